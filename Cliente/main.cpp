@@ -1,0 +1,9 @@
+#include "Arranque.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return Arrancar(app);
+}

@@ -1,0 +1,152 @@
+#include "Objeto.h"
+
+#include "Error.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace comun {
+
+namespace {
+
+std::mutex &cerrojo()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::string &carpetaFijada()
+{
+    static std::string c;
+    return c;
+}
+
+// Lower-cases ASCII and the two-byte UTF-8 Latin-1 capitals (À..Þ but ×).
+void anadirMinuscula(std::string &r, std::string_view s, size_t &i)
+{
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        r += char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        ++i;
+        return;
+    }
+    if (c == 0xC3 && i + 1 < s.size()) {
+        unsigned char d = static_cast<unsigned char>(s[i + 1]);
+        if (d >= 0x80 && d <= 0x9E && d != 0x97)
+            d = static_cast<unsigned char>(d + 0x20);
+        r += char(c);
+        r += char(d);
+        i += 2;
+        return;
+    }
+    r += char(c);
+    ++i;
+}
+
+} // namespace
+
+std::string aMinusculas(std::string_view s)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();)
+        anadirMinuscula(r, s, i);
+    return r;
+}
+
+bool igualesSinMayusculas(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && aMinusculas(a) == aMinusculas(b);
+}
+
+std::string CarpetaPrograma()
+{
+    std::lock_guard<std::mutex> g(cerrojo());
+    if (!carpetaFijada().empty())
+        return carpetaFijada();
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path().string() : exe.parent_path().string();
+}
+
+void FijarCarpetaPrograma(std::string carpeta)
+{
+    std::lock_guard<std::mutex> g(cerrojo());
+    carpetaFijada() = std::move(carpeta);
+}
+
+[[noreturn]] void errorMiembro(std::string_view clase, std::string_view miembro)
+{
+    lanzar(ErrMiembro, std::string(clase),
+           "El objeto no admite la propiedad o el método '" + std::string(miembro) + "'");
+}
+
+[[noreturn]] void errorArgumentos(std::string_view clase, std::string_view miembro, int esperados, int dados)
+{
+    lanzar(ErrArgumentos, std::string(clase),
+           "Número de argumentos incorrecto en '" + std::string(miembro) + "': se esperaban " +
+               std::to_string(esperados) + " y se recibieron " + std::to_string(dados));
+}
+
+[[noreturn]] void errorSoloAsignar(std::string_view clase, std::string_view propiedad)
+{
+    lanzar(ErrMiembro, std::string(clase),
+           "La propiedad '" + std::string(propiedad) + "' solo se puede asignar");
+}
+
+std::unique_ptr<Objeto> CrearObjeto(std::string_view nombreCreable)
+{
+    const std::string nombre(nombreCreable);
+    const size_t punto = nombre.find('.');
+    if (punto == std::string::npos || punto == 0 || punto + 1 == nombre.size())
+        lanzar(ErrCrearObjeto, "CrearObjeto", "Nombre de clase no válido: '" + nombre + "'");
+    const std::string biblioteca = aMinusculas(nombre.substr(0, punto));
+    const std::string clase = nombre.substr(punto + 1);
+
+    // Libraries stay loaded for the life of the program.
+    static std::map<std::string, FuncionCrear> cargadas;
+    FuncionCrear crear = nullptr;
+    {
+        std::lock_guard<std::mutex> g(cerrojo());
+        auto it = cargadas.find(biblioteca);
+        if (it != cargadas.end())
+            crear = it->second;
+    }
+    if (!crear) {
+        const std::string carpeta = CarpetaPrograma();
+        // The library file is lib<Name>.so in the program folder, its name
+        // matched without regard to case.
+        fs::path ruta;
+        std::error_code ec;
+        for (const auto &entrada : fs::directory_iterator(carpeta, ec)) {
+            const std::string f = aMinusculas(entrada.path().filename().string());
+            if (f == "lib" + biblioteca + ".so" || f == biblioteca + ".so") {
+                ruta = entrada.path();
+                break;
+            }
+        }
+        if (ruta.empty())
+            lanzar(ErrCrearObjeto, "CrearObjeto",
+                   "No se encuentra la biblioteca de '" + nombre + "' en " + carpeta);
+        void *h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h)
+            lanzar(ErrCrearObjeto, "CrearObjeto",
+                   "No se puede cargar " + ruta.string() + ": " + dlerror());
+        crear = reinterpret_cast<FuncionCrear>(dlsym(h, SimboloCrear));
+        if (!crear)
+            lanzar(ErrCrearObjeto, "CrearObjeto", ruta.string() + " no crea objetos por nombre");
+        std::lock_guard<std::mutex> g(cerrojo());
+        cargadas.emplace(biblioteca, crear);
+    }
+    std::unique_ptr<Objeto> objeto(crear(clase.c_str()));
+    if (!objeto)
+        lanzar(ErrCrearObjeto, "CrearObjeto", "La clase '" + nombre + "' no existe");
+    return objeto;
+}
+
+} // namespace comun
