@@ -1,5 +1,6 @@
 #include "Objeto.h"
 
+#include "BaseDatos.h"
 #include "Error.h"
 
 #include <dlfcn.h>
@@ -26,42 +27,11 @@ std::string &carpetaFijada()
     return c;
 }
 
-// Lower-cases ASCII and the two-byte UTF-8 Latin-1 capitals (À..Þ but ×).
-void anadirMinuscula(std::string &r, std::string_view s, size_t &i)
-{
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        r += char(c >= 'A' && c <= 'Z' ? c + 32 : c);
-        ++i;
-        return;
-    }
-    if (c == 0xC3 && i + 1 < s.size()) {
-        unsigned char d = static_cast<unsigned char>(s[i + 1]);
-        if (d >= 0x80 && d <= 0x9E && d != 0x97)
-            d = static_cast<unsigned char>(d + 0x20);
-        r += char(c);
-        r += char(d);
-        i += 2;
-        return;
-    }
-    r += char(c);
-    ++i;
-}
-
 } // namespace
 
 std::string aMinusculas(std::string_view s)
 {
-    std::string r;
-    r.reserve(s.size());
-    for (size_t i = 0; i < s.size();)
-        anadirMinuscula(r, s, i);
-    return r;
-}
-
-bool igualesSinMayusculas(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && aMinusculas(a) == aMinusculas(b);
+    return minusculas(s);
 }
 
 std::string CarpetaPrograma()

@@ -1,0 +1,31 @@
+#include "cActOnline.h"
+
+#include "ModGeneral.h"
+
+using comun::Variant;
+
+QString cActOnline::ObtenerURLAct()
+{
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", MODGENERAL::RutaBDLec);
+    URLAct = QString::fromStdString(general->llamar("URLAct", {}).aTexto());
+    return {};
+}
+
+void cActOnline::GuardarActOnline()
+{
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", MODGENERAL::RutaBDMod);
+    Variant valor(ActOnline);
+    general->llamar("GuardarActOnline", {&valor});
+}
+
+void cActOnline::LeerActOnline()
+{
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", MODGENERAL::RutaBDMod);
+    ActOnline = general->llamar("ObtenerActOnline", {}).aEntero();
+}
+
+cActOnline &gActOnline()
+{
+    static cActOnline instancia;
+    return instancia;
+}

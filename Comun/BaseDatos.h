@@ -1,0 +1,214 @@
+#pragma once
+
+// The program's database layer over SQLite 3.
+//
+// Numbers of the errors raised here (all comun::Error, source "BaseDatos"):
+//  - an error the engine reports: ErrBaseDatos + SQLite's extended result code
+//    (for example 3001 for a statement the engine rejects, 5067 for a
+//    duplicate key), with the engine's message and the start of the statement;
+//  - the layer's own failures use the numbers of the enum below.
+// Nothing here shows anything to the user.
+
+#include "Error.h"
+#include "Variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace comun {
+
+enum NumeroErrorBaseDatos : int {
+    ErrArgumentoNoValido = 5,         // a call with an argument that makes no sense
+    ErrSinRegistroActual = 3021,      // reading or moving past the last row
+    ErrArchivoNoEncontrado = 3024,    // the database file does not exist
+    ErrArchivoYaExiste = 3204,        // creating a database over an existing file
+    ErrElementoNoEncontrado = 3265,   // unknown table, column or field name
+    ErrArchivoNoReconocido = 3343     // empty, damaged or foreign file
+};
+
+// Stored in every database file of the program (PRAGMA application_id), so
+// that a file of another program, or a damaged one, is never written to.
+inline constexpr int32_t IdAplicacion = 0x44544156;
+
+enum class ModoApertura { LecturaEscritura, SoloLectura };
+
+// How a file is recognised on opening: by the program's application id, or
+// only as an SQLite file (for tools that fill a fresh file).
+enum class Verificacion { IdAplicacion, Ninguna };
+
+// How names are compared by the schema look-ups.
+enum class Comparacion { Exacta, SinMayusculas };
+
+enum class TipoColumna { Texto, Entero16, Entero32, Doble, Otro };
+
+struct DefColumna {
+    std::string nombre;
+    TipoColumna tipo = TipoColumna::Texto;
+    int tamano = 0;                 // characters of a text column; 0 when not given
+    bool requerido = false;         // NOT NULL
+    // SQL expression of the default value as it stands in the schema
+    // ("''", "0", "-1"); literalSql() builds one from a value.
+    std::optional<std::string> predeterminado;
+    bool autoincremento = false;    // INTEGER PRIMARY KEY AUTOINCREMENT
+    bool clavePrimaria = false;
+    // Collation; empty means NOCASE for text columns (text is compared
+    // without regard to case, as every query of the program expects) and
+    // none for the others.
+    std::string intercalacion;
+    // Declared type as read from the schema; when not empty it is written
+    // back unchanged instead of the one made from tipo and tamano.
+    std::string tipoDeclarado;
+    int posicion = 0;               // place in the table, from 0 (read only)
+};
+
+struct DefIndice {
+    std::string nombre;
+    std::vector<std::string> columnas;
+    bool unico = false;
+};
+
+struct DefTabla {
+    std::string nombre;
+    std::vector<DefColumna> columnas;
+    std::vector<DefIndice> indices;
+};
+
+// Comparison of UTF-8 texts without regard to case, in Spanish order: Ñ after
+// N, accented vowels, Ç and Ü with their base letter (an accent only breaks a
+// tie).  The connection's NOCASE collation and the field-name look-ups use it.
+int compararSinMayusculas(std::string_view a, std::string_view b);
+bool igualesSinMayusculas(std::string_view a, std::string_view b);
+// ASCII and Latin-1 letters to lower case; two texts are equal for
+// compararSinMayusculas exactly when these are equal.
+std::string minusculas(std::string_view texto);
+
+// Pattern for "col LIKE ? ESCAPE '\'" that matches every text beginning with
+// texto, every character of it taken literally.
+std::string patronPrefijo(std::string_view texto);
+// An identifier between double quotes, inner quotes doubled.
+std::string citarIdentificador(std::string_view nombre);
+// An SQL literal for a value: texts between single quotes (inner quotes
+// doubled), numbers as digits, Null and Empty as NULL, True as -1.
+std::string literalSql(const Variant &valor);
+
+namespace detalle { struct Conexion; struct Sentencia; }
+
+// A forward-only record set, on its first row when it is made.  It stays
+// usable while its database is open; once the database is closed, reading it
+// raises error 91.
+class Consulta {
+public:
+    Consulta(Consulta &&) noexcept;
+    Consulta &operator=(Consulta &&) noexcept;
+    Consulta(const Consulta &) = delete;
+    Consulta &operator=(const Consulta &) = delete;
+    ~Consulta();
+
+    bool eof() const;
+    void siguiente();                        // 3021 when already past the last row
+    Variant campo(std::string_view nombre) const;  // name in any case; 3265 when unknown
+    Variant campo(int posicion) const;       // from 0; 3265 when out of range
+    int numeroCampos() const;
+    std::string nombreCampo(int posicion) const;
+    void cerrar() noexcept;
+
+private:
+    friend class BaseDatos;
+    explicit Consulta(std::unique_ptr<detalle::Sentencia> s);
+    std::unique_ptr<detalle::Sentencia> s_;
+};
+
+class BaseDatos {
+public:
+    // Opens an existing file; never creates one.  A missing, empty, damaged
+    // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
+    // naming the file, and the file is left untouched.
+    static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
+                           Verificacion verificacion = Verificacion::IdAplicacion);
+    // Creates a new file marked with the program's application id;
+    // ErrArchivoYaExiste when the file is already there.
+    static BaseDatos crear(const std::string &ruta);
+
+    BaseDatos(BaseDatos &&) noexcept;
+    BaseDatos &operator=(BaseDatos &&) noexcept;
+    BaseDatos(const BaseDatos &) = delete;
+    BaseDatos &operator=(const BaseDatos &) = delete;
+    ~BaseDatos();
+
+    // Closes every record set still open on it, then the file.  Never throws.
+    void cerrar() noexcept;
+    bool abierta() const;
+    const std::string &ruta() const;
+
+    // One statement, values bound to its "?" in order.
+    void ejecutar(std::string_view sql, const std::vector<Variant> &parametros = {});
+    // Several statements without parameters.
+    void ejecutarScript(std::string_view sql);
+    Consulta consultar(std::string_view sql, const std::vector<Variant> &parametros = {});
+    int cambios() const;         // rows changed by the last statement
+    int64_t ultimoId() const;    // key generated by the last insertion
+
+    int32_t idAplicacion();
+    void fijarIdAplicacion(int32_t id);
+    int versionEsquema();        // layout version of the file (user_version)
+    void fijarVersionEsquema(int version);
+
+    // Schema.  Tables in the order they were created, without the engine's own.
+    std::vector<std::string> tablas();
+    bool existeTabla(std::string_view nombre, Comparacion c = Comparacion::SinMayusculas);
+    std::vector<DefColumna> columnas(std::string_view tabla);   // 3265 when no such table
+    bool existeColumna(std::string_view tabla, std::string_view columna,
+                       Comparacion c = Comparacion::SinMayusculas);
+    std::vector<DefIndice> indices(std::string_view tabla);
+    int64_t contadorAutoincremento(std::string_view tabla);     // 0 when none yet
+
+    void crearTabla(const DefTabla &tabla);
+    void crearIndice(std::string_view tabla, const DefIndice &indice);
+    // Appends the column, or puts it before antesDe when given.
+    void anadirColumna(std::string_view tabla, const DefColumna &columna, std::string_view antesDe = {});
+    void eliminarColumna(std::string_view tabla, std::string_view columna);
+    void renombrarColumna(std::string_view tabla, std::string_view viejo, std::string_view nuevo);
+    // Gives a column a new definition (type, size, required, default),
+    // keeping its name, place and values.
+    void cambiarColumna(std::string_view tabla, const DefColumna &columna);
+    void cambiarTamanoColumna(std::string_view tabla, std::string_view columna, int tamano);
+    // New column order; orden names every column of the table once.
+    void ordenarColumnas(std::string_view tabla, const std::vector<std::string> &orden);
+    // Moves a column before another one, or to the end when antesDe is empty.
+    void moverColumnaAntesDe(std::string_view tabla, std::string_view columna, std::string_view antesDe);
+
+    sqlite3 *manejador() const;
+
+private:
+    friend class Transaccion;
+    explicit BaseDatos(std::shared_ptr<detalle::Conexion> c);
+    detalle::Conexion &conexion() const;
+    void reconstruir(std::string_view tabla, const std::vector<DefColumna> &nuevas);
+    std::shared_ptr<detalle::Conexion> c_;
+};
+
+// A transaction that is undone unless confirmed.  Inside another one it
+// becomes a savepoint, so that schema changes can run inside a caller's
+// transaction.
+class Transaccion {
+public:
+    explicit Transaccion(BaseDatos &bd);
+    Transaccion(const Transaccion &) = delete;
+    Transaccion &operator=(const Transaccion &) = delete;
+    ~Transaccion();
+    void confirmar();
+
+private:
+    BaseDatos &bd_;
+    std::string punto_;   // savepoint name when nested
+    bool abierta_ = true;
+};
+
+} // namespace comun
