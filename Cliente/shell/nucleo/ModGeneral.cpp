@@ -1,5 +1,6 @@
 #include "ModGeneral.h"
 
+#include "EstadoPrograma.h"
 #include "cActOnline.h"
 
 #include <QDir>
@@ -10,13 +11,6 @@
 #endif
 
 namespace MODGENERAL {
-
-QString VersionPrograma;
-QString RutaTablas;
-QString RutaBDLec;
-QString RutaBDMod;
-QString FormularioAnterior;
-bool DeclaracionModificada = false;
 
 QString CarpetaTablas(const QString &carpetaPrograma)
 {
@@ -39,9 +33,10 @@ QString CarpetaTablas(const QString &carpetaPrograma)
 
 void EstablecerRutasBD(const QString &carpetaPrograma)
 {
-    RutaTablas = CarpetaTablas(carpetaPrograma);
-    RutaBDLec = RutaTablas + QStringLiteral("DTavrinLec.mdb");
-    RutaBDMod = RutaTablas + QStringLiteral("DTavrinMod.mdb");
+    EstadoPrograma &e = gEstado();
+    e.RutaTablas = CarpetaTablas(carpetaPrograma);
+    e.RutaBDLec = e.RutaTablas + QStringLiteral("DTavrinLec.mdb");
+    e.RutaBDMod = e.RutaTablas + QStringLiteral("DTavrinMod.mdb");
 }
 
 void LeerVersionPrograma()
@@ -51,7 +46,7 @@ void LeerVersionPrograma()
     act.ProgVer1 = partes.value(0);
     act.ProgVer2 = partes.value(1);
     act.ProgVer3 = partes.value(2);
-    VersionPrograma = partes.size() >= 3 ? act.ProgVer1 + u'.' + act.ProgVer2 + u'.' + act.ProgVer3 : QString();
+    gEstado().VersionPrograma = partes.size() >= 3 ? act.ProgVer1 + u'.' + act.ProgVer2 + u'.' + act.ProgVer3 : QString();
 }
 
 std::unique_ptr<comun::Objeto> CrearServidor(const char *clase, const char *propiedad, const QString &ruta)

@@ -6,17 +6,9 @@
 
 #include <memory>
 
-// Program-wide state of the shell: database paths, the window just left,
-// the pending-changes flag and the program version.  They live for the whole
-// run.
+// Start-up steps and shared procedures of the shell.  The program-wide
+// values they set live in gEstado() (EstadoPrograma.h).
 namespace MODGENERAL {
-
-extern QString VersionPrograma;
-extern QString RutaTablas;      // ends in "/"
-extern QString RutaBDLec;
-extern QString RutaBDMod;
-extern QString FormularioAnterior;
-extern bool DeclaracionModificada;
 
 // The folder of the databases: beside the program, or, when a folder of the
 // program's path is named "cliente" (any case), beside that folder.

@@ -1,0 +1,163 @@
+#include "frmInicio.h"
+
+#include "EstadoPrograma.h"
+#include "TablaTextos.h"
+#include "cActOnline.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QTimer>
+#include <QEventLoop>
+#include <QVBoxLayout>
+
+namespace {
+
+// The program's own picture: a sheet of the form with a pen and a check mark.
+QPixmap dibujoFormulario()
+{
+    QPixmap p(120, 140);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(40, 70, 120), 2));
+    g.setBrush(QColor(250, 250, 245));
+    g.drawRoundedRect(QRectF(12, 8, 86, 118), 4, 4);
+    g.setPen(QPen(QColor(150, 165, 190), 2));
+    for (int y = 30; y <= 100; y += 14)
+        g.drawLine(24, y, 86, y);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(40, 70, 120));
+    g.drawRect(QRectF(24, 16, 40, 6));
+    QPainterPath visto;
+    visto.moveTo(60, 104);
+    visto.lineTo(70, 116);
+    visto.lineTo(92, 88);
+    g.setPen(QPen(QColor(30, 140, 70), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(visto);
+    g.translate(96, 40);
+    g.rotate(35);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(200, 120, 30));
+    g.drawRect(QRectF(-4, 0, 8, 60));
+    g.setBrush(QColor(60, 60, 60));
+    QPolygonF punta{QPointF(-4, 60), QPointF(4, 60), QPointF(0, 70)};
+    g.drawPolygon(punta);
+    return p;
+}
+
+QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+int &frmInicio::MilisegundosEspera()
+{
+    static int ms = 3000;
+    return ms;
+}
+
+frmInicio::frmInicio(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmInicio"));
+    setFixedSize(640, 400);
+    setStyleSheet(QStringLiteral("frmInicio { background: #f4f6fa; border: 1px solid #28467a; }"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    lblTitulo_ = etiqueta(QStringLiteral("lblTitulo"), {}, this);
+    QFont grande = lblTitulo_->font();
+    grande.setPointSize(16);
+    grande.setBold(true);
+    lblTitulo_->setFont(grande);
+    lblTitulo2_ = etiqueta(QStringLiteral("lblTitulo2"), {}, this);
+    QFont medio = lblTitulo2_->font();
+    medio.setPointSize(12);
+    medio.setBold(true);
+    lblTitulo2_->setFont(medio);
+    lblVersion_ = etiqueta(QStringLiteral("lblVersion"), {}, this);
+    lblActualizando_ = etiqueta(QStringLiteral("lblActualizando"),
+                                QStringLiteral("Eguneratzen / Buscando actualización ..."), this);
+    lblActualizando_->hide();
+
+    auto *dibujo = new QLabel(this);
+    dibujo->setObjectName(QStringLiteral("picLogo"));
+    dibujo->setPixmap(dibujoFormulario());
+
+    auto *euskera = etiqueta(
+        QStringLiteral("lblDescripcionEus"),
+        QStringLiteral("Tavrinu Aitorpenaren Laguntza Programari esker, ordenadore pertsonal bat erabiliz 036 "
+                       "ereduko tavrinu aitorpenak egin daitezke, hain zuzen enpresariek, profesionalek eta "
+                       "aitorpena aurkeztera behartutako beste batzuek zerga ondorioetarako Arvendiako Foru "
+                       "Aldundiari aurkeztu behar dizkiotenak."),
+        this);
+    auto *castellano = etiqueta(
+        QStringLiteral("lblDescripcionCas"),
+        QStringLiteral("La aplicación Declaración Tavrin permite confeccionar, desde un ordenador personal, "
+                       "declaraciones tavrines, Modelo 036, que han de presentar a efectos fiscales los "
+                       "empresarios, los profesionales y otros obligados tributarios, en la Diputación Foral "
+                       "de Arvendia."),
+        this);
+    auto *aviso = etiqueta(QStringLiteral("lblAviso"),
+                           QStringLiteral("© Equipo DTavrin. Programa de ayuda para la confección de "
+                                          "declaraciones censales."),
+                           this);
+    QFont pequena = aviso->font();
+    pequena.setPointSize(8);
+    aviso->setFont(pequena);
+
+    auto *textos = new QVBoxLayout;
+    textos->addWidget(lblTitulo_);
+    textos->addWidget(lblTitulo2_);
+    textos->addSpacing(8);
+    textos->addWidget(euskera);
+    textos->addWidget(castellano);
+    textos->addStretch();
+    textos->addWidget(lblActualizando_);
+    textos->addWidget(lblVersion_);
+    textos->addWidget(aviso);
+
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(24, 24, 24, 16);
+    fila->addWidget(dibujo, 0, Qt::AlignTop);
+    fila->addSpacing(16);
+    fila->addLayout(textos, 1);
+}
+
+void frmInicio::MostrarTitulos()
+{
+    lblVersion_->setText(QStringLiteral("Bertsioa/Versión") + gEstado().VersionPrograma);
+    lblTitulo_->setText(QStringLiteral("MODELO 036") + QStringLiteral(" / ") + QStringLiteral("036 EREDUA"));
+    lblTitulo2_->setText(TablaTextos::Texto(10641) + QStringLiteral(" / ") + TablaTextos::Texto(641));
+}
+
+void frmInicio::Ejecutar()
+{
+    MostrarTitulos();
+    if (QScreen *pantalla = QApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    show();
+    QDeadlineTimer plazo(MilisegundosEspera());
+    if (gActOnline().ActOnline == 1) {
+        plazo.setRemainingTime(MilisegundosEspera() + 1000);
+        lblActualizando_->show();
+        // The online check itself belongs to the update window; it runs here
+        // once that window exists.
+        lblActualizando_->hide();
+    }
+    if (!plazo.hasExpired()) {
+        QEventLoop espera;
+        QTimer::singleShot(plazo.remainingTime(), &espera, &QEventLoop::quit);
+        espera.exec();
+    }
+}
