@@ -579,8 +579,9 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
         lanzar(ErrArchivoNoEncontrado, kFuente, "No se encuentra el archivo de base de datos " + citarRuta(ruta) + ".");
     if (!S_ISREG(st.st_mode))
         lanzar(ErrArchivoNoReconocido, kFuente, citarRuta(ruta) + " no es un archivo de base de datos.");
-    // SQLite would take an empty file for an empty database and write to it.
-    if (st.st_size == 0)
+    // SQLite would take an empty file for an empty database and write to it;
+    // only a tool filling a fresh file may want that.
+    if (st.st_size == 0 && verificacion == Verificacion::IdAplicacion)
         lanzar(ErrArchivoNoReconocido, kFuente,
                "El archivo " + citarRuta(ruta) + " está vacío: no es una base de datos.");
 
@@ -890,7 +891,7 @@ std::vector<std::string> BaseDatos::tablas()
 {
     std::vector<std::string> r;
     for (Consulta q = consultar("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid");
+                                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE");
          !q.eof(); q.siguiente())
         r.push_back(q.campo(0).aTexto());
     return r;

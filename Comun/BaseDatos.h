@@ -129,7 +129,8 @@ class BaseDatos {
 public:
     // Opens an existing file; never creates one.  A missing, empty, damaged
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
-    // naming the file, and the file is left untouched.
+    // naming the file, and the file is left untouched.  Without verification
+    // any SQLite file opens, an empty one included.
     static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
                            Verificacion verificacion = Verificacion::IdAplicacion);
     // Creates a new file marked with the program's application id;
@@ -160,7 +161,7 @@ public:
     int versionEsquema();        // layout version of the file (user_version)
     void fijarVersionEsquema(int version);
 
-    // Schema.  Tables in the order they were created, without the engine's own.
+    // Schema.  Tables in order of name, without the engine's own.
     std::vector<std::string> tablas();
     bool existeTabla(std::string_view nombre, Comparacion c = Comparacion::SinMayusculas);
     std::vector<DefColumna> columnas(std::string_view tabla);   // 3265 when no such table

@@ -3,6 +3,7 @@
 #include "cDeclaracionesSvr.h"
 #include "cGeneral.h"
 #include "cTraspaso.h"
+#include "cConexionDAO.h"
 
 #include "Objeto.h"
 
@@ -79,3 +80,7 @@ extern "C" __attribute__((visibility("default"))) comun::Objeto *comun_CrearObje
             return c.crear();
     return nullptr;
 }
+
+// The entry through which the program sets the busy pointer lives with the
+// connection; this keeps it in the library even before a service uses it.
+[[maybe_unused]] static void (*const anclaPunteroOcupado)(void (*)(bool)) = &svr_FijarPunteroOcupado;
