@@ -1,5 +1,6 @@
 // The library's surface: the classes the program creates by name and the
 // by-name table of each one's members, a thin layer over their typed methods.
+#include "AvisosServidor.h"
 #include "cDeclaracionesSvr.h"
 #include "cGeneral.h"
 #include "cTraspaso.h"
@@ -27,14 +28,61 @@ const Tabla<svr::cDeclaracionesSvr> &miembrosDeclaraciones()
     return t;
 }
 
+// The look-up members of cGeneral come in two kinds: a statement and a text
+// result, or a statement and a variant result.
+using ConsultaTexto = void (svr::cGeneral::*)(const std::string &, std::string &);
+using ConsultaVariant = void (svr::cGeneral::*)(const std::string &, Variant &);
+
+template <ConsultaTexto M>
+Variant consultaTexto(svr::cGeneral &c, std::vector<Variant *> &a)
+{
+    auto sql = comun::refTexto(a[0]);
+    auto resultado = comun::refTexto(a[1]);
+    (c.*M)(*sql, *resultado);
+    return Variant();
+}
+
+template <ConsultaVariant M>
+Variant consultaVariant(svr::cGeneral &c, std::vector<Variant *> &a)
+{
+    auto sql = comun::refTexto(a[0]);
+    (c.*M)(*sql, *a[1]);
+    return Variant();
+}
+
 const Tabla<svr::cGeneral> &miembrosGeneral()
 {
     using C = svr::cGeneral;
+    using comun::refEntero;
+    using comun::refTexto;
+    constexpr auto M = TipoMiembro::Metodo;
     static const Tabla<C> t = {
         {"mdbnameread", TipoMiembro::PropiedadAsignar, 1,
-         [](C &c, auto &a) { c.setMdbnameread(a[0]->aTexto()); return Variant(); }},
+         [](C &c, auto &a) { c.setMdbnameread(*refTexto(a[0])); return Variant(); }},
         {"mdbnamewrite", TipoMiembro::PropiedadAsignar, 1,
-         [](C &c, auto &a) { c.setMdbnamewrite(a[0]->aTexto()); return Variant(); }},
+         [](C &c, auto &a) { c.setMdbnamewrite(*refTexto(a[0])); return Variant(); }},
+        {"NumeroDeclaraciones", M, 0, [](C &c, auto &) { return Variant(c.NumeroDeclaraciones()); }},
+        {"DameFechaMinimaMaxima", M, 1, [](C &c, auto &a) { c.DameFechaMinimaMaxima(*a[0]); return Variant(); }},
+        {"DameIdioma", M, 0, [](C &c, auto &) { return Variant(c.DameIdioma()); }},
+        {"CargarResultado", M, 2, consultaVariant<&C::CargarResultado>},
+        {"ObtenerCodigoEpigrafe", M, 2, consultaTexto<&C::ObtenerCodigoEpigrafe>},
+        {"ObtenerDescripcionEpigrafe", M, 2, consultaTexto<&C::ObtenerDescripcionEpigrafe>},
+        {"ObtenerCodigoCausa", M, 2, consultaTexto<&C::ObtenerCodigoCausa>},
+        {"ObtenerCodigoFormaJuridica", M, 2, consultaTexto<&C::ObtenerCodigoFormaJuridica>},
+        {"ObtenerDescripcionSiglas", M, 2, consultaTexto<&C::ObtenerDescripcionSiglas>},
+        {"ObtenerNombreProvincia", M, 2, consultaTexto<&C::ObtenerNombreProvincia>},
+        {"ObtenerEpigrafe", M, 2, consultaVariant<&C::ObtenerEpigrafe>},
+        {"ObtenerMotivoCambio", M, 2, consultaVariant<&C::ObtenerMotivoCambio>},
+        {"ObtenerFormaJuridica", M, 2, consultaVariant<&C::ObtenerFormaJuridica>},
+        {"ObtenerDescActivEcon", M, 2, consultaTexto<&C::ObtenerDescActivEcon>},
+        {"ObtenerDescFormaJuridica", M, 2, consultaTexto<&C::ObtenerDescFormaJuridica>},
+        {"CargarMunicipio", M, 2, consultaVariant<&C::CargarMunicipio>},
+        {"ObtenerCausaCese", M, 2, consultaVariant<&C::ObtenerCausaCese>},
+        {"ObtenerDescriCese", M, 2, consultaVariant<&C::ObtenerDescriCese>},
+        {"URLAct", M, 0, [](C &c, auto &) { return Variant(c.URLAct()); }},
+        {"ObtenerActOnline", M, 0, [](C &c, auto &) { return Variant(c.ObtenerActOnline()); }},
+        {"CambiarIdioma", M, 1, [](C &c, auto &a) { c.CambiarIdioma(*refTexto(a[0])); return Variant(); }},
+        {"GuardarActOnline", M, 1, [](C &c, auto &a) { return c.GuardarActOnline(*refEntero(a[0])); }},
     };
     return t;
 }
@@ -84,3 +132,17 @@ extern "C" __attribute__((visibility("default"))) comun::Objeto *comun_CrearObje
 // The entry through which the program sets the busy pointer lives with the
 // connection; this keeps it in the library even before a service uses it.
 [[maybe_unused]] static void (*const anclaPunteroOcupado)(void (*)(bool)) = &svr_FijarPunteroOcupado;
+
+// The program shows the data server's own messages (the upgrade's) in its
+// message boxes; a null function sends them to stderr again.
+extern "C" __attribute__((visibility("default"))) void svr_FijarAviso(void (*aviso)(const char *texto,
+                                                                                   const char *titulo))
+{
+    if (!aviso) {
+        svr::FijarAviso(nullptr);
+        return;
+    }
+    svr::FijarAviso([aviso](const std::string &texto, const std::string &titulo) {
+        aviso(texto.c_str(), titulo.c_str());
+    });
+}

@@ -1,1 +1,277 @@
 #include "cGeneral.h"
+
+#include "BaseDatos.h"
+#include "Error.h"
+#include "cConexionDAO.h"
+#include "cTGeneral.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace svr {
+
+namespace {
+
+constexpr const char *kFuente = "cGeneral";
+
+// A pick list numbers its rows in 16 bits.
+constexpr size_t kMaxFilasLista = INT16_MAX;
+
+using comun::ModoApertura;
+using comun::Variant;
+
+std::string sinEspacios(const std::string &s)
+{
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string inicio(std::string_view sql)
+{
+    constexpr size_t kMax = 120;
+    return std::string(sql.substr(0, kMax)) + (sql.size() > kMax ? "…" : "");
+}
+
+[[noreturn]] void rechazar(std::string_view sql, const std::string &motivo)
+{
+    comun::lanzar(comun::ErrArgumentoNoValido, kFuente,
+                  "La consulta solo puede leer: " + motivo + " [" + inicio(sql) + "]");
+}
+
+// While the program's statement is checked, only reading is allowed: reading
+// tables and views, calling functions, selecting.  Anything else (ATTACH,
+// PRAGMA, a write, a transaction) makes the check's preparation fail.
+int soloLectura(void *, int accion, const char *, const char *, const char *, const char *)
+{
+    switch (accion) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// Refuses, before it runs, a statement of the program that could change
+// anything: more than one statement, a statement that is not a query, or one
+// that the engine does not count as read-only.  A statement the engine
+// cannot prepare at all is left to the run itself, which raises the
+// engine's error as every other statement does.
+void comprobarLectura(sqlite3 *db, std::string_view sql)
+{
+    struct Autorizador {
+        sqlite3 *db;
+        explicit Autorizador(sqlite3 *d) : db(d) { sqlite3_set_authorizer(db, soloLectura, nullptr); }
+        ~Autorizador() { sqlite3_set_authorizer(db, nullptr, nullptr); }
+    };
+    struct Sentencia {
+        sqlite3_stmt *st = nullptr;
+        ~Sentencia() { sqlite3_finalize(st); }
+    };
+
+    const char *resto = nullptr;
+    Sentencia primera;
+    int rc;
+    {
+        Autorizador a(db);
+        rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &primera.st, &resto);
+    }
+    if (rc == SQLITE_AUTH)
+        rechazar(sql, "la sentencia hace algo más que leer");
+    if (rc != SQLITE_OK || !primera.st)
+        return;
+    if (!sqlite3_stmt_readonly(primera.st) || sqlite3_column_count(primera.st) == 0)
+        rechazar(sql, "la sentencia no es una consulta");
+    // What follows may only be blanks, semicolons or comments.
+    const char *fin = sql.data() + sql.size();
+    while (resto && resto < fin) {
+        Sentencia siguiente;
+        const char *tras = nullptr;
+        if (sqlite3_prepare_v2(db, resto, static_cast<int>(fin - resto), &siguiente.st, &tras) != SQLITE_OK ||
+            siguiente.st)
+            rechazar(sql, "hay más de una sentencia");
+        if (tras == resto)
+            break;
+        resto = tras;
+    }
+}
+
+// The rows of the program's statement on the lookup database, each cut to
+// its first numeroColumnas columns (3265 when it has fewer), in the order the
+// statement gives them.  The result buffer is given its empty shape once the
+// database is open, so that it has it whatever happens next.  Stops with
+// error 6 past maxFilas rows.
+std::vector<std::vector<Variant>> leerFilas(const std::string &ruta, const std::string &sql, int numeroColumnas,
+                                            Variant &resultado, Variant vacio, size_t maxFilas = SIZE_MAX)
+{
+    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
+    resultado = std::move(vacio);
+    comprobarLectura(abierta.conexion().baseDatos().manejador(), sql);
+    std::vector<std::vector<Variant>> filas;
+    for (comun::Consulta q = abierta.conexion().openRecordset(sql); !q.eof(); q.siguiente()) {
+        if (filas.size() == maxFilas)
+            comun::lanzar(comun::ErrDesbordamiento, kFuente,
+                          "La consulta devuelve más de " + std::to_string(maxFilas) + " filas.");
+        std::vector<Variant> fila;
+        for (int c = 0; c < numeroColumnas; ++c)
+            fila.push_back(q.campo(c));
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+// The first column of the first row of a statement, or nothing.
+std::optional<Variant> primerCampo(const std::string &ruta, const std::string &sql, bool comprobar)
+{
+    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
+    if (comprobar)
+        comprobarLectura(abierta.conexion().baseDatos().manejador(), sql);
+    comun::Consulta q = abierta.conexion().openRecordset(sql);
+    if (q.eof())
+        return std::nullopt;
+    return q.campo(0);
+}
+
+} // namespace
+
+// ---- Fixed statements -----------------------------------------------------
+
+int32_t cGeneral::NumeroDeclaraciones()
+{
+    const auto n = primerCampo(mdbnamewrite_, "Select count(*) From TDeclaraciones", false);
+    return n ? n->aLargo() : 0;
+}
+
+void cGeneral::DameFechaMinimaMaxima(Variant &vBufferResultado)
+{
+    vBufferResultado = Variant::arreglo(0, 2);
+    ConexionAbierta abierta(mdbnameread_, ModoApertura::SoloLectura);
+    comun::Consulta q = abierta.conexion().openRecordset("select FECAPLICMIN,FECAPLICMAX,FECDECMIN from TGeneral");
+    if (q.eof())
+        return;
+    for (int i = 0; i <= 2; ++i)
+        vBufferResultado(i) = q.campo(i);
+}
+
+std::string cGeneral::DameIdioma()
+{
+    const auto v = primerCampo(mdbnameread_, "select idioma from TGeneral", false);
+    return v ? sinEspacios(v->aTexto()) : std::string();
+}
+
+std::string cGeneral::URLAct()
+{
+    const auto v = primerCampo(mdbnameread_, "select URLAct from TGENERAL", false);
+    return v ? v->aTexto() : std::string();
+}
+
+int16_t cGeneral::ObtenerActOnline()
+{
+    ConexionAbierta abierta(mdbnameread_, ModoApertura::SoloLectura);
+    return cTGeneral().ObtenerActOnline();
+}
+
+void cGeneral::CambiarIdioma(const std::string &sidioma)
+{
+    ConexionAbierta abierta(mdbnameread_);
+    cTGeneral t;
+    t.setIdioma(sidioma);
+    t.GuardarIdioma();
+}
+
+Variant cGeneral::GuardarActOnline(int16_t intActOnline)
+{
+    ConexionAbierta abierta(mdbnameread_);
+    cTGeneral t;
+    t.setActOnline(intActOnline);
+    t.GuardarActOnline();
+    return Variant();
+}
+
+// ---- Look-ups ---------------------------------------------------------------
+
+Variant cGeneral::ClaveLista(const Variant &codigo)
+{
+    if (!codigo.esNulo() && !codigo.esVacio() && codigo.esNumerico())
+        return Variant("c" + codigo.aTexto());
+    return codigo;
+}
+
+void cGeneral::CargarResultado(const std::string &scadena, Variant &vBufferResultado)
+{
+    // This one has its empty shape even when the database cannot be opened.
+    vBufferResultado = Variant::arreglo(0, 1, 0, 0);
+    const auto filas = leerFilas(mdbnameread_, scadena, 2, vBufferResultado, Variant::arreglo(0, 1, 0, 0),
+                                 kMaxFilasLista);
+    if (filas.empty())
+        return;
+    Variant r = Variant::arreglo(0, 1, 0, static_cast<int>(filas.size()) - 1);
+    for (size_t f = 0; f < filas.size(); ++f) {
+        r(0, static_cast<int>(f)) = ClaveLista(filas[f][0]);
+        r(1, static_cast<int>(f)) = filas[f][1];
+    }
+    vBufferResultado = std::move(r);
+}
+
+void cGeneral::primerTexto(const std::string &sql, std::string &resultado, std::optional<std::string_view> sinFila)
+{
+    if (const auto v = primerCampo(mdbnameread_, sql, true))
+        resultado = v->aTexto();
+    else if (sinFila)
+        resultado = std::string(*sinFila);
+}
+
+void cGeneral::primerValor(const std::string &sql, Variant &resultado)
+{
+    if (auto v = primerCampo(mdbnameread_, sql, true))
+        resultado = std::move(*v);
+}
+
+void cGeneral::primeraColumna(const std::string &sql, Variant &resultado)
+{
+    const auto filas = leerFilas(mdbnameread_, sql, 1, resultado, Variant::arreglo(0, 0));
+    if (filas.empty())
+        return;
+    Variant r = Variant::arreglo(0, static_cast<int>(filas.size()) - 1);
+    for (size_t f = 0; f < filas.size(); ++f)
+        r(static_cast<int>(f)) = filas[f][0];
+    resultado = std::move(r);
+}
+
+void cGeneral::columnas(const std::string &sql, Variant &resultado, int numeroColumnas)
+{
+    const auto filas =
+        leerFilas(mdbnameread_, sql, numeroColumnas, resultado, Variant::arreglo(0, numeroColumnas - 1, 0, 0));
+    if (filas.empty())
+        return;
+    Variant r = Variant::arreglo(0, numeroColumnas - 1, 0, static_cast<int>(filas.size()) - 1);
+    for (size_t f = 0; f < filas.size(); ++f)
+        for (int c = 0; c < numeroColumnas; ++c)
+            r(c, static_cast<int>(f)) = filas[f][static_cast<size_t>(c)];
+    resultado = std::move(r);
+}
+
+void cGeneral::ObtenerCodigoEpigrafe(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, "9999999"); }
+void cGeneral::ObtenerDescripcionEpigrafe(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, ""); }
+void cGeneral::ObtenerCodigoCausa(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, "99"); }
+void cGeneral::ObtenerCodigoFormaJuridica(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, "90"); }
+void cGeneral::ObtenerDescripcionSiglas(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, std::nullopt); }
+void cGeneral::ObtenerNombreProvincia(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, std::nullopt); }
+void cGeneral::ObtenerDescActivEcon(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, std::nullopt); }
+void cGeneral::ObtenerDescFormaJuridica(const std::string &sSQL, std::string &b) { primerTexto(sSQL, b, std::nullopt); }
+
+void cGeneral::ObtenerEpigrafe(const std::string &sSQL, Variant &b) { primeraColumna(sSQL, b); }
+void cGeneral::ObtenerMotivoCambio(const std::string &sSQL, Variant &b) { primeraColumna(sSQL, b); }
+void cGeneral::ObtenerDescriCese(const std::string &sSQL, Variant &b) { primeraColumna(sSQL, b); }
+void cGeneral::ObtenerFormaJuridica(const std::string &sSQL, Variant &b) { columnas(sSQL, b, 3); }
+
+void cGeneral::CargarMunicipio(const std::string &scadena, Variant &v) { primerValor(scadena, v); }
+void cGeneral::ObtenerCausaCese(const std::string &sSQL, Variant &b) { primerValor(sSQL, b); }
+
+} // namespace svr

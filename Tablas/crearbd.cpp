@@ -4,7 +4,12 @@
 // database holds the user's work and a rebuild must never replace it.
 // The file is written beside the destination and renamed into place, so an
 // interrupted build leaves no half-made database.
-#include <sqlite3.h>
+//
+// The file is made through the program's own database layer, so that it
+// carries the program's application id and every index on a text column is
+// built in the order the program's NOCASE gives (Spanish order, no regard to
+// case), the order the program reads it back in.
+#include "BaseDatos.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -34,26 +39,19 @@ int main(int argc, char **argv)
     std::stringstream ss;
     ss << in.rdbuf();
 
-    fs::create_directories(destino.parent_path());
+    if (destino.has_parent_path())
+        fs::create_directories(destino.parent_path());
     const fs::path temporal = destino.string() + ".nuevo";
     fs::remove(temporal);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "crearbd: %s\n", sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return 1;
-    }
-    char *error = nullptr;
-    const std::string script = "PRAGMA application_id = " + std::string(DTAVRIN_ID_APLICACION) +
-                               ";\nBEGIN;\n" + ss.str() + "\nCOMMIT;";
-    if (sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "crearbd: %s: %s\n", fuente.c_str(), error ? error : "error");
-        sqlite3_free(error);
-        sqlite3_close(db);
+    try {
+        comun::BaseDatos bd = comun::BaseDatos::crear(temporal.string());
+        bd.ejecutarScript("BEGIN;\n" + ss.str() + "\nCOMMIT;");
+        bd.cerrar();
+    } catch (const comun::Error &e) {
+        std::fprintf(stderr, "crearbd: %s: %s\n", fuente.c_str(), e.descripcion().c_str());
         fs::remove(temporal);
         return 1;
     }
-    sqlite3_close(db);
     fs::rename(temporal, destino);
     return 0;
 }

@@ -1,0 +1,104 @@
+#include "CasillaFoco.h"
+
+#include "CajaTexto.h"
+#include "Mensajes.h"
+
+#include <QFocusEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+CasillaFoco::CasillaFoco(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
+
+CasillaFoco::CasillaFoco(const QString &texto, QWidget *parent)
+    : QCheckBox(texto, parent)
+    , reposoFijo_(texto)
+{
+}
+
+void CasillaFoco::fijarReposo(int numeroTexto)
+{
+    numeroReposo_ = numeroTexto;
+    setText(textoReposo());
+}
+
+void CasillaFoco::fijarReposoFijo(const QString &texto)
+{
+    numeroReposo_ = 0;
+    reposoFijo_ = texto;
+    setText(texto);
+}
+
+QString CasillaFoco::textoReposo() const
+{
+    return numeroReposo_ != 0 ? TextoIdioma(numeroReposo_) : reposoFijo_;
+}
+
+QRect CasillaFoco::rectCasilla() const
+{
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    opcion.direction = Qt::LeftToRight;
+    QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
+    r.moveRight(rect().right() - r.left());
+    return r;
+}
+
+QRect CasillaFoco::rectTexto() const
+{
+    const QRect casilla = rectCasilla();
+    const int separacion = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+    return QRect(0, 0, std::max(0, casilla.left() - separacion), height());
+}
+
+void CasillaFoco::paintEvent(QPaintEvent *)
+{
+    QStylePainter pintor(this);
+    QStyleOptionButton opcion;
+    initStyleOption(&opcion);
+    opcion.direction = Qt::LeftToRight;
+
+    QStyleOptionButton casilla = opcion;
+    casilla.rect = rectCasilla();
+    pintor.drawPrimitive(QStyle::PE_IndicatorCheckBox, casilla);
+
+    const QRect zonaTexto = rectTexto();
+    pintor.setLayoutDirection(Qt::LeftToRight);
+    pintor.drawItemText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opcion.palette,
+                        isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = casilla.rect.adjusted(-1, -1, 1, 1);
+        pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+    }
+}
+
+bool CasillaFoco::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void CasillaFoco::focusInEvent(QFocusEvent *evento)
+{
+    QCheckBox::focusInEvent(evento);
+    if (CajaTexto::esFocoAjeno(evento->reason()))
+        return;
+    if (numeroMarcador_ != 0)
+        setText(TextoIdioma(numeroMarcador_));
+    emit focoRecibido();
+}
+
+void CasillaFoco::focusOutEvent(QFocusEvent *evento)
+{
+    QCheckBox::focusOutEvent(evento);
+    if (CajaTexto::esFocoAjeno(evento->reason()))
+        return;
+    if (numeroMarcador_ != 0)
+        setText(textoReposo());
+    emit focoPerdido();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box with its caption at the left of the square, whose caption
+// points at the box while it holds the focus (" ==>") and goes back to its
+// resting caption when the focus leaves. Texts given by number are looked
+// up in the current language at every focus change. The caption is drawn
+// left to right as written, blanks included: a right-to-left layout would
+// turn "=>" into "<=".
+class CasillaFoco : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CasillaFoco(QWidget *parent = nullptr);
+    explicit CasillaFoco(const QString &texto, QWidget *parent = nullptr);
+
+    // The marker shown while focused; 0 leaves the caption alone.
+    void fijarMarcador(int numeroTexto) { numeroMarcador_ = numeroTexto; }
+    // The caption at rest: a text of the table, or a fixed text ("(57)", "").
+    void fijarReposo(int numeroTexto);
+    void fijarReposoFijo(const QString &texto);
+    QString textoReposo() const;
+
+    // Where the square and the caption are drawn.
+    QRect rectCasilla() const;
+    QRect rectTexto() const;
+
+signals:
+    void focoRecibido();
+    void focoPerdido();
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    bool hitButton(const QPoint &pos) const override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+
+private:
+    int numeroMarcador_ = 0;
+    int numeroReposo_ = 0;
+    QString reposoFijo_;
+};

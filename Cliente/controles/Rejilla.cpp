@@ -1,0 +1,257 @@
+#include "Rejilla.h"
+
+#include "ModeloRejilla.h"
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws selected cells as unselected while the grid's highlight is off, so
+// the cell colours stay visible.
+class DelegadoSinResaltado : public QStyledItemDelegate {
+public:
+    explicit DelegadoSinResaltado(const Rejilla *rejilla)
+        : QStyledItemDelegate(const_cast<Rejilla *>(rejilla))
+        , rejilla_(rejilla)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opcion, const QModelIndex &indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcion, indice);
+        if (!rejilla_->resaltado())
+            opcion->state &= ~QStyle::State_Selected;
+    }
+
+private:
+    const Rejilla *rejilla_;
+};
+
+} // namespace
+
+Rejilla::Rejilla(QWidget *parent)
+    : QTableView(parent)
+    , modelo_(new ModeloRejilla(this))
+{
+    setModel(modelo_);
+    setItemDelegate(new DelegadoSinResaltado(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Fixed row heights keep a grid of many rows as fast as a short one.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    modelo_->fijarFilas(2);
+    modelo_->fijarColumnas(2);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Rejilla::cabeceraPulsada);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { emit celdaPulsada(i.row() + 1, i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { emit dobleClic(i.row() + 1, i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            emit celdaCambiada(i.row() + 1, i.column());
+    });
+}
+
+int Rejilla::filas() const
+{
+    return modelo_->filas();
+}
+
+void Rejilla::fijarFilas(int filas)
+{
+    modelo_->fijarFilas(filas);
+}
+
+int Rejilla::columnas() const
+{
+    return modelo_->columnas();
+}
+
+void Rejilla::fijarColumnas(int columnas)
+{
+    modelo_->fijarColumnas(columnas);
+}
+
+QString Rejilla::texto(int fila, int columna) const
+{
+    return modelo_->texto(fila, columna);
+}
+
+void Rejilla::fijarTexto(int fila, int columna, const QString &texto)
+{
+    modelo_->fijarTexto(fila, columna, texto);
+}
+
+int Rejilla::anchoColumna(int columna) const
+{
+    return isColumnHidden(columna) ? 0 : TwipsDesdePixeles(columnWidth(columna));
+}
+
+void Rejilla::fijarAnchoColumna(int columna, int twips)
+{
+    const int pixeles = PixelesDesdeTwips(twips);
+    setColumnHidden(columna, pixeles <= 0);
+    if (pixeles > 0)
+        setColumnWidth(columna, pixeles);
+}
+
+void Rejilla::fijarAlineacionColumna(int columna, Qt::Alignment alineacion)
+{
+    modelo_->fijarAlineacion(columna, alineacion);
+}
+
+int Rejilla::fila() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int Rejilla::columna() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void Rejilla::fijarCelda(int fila, int columna)
+{
+    const QModelIndex i = modelo_->index(fila - 1, columna);
+    if (i.isValid())
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+int Rejilla::filaSuperior() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? (modelo_->rowCount() > 0 ? 1 : 0) : r + 1;
+}
+
+void Rejilla::fijarFilaSuperior(int fila)
+{
+    const QModelIndex i = modelo_->index(fila - 1, std::max(columna(), 0));
+    if (!i.isValid())
+        return;
+    executeDelayedItemsLayout();
+    scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+QColor Rejilla::colorFondo() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void Rejilla::fijarColorFondo(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+QColor Rejilla::colorTexto() const
+{
+    return palette().color(QPalette::Text);
+}
+
+void Rejilla::fijarColorTexto(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+QColor Rejilla::colorFondoCelda(int fila, int columna) const
+{
+    const QColor c = modelo_->colorFondo(fila, columna);
+    return c.isValid() ? c : colorFondo();
+}
+
+void Rejilla::fijarColorFondoCelda(int fila, int columna, const QColor &color)
+{
+    modelo_->fijarColorFondo(fila, columna, color);
+}
+
+QColor Rejilla::colorTextoCelda(int fila, int columna) const
+{
+    const QColor c = modelo_->colorTexto(fila, columna);
+    return c.isValid() ? c : colorTexto();
+}
+
+void Rejilla::fijarColorTextoCelda(int fila, int columna, const QColor &color)
+{
+    modelo_->fijarColorTexto(fila, columna, color);
+}
+
+void Rejilla::fijarResaltado(bool resaltado)
+{
+    resaltado_ = resaltado;
+    viewport()->update();
+}
+
+void Rejilla::fijarModoSeleccion(ModoSeleccion modo)
+{
+    switch (modo) {
+    case ModoSeleccion::Libre:
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        break;
+    case ModoSeleccion::PorFilas:
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        break;
+    case ModoSeleccion::PorColumnas:
+        setSelectionBehavior(QAbstractItemView::SelectColumns);
+        break;
+    }
+}
+
+void Rejilla::seleccionarFila(int fila)
+{
+    const QModelIndex i = modelo_->index(fila - 1, std::max(columna(), 0));
+    if (!i.isValid())
+        return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QRect Rejilla::rectCelda(int fila, int columna) const
+{
+    if (columna < 0 || columna >= columnas() || fila < 0 || fila >= filas())
+        return {};
+    const QHeaderView *cabecera = horizontalHeader();
+    if (fila == 0) {
+        const QRect g = cabecera->geometry();
+        return QRect(g.left() + cabecera->sectionViewportPosition(columna), g.top(),
+                     cabecera->sectionSize(columna), g.height());
+    }
+    // The whole cell, grid line included, unlike visualRect.
+    return QRect(columnViewportPosition(columna), rowViewportPosition(fila - 1), columnWidth(columna),
+                 rowHeight(fila - 1))
+        .translated(viewport()->geometry().topLeft());
+}
+
+int Rejilla::altoFila(int fila) const
+{
+    return fila == 0 ? horizontalHeader()->height() : rowHeight(fila - 1);
+}
+
+void Rejilla::keyPressEvent(QKeyEvent *evento)
+{
+    if (filtro_ && !filtro_(evento)) {
+        evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        emit intro();
+        evento->accept();
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}

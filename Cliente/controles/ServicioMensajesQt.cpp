@@ -1,0 +1,97 @@
+#include "ServicioMensajesQt.h"
+
+#include <QApplication>
+#include <QWidget>
+
+QMessageBox::Icon ServicioMensajesQt::icono(IconoMensaje icono)
+{
+    switch (icono) {
+    case IconoMensaje::Ninguno:
+        return QMessageBox::NoIcon;
+    case IconoMensaje::Critico:
+        return QMessageBox::Critical;
+    case IconoMensaje::Pregunta:
+        return QMessageBox::Question;
+    case IconoMensaje::Exclamacion:
+        return QMessageBox::Warning;
+    case IconoMensaje::Informacion:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButtons ServicioMensajesQt::botones(BotonesMensaje botones)
+{
+    switch (botones) {
+    case BotonesMensaje::Aceptar:
+        break;
+    case BotonesMensaje::AceptarCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case BotonesMensaje::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case BotonesMensaje::SiNoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case BotonesMensaje::ReintentarCancelar:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ServicioMensajesQt::botonPorDefecto(BotonesMensaje botones)
+{
+    switch (botones) {
+    case BotonesMensaje::Aceptar:
+    case BotonesMensaje::AceptarCancelar:
+        break;
+    case BotonesMensaje::SiNo:
+    case BotonesMensaje::SiNoCancelar:
+        return QMessageBox::Yes;
+    case BotonesMensaje::ReintentarCancelar:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+RespuestaMensaje ServicioMensajesQt::respuesta(int boton)
+{
+    switch (boton) {
+    case QMessageBox::Ok:
+        return RespuestaMensaje::Aceptar;
+    case QMessageBox::Yes:
+        return RespuestaMensaje::Si;
+    case QMessageBox::No:
+        return RespuestaMensaje::No;
+    case QMessageBox::Retry:
+        return RespuestaMensaje::Reintentar;
+    default:
+        // Closing the box with Escape or its close button cancels.
+        return RespuestaMensaje::Cancelar;
+    }
+}
+
+RespuestaMensaje ServicioMensajesQt::mostrar(const Mensaje &mensaje)
+{
+    QMessageBox caja(icono(mensaje.icono), mensaje.titulo, mensaje.texto, botones(mensaje.botones),
+                     QApplication::activeWindow());
+    caja.setDefaultButton(botonPorDefecto(mensaje.botones));
+    return respuesta(caja.exec());
+}
+
+void ServicioMensajesQt::pedirFoco(const QString &control)
+{
+    // Without an active window (the program not yet in front) the visible
+    // windows are searched instead.
+    QList<QWidget *> ventanas;
+    if (QWidget *activa = QApplication::activeWindow())
+        ventanas.append(activa);
+    else
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                ventanas.append(w);
+    for (QWidget *ventana : ventanas) {
+        if (auto *w = ventana->findChild<QWidget *>(control)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}

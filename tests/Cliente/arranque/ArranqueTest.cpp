@@ -1,0 +1,157 @@
+#include "Arranque.h"
+#include "CarpetaTemporal.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "Mensajes.h"
+#include "ModGeneral.h"
+#include "Objeto.h"
+#include "cActOnline.h"
+#include "frmInicio.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int argc = 1;
+char nombre[] = "ArranqueTest";
+char *argv[] = {nombre, nullptr};
+
+QApplication &aplicacion()
+{
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class ArranqueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        aplicacion();
+        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+        frmInicio::MilisegundosEspera() = 0;
+        programa_ = carpeta_.ruta() / "DTavrin";
+        fs::create_directories(programa_);
+        tablas_ = carpeta_.ruta() / "DTavrin" / "Tablas";
+    }
+
+    void copiarTablas()
+    {
+        fs::create_directories(tablas_);
+        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
+            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas_ / f);
+    }
+
+    bool arrancar() { return MODGENERAL::Main(QString::fromStdString(programa_.string())); }
+
+    CarpetaTemporal carpeta_;
+    fs::path programa_;
+    fs::path tablas_;
+    GrabadorMensajes mensajes_;
+};
+
+} // namespace
+
+TEST(RutasTest, TablesFolderFollowsTheClienteRule)
+{
+    struct Caso {
+        const char *programa;
+        const char *tablas;
+    };
+    const Caso casos[] = {
+        {"/opt/App/Cliente", "/opt/App/Tablas/"},
+        {"/opt/App/CLIENTE/bin", "/opt/App/Tablas/"},
+        {"/opt/App/Programa", "/opt/App/Programa/Tablas/"},
+        {"/home/ana/misclientes/DTavrin", "/home/ana/misclientes/DTavrin/Tablas/"},
+        {"/home/ana/clientes/DTavrin", "/home/ana/clientes/DTavrin/Tablas/"},
+        {"/srv/cliente", "/srv/Tablas/"},
+        {"/cliente", "/Tablas/"},
+        {"/opt/App/Programa/", "/opt/App/Programa/Tablas/"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(MODGENERAL::CarpetaTablas(QString::fromLatin1(c.programa)), QString::fromLatin1(c.tablas))
+            << c.programa;
+}
+
+TEST(VersionTest, VersionComesFromTheBuild)
+{
+    MODGENERAL::LeerVersionPrograma();
+    const QString v = gEstado().VersionPrograma;
+    EXPECT_EQ(v.count(u'.'), 2) << v.toStdString();
+    EXPECT_EQ(v, gActOnline().ProgVer1 + u'.' + gActOnline().ProgVer2 + u'.' + gActOnline().ProgVer3);
+}
+
+TEST_F(ArranqueTest, MissingTablesFolderIsReportedAndNothingIsCreated)
+{
+    EXPECT_FALSE(arrancar());
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Critico);
+    EXPECT_TRUE(mensajes_.mensajes[0].texto.contains(QStringLiteral("DTavrinLec.mdb")));
+    EXPECT_FALSE(fs::exists(tablas_));
+}
+
+TEST_F(ArranqueTest, DamagedOrForeignDeclarationsFileIsReportedAndLeftUntouched)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<void(const std::string &)> preparar;
+    };
+    const Caso casos[] = {
+        {"vacio", [](const std::string &r) { escribirBytes(r, ""); }},
+        {"basura", [](const std::string &r) { escribirBytes(r, std::string(4096, 'x')); }},
+        {"ajeno",
+         [](const std::string &r) {
+             sqlite3 *db = nullptr;
+             sqlite3_open(r.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE notas(texto TEXT); INSERT INTO notas VALUES('hola');", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(tablas_);
+        copiarTablas();
+        const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+        fs::remove(mod);
+        c.preparar(mod);
+        const std::string antes = leerBytes(mod);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        EXPECT_TRUE(mensajes_.mensajes[0].texto.contains(QStringLiteral("DTavrinMod.mdb")))
+            << mensajes_.mensajes[0].texto.toStdString();
+        EXPECT_EQ(leerBytes(mod), antes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tablas_), fs::directory_iterator{}), 2);
+    }
+}
+
+TEST_F(ArranqueTest, FreshBuildStartsWithTheSeedSettings)
+{
+    copiarTablas();
+    FijarDesplazamientoIdioma(10000);
+    ASSERT_TRUE(arrancar()) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(gMDITavrin().IDI(), QStringLiteral("C"));
+    EXPECT_EQ(DesplazamientoIdioma(), 0);
+    EXPECT_EQ(gMDITavrin().NUMDECLA(), 0);
+    EXPECT_EQ(gMDITavrin().FECMIN(), 19900101);
+    EXPECT_EQ(gMDITavrin().FECMAX(), 20301231);
+    EXPECT_EQ(gActOnline().ActOnline, -1);
+}
+
+TEST_F(ArranqueTest, StoredBasqueGivesTheBasqueOffset)
+{
+    copiarTablas();
+    sqlite3 *db = nullptr;
+    sqlite3_open((tablas_ / "DTavrinMod.mdb").c_str(), &db);
+    sqlite3_exec(db, "UPDATE TGENERAL SET Idioma = 'E'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_TRUE(arrancar());
+    EXPECT_EQ(gMDITavrin().IDI(), QStringLiteral("E"));
+    EXPECT_EQ(DesplazamientoIdioma(), 10000);
+}

@@ -1,0 +1,590 @@
+// Behaviour of the controls the windows are built from, driven as a user
+// would: keys, paste, focus changes and clicks, offscreen.
+
+#include "CajaFecha.h"
+#include "CajaNum.h"
+#include "CajaTexto.h"
+#include "CasillaFoco.h"
+#include "Colores.h"
+#include "FormatoNumero.h"
+#include "ListaSeleccion.h"
+#include "Mensajes.h"
+#include "Rejilla.h"
+#include "ServicioMensajesQt.h"
+#include "Twips.h"
+#include "ValidadorCaracteres.h"
+#include "ValidadorDigitos.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntornoQt : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char nombre[] = "ControlesTest";
+        static char *argv[] = {nombre, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] const auto *const entorno = ::testing::AddGlobalTestEnvironment(new EntornoQt);
+
+void enviarFoco(QWidget *w, QEvent::Type tipo, Qt::FocusReason motivo = Qt::TabFocusReason)
+{
+    QFocusEvent evento(tipo, motivo);
+    QApplication::sendEvent(w, &evento);
+}
+
+// Types any text, letters outside ASCII included, one key event a character.
+void teclear(QWidget *w, const QString &texto)
+{
+    for (QChar c : texto) {
+        const int tecla = c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &soltada);
+    }
+}
+
+// ---------------------------------------------------------------- numbers
+
+struct CasoFormato {
+    double valor;
+    const char *formato;
+    const char *esperado;
+};
+
+TEST(FormatoNumero, FormatosDeLasVentanas)
+{
+    const CasoFormato casos[] = {
+        {0, "#####", ""},
+        {0, "00000", "00000"},
+        {0, "##", ""},
+        {0, "00", "00"},
+        {0, "###", ""},
+        {0, "#########", ""},
+        {0, "##0.00", "0,00"},
+        {0, "#0.00", "0,00"},
+        {0, "##,###,###,##0.00", "0,00"},
+        {123, "#####", "123"},
+        {123, "00000", "00123"},
+        {1480, "00000", "01480"},
+        {5, "00", "05"},
+        {20, "##", "20"},
+        {943123456, "#########", "943123456"},
+        {1000, "#####", "1000"},
+        {7, "#0.00", "7,00"},
+        {12.345, "##0.00", "12,35"},
+        {-5.5, "##0.00", "-5,50"},
+        {-0.001, "##0.00", "0,00"},
+        {99.5, "###", "100"},
+        {1234567.5, "##,###,###,##0.00", "1.234.567,50"},
+        {12345678901.99, "##,###,###,##0.00", "12.345.678.901,99"},
+        {-1234.5, "##,###,###,##0.00", "-1.234,50"},
+        {123456, "###", "123456"},
+        {2.5, "#.##", "2,5"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(FormatearNumero(c.valor, QString::fromLatin1(c.formato)), QString::fromUtf8(c.esperado))
+            << c.valor << " con " << c.formato;
+}
+
+TEST(FormatoNumero, LecturaDelTextoDeUnaCaja)
+{
+    const struct {
+        const char *texto;
+        std::optional<double> valor;
+    } casos[] = {
+        {"", 0.0}, {"  ", 0.0}, {"12", 12.0}, {"12,5", 12.5}, {"1.234,50", 1234.5}, {"12.7", 12.7},
+        {"-3", -3.0}, {"abc", std::nullopt}, {"12a", std::nullopt},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(LeerNumero(QString::fromLatin1(c.texto)), c.valor) << c.texto;
+}
+
+TEST(CajaNum, EnReposoConFormatoYAlEditarEnClaro)
+{
+    CajaNum caja;
+    caja.fijarFormato("##,###,###,##0.00");
+    caja.fijarEnteros(11);
+    caja.fijarDecimales(2);
+    caja.fijarValor(1234567.5);
+    EXPECT_EQ(caja.text(), "1.234.567,50");
+    EXPECT_DOUBLE_EQ(caja.valor(), 1234567.5);
+
+    enviarFoco(&caja, QEvent::FocusIn);
+    EXPECT_EQ(caja.text(), "1234567,50");
+    caja.setText("98765,4");
+    enviarFoco(&caja, QEvent::FocusOut);
+    EXPECT_EQ(caja.text(), "98.765,40");
+    EXPECT_DOUBLE_EQ(caja.valor(), 98765.4);
+}
+
+TEST(CajaNum, CeroConFormatoOpcionalQuedaVacioYCuentaComoCero)
+{
+    CajaNum caja;
+    caja.fijarFormato("#####");
+    caja.setText("0");
+    enviarFoco(&caja, QEvent::FocusOut);
+    EXPECT_EQ(caja.text(), "");
+    EXPECT_DOUBLE_EQ(caja.valor(), 0.0);
+    EXPECT_TRUE(caja.esNumero());
+}
+
+TEST(CajaNum, ElFocoPerdidoAOtraVentanaNoFormateaNiAvisa)
+{
+    CajaNum caja;
+    caja.fijarFormato("##0.00");
+    caja.setText("5");
+    QSignalSpy perdido(&caja, &CajaTexto::focoPerdido);
+    enviarFoco(&caja, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    enviarFoco(&caja, QEvent::FocusOut, Qt::PopupFocusReason);
+    EXPECT_EQ(caja.text(), "5");
+    EXPECT_EQ(perdido.count(), 0);
+    enviarFoco(&caja, QEvent::FocusOut, Qt::MouseFocusReason);
+    EXPECT_EQ(caja.text(), "5,00");
+    EXPECT_EQ(perdido.count(), 1);
+}
+
+TEST(CajaNum, TeclasAdmitidasSegunCifrasYSigno)
+{
+    const struct {
+        int enteros, decimales;
+        const char *signo, *tecleado, *esperado;
+    } casos[] = {
+        {3, 2, "-", "-12a,345", "-12,34"},
+        {3, 2, "", "-12,3", "12,3"},
+        {5, 0, "", "12,34567", "12345"},
+        {3, 2, "", "1.5", "15"},
+        {2, 0, "", "20x9", "20"},
+    };
+    for (const auto &c : casos) {
+        CajaNum caja;
+        caja.fijarEnteros(c.enteros);
+        caja.fijarDecimales(c.decimales);
+        caja.fijarSigno(c.signo);
+        QTest::keyClicks(&caja, c.tecleado);
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.esperado)) << c.tecleado;
+    }
+}
+
+TEST(CajaNum, PuntoDelTecladoNumericoYTextoPegado)
+{
+    CajaNum caja;
+    caja.fijarEnteros(11);
+    caja.fijarDecimales(2);
+    QTest::keyClicks(&caja, "12");
+    QTest::keyClick(&caja, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(&caja, "5");
+    EXPECT_EQ(caja.text(), "12,5");
+
+    const struct {
+        const char *pegado, *esperado;
+    } casos[] = {{"1.234,5", "1.234,5"}, {"12.5", ""}, {"abc", ""}, {"123456789012", ""}, {"-4", ""}};
+    for (const auto &c : casos) {
+        caja.clear();
+        QApplication::clipboard()->setText(c.pegado);
+        caja.paste();
+        EXPECT_EQ(caja.text(), QString::fromLatin1(c.esperado)) << c.pegado;
+    }
+    caja.setText("1.234,5");
+    EXPECT_DOUBLE_EQ(caja.valor(), 1234.5);
+}
+
+TEST(CajaNum, ElFiltroDeTeclasPuedeRechazarUnaTecla)
+{
+    CajaNum caja;
+    caja.fijarFiltroTecla([](QKeyEvent *e) { return e->key() != Qt::Key_7; });
+    QSignalSpy intro(&caja, &CajaTexto::intro);
+    QTest::keyClicks(&caja, "1789");
+    QTest::keyClick(&caja, Qt::Key_Return);
+    EXPECT_EQ(caja.text(), "189");
+    EXPECT_EQ(intro.count(), 1);
+}
+
+// ------------------------------------------------------------- date box
+
+TEST(CajaFecha, VaciaSeLeeComoLaMascara)
+{
+    CajaFecha caja;
+    EXPECT_EQ(caja.texto(), "__/__/____");
+    EXPECT_TRUE(caja.estaVacia());
+    caja.fijarMascara(CajaFecha::MascaraIdioma(true));
+    EXPECT_EQ(caja.texto(), "____/__/__");
+}
+
+TEST(CajaFecha, TextoEscritoYTecleado)
+{
+    CajaFecha caja;
+    caja.fijarTexto("31/12/2024");
+    EXPECT_EQ(caja.texto(), "31/12/2024");
+    EXPECT_EQ(caja.textoSinMascara(), "31122024");
+    caja.fijarTexto("__/__/____");
+    EXPECT_EQ(caja.texto(), "__/__/____");
+
+    caja.setCursorPosition(0);
+    QTest::keyClicks(&caja, "3a112");
+    EXPECT_EQ(caja.texto(), "31/12/____");
+
+    caja.fijarMascara("####/##/##");
+    caja.fijarTexto("2024/12/31");
+    EXPECT_EQ(caja.texto(), "2024/12/31");
+}
+
+// ------------------------------------------------------------- pick list
+
+TEST(ListaSeleccion, ClavesDeCodigo)
+{
+    const struct {
+        const char *codigo, *clave;
+    } casos[] = {{"20", "c20"}, {"1", "c1"}, {"CL", "CL"}, {"", ""}};
+    for (const auto &c : casos) {
+        EXPECT_EQ(ListaSeleccion::ClaveDeCodigo(c.codigo), QString::fromLatin1(c.clave));
+        EXPECT_EQ(ListaSeleccion::CodigoDeClave(c.clave), QString::fromLatin1(c.codigo));
+    }
+    EXPECT_EQ(ListaSeleccion::CodigoDeClave("CALLE"), "CALLE");
+}
+
+TEST(ListaSeleccion, BuscaPorClaveYPorPalabraEntera)
+{
+    ListaSeleccion lista;
+    lista.anadir("c1", "ARABA/ALAVA");
+    lista.anadir("c20", "GIPUZKOA");
+    lista.anadir("CL", "CALLE");
+    lista.anadir("c39", "SANTANDER");
+    lista.anadir("c40", "SAN SEBASTIAN");
+
+    EXPECT_EQ(lista.buscarClave("C20"), 1);
+    EXPECT_EQ(lista.buscarClave("cl"), 2);
+    EXPECT_EQ(lista.buscarClave("c2"), -1);
+    EXPECT_EQ(lista.texto(lista.buscarClave(ListaSeleccion::ClaveDeCodigo("20"))), "GIPUZKOA");
+
+    EXPECT_EQ(lista.buscarTexto("SAN"), 4);
+    EXPECT_EQ(lista.buscarTexto("gipuzkoa"), 1);
+    EXPECT_EQ(lista.buscarTexto("ALAVA"), -1);
+    EXPECT_EQ(lista.buscarTexto(""), -1);
+}
+
+TEST(ListaSeleccion, SeleccionYEleccion)
+{
+    ListaSeleccion lista;
+    for (int i = 0; i < 200; ++i)
+        lista.anadir(ListaSeleccion::ClaveDeCodigo(QString::number(i)), QStringLiteral("MUNICIPIO %1").arg(i));
+    lista.resize(200, 100);
+    lista.show();
+    EXPECT_EQ(lista.seleccionado(), -1);
+    lista.seleccionar(150);
+    EXPECT_EQ(lista.seleccionado(), 150);
+    EXPECT_TRUE(lista.viewport()->rect().intersects(lista.visualItemRect(lista.item(150))));
+
+    QSignalSpy elegido(&lista, &ListaSeleccion::elegido);
+    QSignalSpy escape(&lista, &ListaSeleccion::escape);
+    QTest::keyClick(&lista, Qt::Key_Return);
+    QTest::keyClick(&lista, Qt::Key_Escape);
+    ASSERT_EQ(elegido.count(), 1);
+    EXPECT_EQ(elegido.at(0).at(0).toInt(), 150);
+    EXPECT_EQ(escape.count(), 1);
+}
+
+// ------------------------------------------------------------------ grid
+
+TEST(Rejilla, LaFilaCeroEsLaCabecera)
+{
+    Rejilla rejilla;
+    rejilla.fijarFilas(3);
+    rejilla.fijarColumnas(3);
+    rejilla.fijarTexto(0, 1, "NIF");
+    rejilla.fijarTexto(1, 1, "12345678Z");
+    rejilla.fijarTexto(2, 2, "ALFA");
+    EXPECT_EQ(rejilla.model()->rowCount(), 2);
+    EXPECT_EQ(rejilla.model()->headerData(1, Qt::Horizontal).toString(), "NIF");
+    EXPECT_EQ(rejilla.model()->index(0, 1).data().toString(), "12345678Z");
+    EXPECT_EQ(rejilla.texto(2, 2), "ALFA");
+    EXPECT_EQ(rejilla.texto(5, 0), "");
+}
+
+TEST(Rejilla, RecortarFilasDescartaSusCeldas)
+{
+    Rejilla rejilla;
+    rejilla.fijarColumnas(2);
+    rejilla.fijarFilas(4);
+    rejilla.fijarTexto(3, 1, "X");
+    rejilla.fijarColorFondoCelda(3, 1, Qt::red);
+    rejilla.fijarFilas(2);
+    rejilla.fijarFilas(4);
+    EXPECT_EQ(rejilla.texto(3, 1), "");
+    EXPECT_EQ(rejilla.colorFondoCelda(3, 1), rejilla.colorFondo());
+    rejilla.fijarFilas(0);
+    EXPECT_EQ(rejilla.filas(), 1);
+    EXPECT_EQ(rejilla.fila(), 0);
+}
+
+TEST(Rejilla, AnchosEnTwipsYColumnaOculta)
+{
+    Rejilla rejilla;
+    rejilla.fijarColumnas(3);
+    rejilla.fijarAnchoColumna(0, 0);
+    rejilla.fijarAnchoColumna(1, 1000);
+    rejilla.fijarAnchoColumna(2, 3050);
+    EXPECT_TRUE(rejilla.isColumnHidden(0));
+    EXPECT_EQ(rejilla.anchoColumna(0), 0);
+    EXPECT_EQ(rejilla.columnWidth(1), 67);
+    EXPECT_EQ(rejilla.anchoColumna(2), TwipsDesdePixeles(PixelesDesdeTwips(3050)));
+    rejilla.fijarAnchoColumna(0, 300);
+    EXPECT_FALSE(rejilla.isColumnHidden(0));
+}
+
+TEST(Rejilla, ColoresDeCeldaEnBGR)
+{
+    EXPECT_EQ(ColorDesdeBGR(0x80C0FF), QColor(255, 192, 128));
+    EXPECT_EQ(ColorDesdeBGR(0xE0E0E0), QColor(224, 224, 224));
+    EXPECT_EQ(BGRDesdeColor(QColor(255, 192, 128)), 0x80C0FF);
+
+    Rejilla rejilla;
+    rejilla.fijarFilas(3);
+    rejilla.fijarColumnas(2);
+    rejilla.fijarColorFondoCelda(2, 1, ColorDesdeBGR(0x80C0FF));
+    rejilla.fijarColorTextoCelda(2, 1, Qt::blue);
+    EXPECT_EQ(rejilla.colorFondoCelda(2, 1), QColor(255, 192, 128));
+    EXPECT_EQ(rejilla.model()->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 192, 128));
+    EXPECT_EQ(rejilla.colorTextoCelda(2, 1), QColor(Qt::blue));
+    EXPECT_EQ(rejilla.colorFondoCelda(1, 1), rejilla.colorFondo());
+    EXPECT_EQ(rejilla.colorTextoCelda(1, 0), rejilla.colorTexto());
+}
+
+TEST(Rejilla, CeldaActualFilaSuperiorYGeometria)
+{
+    QWidget ventana;
+    auto *rejilla = new Rejilla(&ventana);
+    rejilla->setGeometry(10, 20, 400, 200);
+    rejilla->fijarFilas(100000);
+    rejilla->fijarColumnas(3);
+    rejilla->fijarAnchoColumna(0, 0);
+    rejilla->fijarAnchoColumna(1, 1500);
+    rejilla->fijarAnchoColumna(2, 1500);
+    rejilla->fijarTexto(99999, 2, "ULTIMA");
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    EXPECT_EQ(rejilla->texto(99999, 2), "ULTIMA");
+    QSignalSpy cambiada(rejilla, &Rejilla::celdaCambiada);
+    rejilla->seleccionarFila(7);
+    EXPECT_EQ(rejilla->fila(), 7);
+    ASSERT_EQ(cambiada.count(), 1);
+    EXPECT_EQ(cambiada.at(0).at(0).toInt(), 7);
+    EXPECT_TRUE(rejilla->selectionModel()->isRowSelected(6, {}));
+
+    rejilla->fijarFilaSuperior(7);
+    EXPECT_EQ(rejilla->filaSuperior(), 7);
+    rejilla->fijarFilaSuperior(50000);
+    EXPECT_EQ(rejilla->filaSuperior(), 50000);
+
+    rejilla->fijarCelda(50001, 2);
+    const QRect celda = rejilla->rectCelda(50001, 2);
+    EXPECT_EQ(celda.width(), 100);
+    EXPECT_EQ(celda.height(), rejilla->altoFila(1));
+    EXPECT_EQ(rejilla->rectCelda(50001, 1).right() + 1, celda.left());
+    EXPECT_EQ(rejilla->rectCelda(0, 1).top(), rejilla->horizontalHeader()->geometry().top());
+    EXPECT_GE(celda.top(), rejilla->rectCelda(0, 2).bottom());
+}
+
+TEST(Rejilla, PulsacionesDeCabeceraYDeCelda)
+{
+    Rejilla rejilla;
+    rejilla.resize(400, 200);
+    rejilla.fijarFilas(5);
+    rejilla.fijarColumnas(3);
+    rejilla.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rejilla));
+
+    QSignalSpy cabecera(&rejilla, &Rejilla::cabeceraPulsada);
+    QSignalSpy celda(&rejilla, &Rejilla::celdaPulsada);
+    QSignalSpy doble(&rejilla, &Rejilla::dobleClic);
+    QSignalSpy intro(&rejilla, &Rejilla::intro);
+    const QHeaderView *h = rejilla.horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(2) + 5, h->height() / 2));
+    const QPoint centro = rejilla.visualRect(rejilla.model()->index(2, 1)).center();
+    QTest::mouseClick(rejilla.viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(rejilla.viewport(), Qt::LeftButton, {}, centro);
+    QTest::keyClick(&rejilla, Qt::Key_Return);
+
+    ASSERT_EQ(cabecera.count(), 1);
+    EXPECT_EQ(cabecera.at(0).at(0).toInt(), 2);
+    ASSERT_GE(celda.count(), 1);
+    EXPECT_EQ(celda.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(celda.at(0).at(1).toInt(), 1);
+    ASSERT_EQ(doble.count(), 1);
+    EXPECT_EQ(doble.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(intro.count(), 1);
+}
+
+// ------------------------------------------------------------ key filters
+
+TEST(Validadores, CaracteresTecleadosYPegados)
+{
+    EXPECT_EQ(ValidadorCaracteres::filtrar(u'a'), QChar(u'A'));
+    EXPECT_EQ(ValidadorCaracteres::filtrar(QChar(0xF1)), QChar(0xD1));  // ñ
+    EXPECT_EQ(ValidadorCaracteres::filtrar(QChar(0xE7)), QChar(0xC7));  // ç
+    EXPECT_TRUE(ValidadorCaracteres::filtrar(u'\'').isNull());
+    EXPECT_TRUE(ValidadorCaracteres::filtrar(u'"').isNull());
+    EXPECT_TRUE(ValidadorCaracteres::filtrar(QChar(0xE9)).isNull());  // é
+    EXPECT_TRUE(ValidadorCaracteres::filtrar(u'#').isNull());
+    EXPECT_TRUE(ValidadorCaracteres::filtrar(u'[').isNull());
+    const QString signos = QString::fromUtf8(" !$%&()*+,-./:;<=>?\\_ºª¿¡çÇ@");
+    EXPECT_EQ(ValidadorCaracteres::filtrarTexto(signos), QString(signos).replace(QChar(0xE7), QChar(0xC7)));
+
+    CajaTexto caja;
+    caja.setValidator(new ValidadorCaracteres(&caja));
+    teclear(&caja, QString::fromUtf8("o'donnell \"é\" ñ#1"));
+    EXPECT_EQ(caja.text(), QString::fromUtf8("ODONNELL  Ñ1"));
+    QTest::keyClick(&caja, Qt::Key_Backspace);
+    EXPECT_EQ(caja.text(), QString::fromUtf8("ODONNELL  Ñ"));
+
+    caja.clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("d'Oñate [2º]"));
+    caja.paste();
+    EXPECT_EQ(caja.text(), QString::fromUtf8("DOÑATE 2º"));
+    EXPECT_EQ(caja.cursorPosition(), caja.text().size());
+}
+
+TEST(Validadores, SoloDigitosYBarra)
+{
+    CajaTexto caja;
+    caja.setValidator(new ValidadorDigitos(&caja));
+    QTest::keyClicks(&caja, "12/a3-4");
+    EXPECT_EQ(caja.text(), "12/34");
+    caja.clear();
+    QApplication::clipboard()->setText("01.02/2024x");
+    caja.paste();
+    EXPECT_EQ(caja.text(), "0102/2024");
+}
+
+// ------------------------------------------------------ focus-caption box
+
+TEST(CasillaFoco, MarcadorConElFocoYLeyendaEnReposo)
+{
+    FijarDesplazamientoIdioma(0);
+    ASSERT_EQ(TextoIdioma(282), " ==>");
+    CasillaFoco cuadricula;
+    cuadricula.fijarMarcador(282);
+    CasillaFoco etiquetada;
+    etiquetada.fijarMarcador(341);
+    etiquetada.fijarReposo(337);
+    CasillaFoco pagina("(57)");
+    pagina.fijarMarcador(213);
+    CasillaFoco sinMarcador("FIJO");
+
+    const struct {
+        CasillaFoco *casilla;
+        QString enReposo, conFoco;
+    } casos[] = {
+        {&cuadricula, "", " ==>"},
+        {&etiquetada, "            SI", "     ==> SI"},
+        {&pagina, "(57)", " ==>"},
+        {&sinMarcador, "FIJO", "FIJO"},
+    };
+    for (const auto &c : casos) {
+        EXPECT_EQ(c.casilla->text(), c.enReposo);
+        enviarFoco(c.casilla, QEvent::FocusIn);
+        EXPECT_EQ(c.casilla->text(), c.conFoco);
+        enviarFoco(c.casilla, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        EXPECT_EQ(c.casilla->text(), c.conFoco);
+        enviarFoco(c.casilla, QEvent::FocusOut);
+        EXPECT_EQ(c.casilla->text(), c.enReposo);
+    }
+
+    // The texts are looked up in the language in force at each change.
+    FijarDesplazamientoIdioma(10000);
+    enviarFoco(&etiquetada, QEvent::FocusIn);
+    EXPECT_EQ(etiquetada.text(), "  ==> BAI");
+    enviarFoco(&etiquetada, QEvent::FocusOut);
+    EXPECT_EQ(etiquetada.text(), "         BAI");
+    FijarDesplazamientoIdioma(0);
+}
+
+TEST(CasillaFoco, LeyendaALaIzquierdaSinEspejoYPulsableEntera)
+{
+    for (Qt::LayoutDirection direccion : {Qt::LeftToRight, Qt::RightToLeft}) {
+        CasillaFoco casilla(" ==>");
+        casilla.setLayoutDirection(direccion);
+        casilla.resize(120, 20);
+        casilla.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&casilla));
+        EXPECT_GT(casilla.rectCasilla().left(), casilla.rectTexto().right());
+        EXPECT_GE(casilla.rectCasilla().right(), casilla.width() - 4);
+        QTest::mouseClick(&casilla, Qt::LeftButton, {}, QPoint(5, 10));
+        EXPECT_TRUE(casilla.isChecked());
+    }
+}
+
+// ------------------------------------------------------ message service
+
+TEST(ServicioMensajesQt, IconosBotonesYRespuestas)
+{
+    EXPECT_EQ(ServicioMensajesQt::icono(IconoMensaje::Informacion), QMessageBox::Information);
+    EXPECT_EQ(ServicioMensajesQt::icono(IconoMensaje::Exclamacion), QMessageBox::Warning);
+    EXPECT_EQ(ServicioMensajesQt::icono(IconoMensaje::Pregunta), QMessageBox::Question);
+    EXPECT_EQ(ServicioMensajesQt::icono(IconoMensaje::Critico), QMessageBox::Critical);
+    EXPECT_EQ(ServicioMensajesQt::botones(BotonesMensaje::AceptarCancelar), QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(ServicioMensajesQt::botones(BotonesMensaje::SiNo), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(ServicioMensajesQt::respuesta(QMessageBox::Escape), RespuestaMensaje::Cancelar);
+
+    ServicioMensajesQt servicio;
+    QString titulo, texto;
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        texto = caja->text();
+        caja->button(QMessageBox::No)->click();
+    });
+    const RespuestaMensaje r = servicio.mostrar(
+        {0, 0, "¿Desea eliminar la declaración?", "Declaraciones", IconoMensaje::Pregunta, BotonesMensaje::SiNo});
+    EXPECT_EQ(r, RespuestaMensaje::No);
+    EXPECT_EQ(titulo, "Declaraciones");
+    EXPECT_EQ(texto, "¿Desea eliminar la declaración?");
+}
+
+TEST(ServicioMensajesQt, PedirFocoBuscaElControlPorNombre)
+{
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *uno = new CajaTexto;
+    uno->setObjectName("txtNombre");
+    auto *dos = new CajaNum;
+    dos->setObjectName("numCodFis");
+    capa->addWidget(uno);
+    capa->addWidget(dos);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    uno->setFocus();
+
+    ServicioMensajesQt servicio;
+    servicio.pedirFoco("numCodFis");
+    EXPECT_EQ(QApplication::focusWidget(), dos);
+    servicio.pedirFoco("noExiste");
+    EXPECT_EQ(QApplication::focusWidget(), dos);
+}
+
+} // namespace
