@@ -1,0 +1,175 @@
+#include "cDeclaraciones.h"
+
+#include "ConsultasModelo.h"
+#include "cAnexoII.h"
+#include "cApartado2.h"
+#include "cApartado3.h"
+#include "cApartado4.h"
+#include "cApartado5.h"
+#include "cApartado6.h"
+#include "cApartado7.h"
+#include "cDatosGenerales.h"
+
+#include <array>
+
+using comun::Variant;
+
+namespace {
+
+// Sections 2 to 7 and annex II, in the order the data server takes their
+// arrays: how many slots the saved array has and which class fills it.
+struct ParteDeclaracion {
+    int ranurasGuardar;
+    void (*cargar)(const Variant &buffer);
+    void (*obtener)(Variant &buffer);
+    void (*inicializar)();
+};
+
+constexpr int NumeroSecciones = 6;   // sections 2 to 7
+
+const ParteDeclaracion Secciones[NumeroSecciones] = {
+    {cApartado2::Ranuras, [](const Variant &b) { gApartado2().CargarDatos(b); },
+     [](Variant &b) { gApartado2().ObtenerDatos(b); },
+     [] { gApartado2().InicializarApartado2(QStringLiteral("TODOS")); }},
+    {cApartado3::Ranuras, [](const Variant &b) { gApartado3().CargarDatos(b); },
+     [](Variant &b) { gApartado3().ObtenerDatos(b); }, [] { gApartado3().InicializarApartado3(); }},
+    {cApartado4::Ranuras, [](const Variant &b) { gApartado4().CargarDatos(b); },
+     [](Variant &b) { gApartado4().ObtenerDatos(b); }, [] { gApartado4().InicializarApartado4(); }},
+    {cApartado5::Ranuras, [](const Variant &b) { gApartado5().CargarDatos(b); },
+     [](Variant &b) { gApartado5().ObtenerDatos(b); }, [] { gApartado5().InicializarApartado5(); }},
+    {cApartado6::Ranuras, [](const Variant &b) { gApartado6().CargarDatos(b); },
+     [](Variant &b) { gApartado6().ObtenerDatos(b); }, [] { gApartado6().InicializarApartado6(); }},
+    {cApartado7::Ranuras, [](const Variant &b) { gApartado7().CargarDatos(b); },
+     [](Variant &b) { gApartado7().ObtenerDatos(b); }, [] { gApartado7().InicializarApartado7(); }},
+};
+
+const ParteDeclaracion AnexoII = {
+    cAnexoII::RanurasGuardar, [](const Variant &b) { gAnexoII().CargarDatos(b); },
+    [](Variant &b) { gAnexoII().ObtenerDatos(b); }, [] { gAnexoII().InicializarAnexoII(); }};
+
+// Each saved mark and what makes it "X".
+struct MarcaApartado {
+    QString cDatosGenerales::*marca;
+    bool (*presente)();
+};
+
+const MarcaApartado MarcasApartados[] = {
+    {&cDatosGenerales::Apartado2, [] { return gApartado2().Lleno; }},
+    {&cDatosGenerales::Apartado3, [] { return gApartado3().Lleno; }},
+    {&cDatosGenerales::Apartado4, [] { return gApartado4().Lleno; }},
+    {&cDatosGenerales::Apartado5, [] { return gApartado5().APARTADO5LLENO; }},
+    {&cDatosGenerales::Apartado6, [] { return gApartado6().Lleno; }},
+    {&cDatosGenerales::Apartado7, [] { return gApartado7().Lleno; }},
+#if 0 // Annex III: enable when cAnexoIII.h is in place.
+    {&cDatosGenerales::AnexoIII, [] { return gAnexoIII().Lleno; }},
+#endif
+    // Annex I is present whenever the declaration has participants.
+    {&cDatosGenerales::AnexoI, [] { return gDeclaraciones().NumParti != 0; }},
+    {&cDatosGenerales::AnexoII, [] { return gAnexoII().Lleno; }},
+};
+
+Variant arregloVacio(int ranuras)
+{
+    return Variant::arreglo(0, ranuras - 1);
+}
+
+} // namespace
+
+void cDeclaraciones::InicializarDeclaracion()
+{
+    cDatosGenerales &generales = gDatosGenerales();
+    generales.InicializarDatosGenerales();
+    generales.IniciarVarGen();
+    for (const ParteDeclaracion &parte : Secciones)
+        parte.inicializar();
+    AnexoII.inicializar();
+#if 0 // Annex III and the participants: enable when cAnexoIII.h and cParLista.h are in place.
+    gAnexoIII().InicializarDatos();
+    gParticipes().InicializarDatos();
+    gParLista().Inicializar();
+    gParLista().LimpiarTablaParticipes();
+#endif
+}
+
+void cDeclaraciones::CargarDeclaracion()
+{
+    Variant clave = csde;
+    Variant generales;
+    std::array<Variant, NumeroSecciones> secciones;
+    Variant participes;
+    Variant numParti = int16_t(0);
+    Variant anexoII;
+    Variant anexoIII;
+    {
+        auto servicio = CrearServicioDeclaraciones();
+        servicio->llamar("CargarDeclaracion",
+                         {&clave, &generales, &secciones[0], &secciones[1], &secciones[2], &secciones[3],
+                          &secciones[4], &secciones[5], &participes, &numParti, &anexoII, &anexoIII});
+    }
+    // The general data first: every other part takes its filled flag from
+    // the marks, and the participants their count.
+    gDatosGenerales().CargarDatos(generales, numParti.aEntero());
+    for (int i = 0; i < NumeroSecciones; ++i)
+        Secciones[i].cargar(secciones[i]);
+#if 0 // The participants: enable when cParLista.h is in place.
+    gParLista().CargarDatos(participes);
+#endif
+    AnexoII.cargar(anexoII);
+#if 0 // Annex III and the current participant: enable with their classes.
+    gAnexoIII().CargarDatos(anexoIII);
+    gParticipes() = std::make_shared<cParticipes>();
+    gParticipes()->InicializarDatos();
+#endif
+}
+
+int32_t cDeclaraciones::GuardarDeclaracion()
+{
+    Variant generales = arregloVacio(cDatosGenerales::Ranuras);
+    gDatosGenerales().ObtenerDatos(generales);
+    std::array<Variant, NumeroSecciones> secciones;
+    for (int i = 0; i < NumeroSecciones; ++i) {
+        secciones[i] = arregloVacio(Secciones[i].ranurasGuardar);
+        Secciones[i].obtener(secciones[i]);
+    }
+    Variant anexoII = arregloVacio(AnexoII.ranurasGuardar);
+    AnexoII.obtener(anexoII);
+    // Participants are written one by one after the declaration's row.
+    Variant participes;
+
+    Variant clave;
+    {
+        auto servicio = CrearServicioDeclaraciones();
+        clave = servicio->llamar("GuardarDeclaracion",
+                                 {&generales, &secciones[0], &secciones[1], &secciones[2], &secciones[3],
+                                  &secciones[4], &secciones[5], &participes, &anexoII});
+    }
+    csde = clave.aLargo();
+    Modo = QStringLiteral("C");
+    return csde;
+}
+
+void cDeclaraciones::MarcarApartados()
+{
+    cDatosGenerales &generales = gDatosGenerales();
+    for (const MarcaApartado &m : MarcasApartados)
+        generales.*m.marca = m.presente() ? QStringLiteral("X") : QStringLiteral(" ");
+}
+
+cDeclaraciones &gDeclaraciones()
+{
+    static cDeclaraciones instancia;
+    return instancia;
+}
+
+void ReiniciarModelo()
+{
+    gDeclaraciones() = cDeclaraciones{};
+    gDatosGenerales() = cDatosGenerales{};
+    gApartado2() = cApartado2{};
+    gApartado3() = cApartado3{};
+    gApartado4() = cApartado4{};
+    gApartado5() = cApartado5{};
+    gApartado6() = cApartado6{};
+    gApartado7() = cApartado7{};
+    gAnexoII() = cAnexoII{};
+}

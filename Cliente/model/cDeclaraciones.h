@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The open declaration as a whole: its key and how it was reached, the
+// participant count and the sum of the participants' percentages, and the
+// operations that act on every part at once.  The parts themselves are the
+// program-wide instances gDatosGenerales(), gApartado2() … gAnexoII().
+class cDeclaraciones {
+public:
+    // Key in the store; 0 while the declaration is not stored.
+    int32_t csde = 0;
+    // "A" new or copy, "C" stored declaration opened, "E" list opened for
+    // deleting, empty when no declaration is open.
+    QString Modo;
+    int16_t NumParti = 0;
+    double SumaPorcen = 0;
+
+    // Resets every part to its initial values; csde and Modo stay.
+    void InicializarDeclaracion();
+    // Loads the stored declaration csde into every part.
+    void CargarDeclaracion();
+    // Writes the declaration's own row (inserted when csde is 0) and returns
+    // its key.  The key is kept at once in csde, with mode "C", so that a
+    // second save after a later failure rewrites the row instead of storing
+    // the declaration twice.
+    int32_t GuardarDeclaracion();
+    // Sets the nine marks of the general data from what is filled.
+    void MarcarApartados();
+};
+
+cDeclaraciones &gDeclaraciones();
+
+// Fresh objects in every part of the model, as at start-up.
+void ReiniciarModelo();
