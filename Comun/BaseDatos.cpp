@@ -479,9 +479,77 @@ Variant valorColumna(sqlite3_stmt *st, int i)
     }
 }
 
+// LIKE without regard to case for the Spanish and Basque letters too (the
+// engine's own LIKE folds ASCII only): "ñandú%" finds "ÑANDÚ".
+bool coincideLike(std::string_view patron, std::string_view texto, char32_t escape)
+{
+    std::vector<char32_t> p, t;
+    for (size_t i = 0; i < patron.size();)
+        p.push_back(leerCodigo(patron, i));
+    for (size_t i = 0; i < texto.size();)
+        t.push_back(aMinuscula(leerCodigo(texto, i)));
+    size_t ip = 0, it = 0, estrella = std::string::npos, marca = 0;
+    while (it < t.size()) {
+        if (ip < p.size() && p[ip] == '%' ) {
+            estrella = ip++;
+            marca = it;
+            continue;
+        }
+        if (ip < p.size()) {
+            bool literal = false;
+            char32_t c = p[ip];
+            size_t paso = 1;
+            if (escape && c == escape && ip + 1 < p.size()) {
+                c = p[ip + 1];
+                literal = true;
+                paso = 2;
+            }
+            if ((!literal && c == '_') || aMinuscula(c) == t[it]) {
+                ip += paso;
+                ++it;
+                continue;
+            }
+        }
+        if (estrella == std::string::npos)
+            return false;
+        ip = estrella + 1;
+        it = ++marca;
+    }
+    while (ip < p.size() && p[ip] == '%')
+        ++ip;
+    return ip == p.size();
+}
+
+void funcionLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto texto = [](sqlite3_value *v) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+    };
+    char32_t escape = 0;
+    if (argc == 3) {
+        const std::string_view e = texto(argv[2]);
+        size_t i = 0;
+        if (!e.empty())
+            escape = leerCodigo(e, i);
+        if (e.empty() || i != e.size()) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, coincideLike(texto(argv[0]), texto(argv[1]), escape) ? 1 : 0);
+}
+
 void registrarFunciones(sqlite3 *db)
 {
     sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, colacionNoCase, nullptr);
+    for (int argumentos : {2, 3})
+        sqlite3_create_function(db, "like", argumentos, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, funcionLike,
+                                nullptr, nullptr);
     // Another copy of the program may be writing: wait a little for it.
     sqlite3_busy_timeout(db, 2000);
 }

@@ -176,7 +176,7 @@ TEST_F(BaseDatosTest, PatronPrefijoTomaLiteralesLosComodinesTecleados)
 {
     BaseDatos bd = BaseDatos::abrir(ruta);
     bd.ejecutar("CREATE TABLE Textos (t TEXT)");
-    for (const char *t : {"A*B", "A?B", "A%B", "A_B", "AXB", "a%bc", "A\\B", "Ab"})
+    for (const char *t : {"A*B", "A?B", "A%B", "A_B", "AXB", "a%bc", "A\\B", "Ab", "ÑANDÚ & CÍA", "ñandu"})
         bd.ejecutar("INSERT INTO Textos VALUES (?)", {t});
     const struct {
         const char *prefijo;
@@ -188,7 +188,11 @@ TEST_F(BaseDatosTest, PatronPrefijoTomaLiteralesLosComodinesTecleados)
         {"A_", {"A_B"}},
         {"A\\", {"A\\B"}},
         {"ab", {"Ab"}},
-        {"", {"A*B", "A?B", "A%B", "A_B", "AXB", "a%bc", "A\\B", "Ab"}},
+        // Case is folded for Spanish letters too, but accents still count.
+        {"ñandú", {"ÑANDÚ & CÍA"}},
+        {"ÑAND", {"ÑANDÚ & CÍA", "ñandu"}},
+        {"nand", {}},
+        {"", {"A*B", "A?B", "A%B", "A_B", "AXB", "a%bc", "A\\B", "Ab", "ÑANDÚ & CÍA", "ñandu"}},
     };
     for (const auto &c : casos) {
         std::set<std::string> r;
