@@ -69,50 +69,59 @@ void FijarCarpetaPrograma(std::string carpeta)
            "La propiedad '" + std::string(propiedad) + "' solo se puede asignar");
 }
 
+namespace {
+
+// Loads lib<Name>.so from the program folder (name matched without regard to
+// case) the first time it is asked for; it stays loaded.
+void *cargarBiblioteca(const std::string &biblioteca, const std::string &quien)
+{
+    static std::map<std::string, void *> cargadas;
+    const std::string clave = aMinusculas(biblioteca);
+    {
+        std::lock_guard<std::mutex> g(cerrojo());
+        auto it = cargadas.find(clave);
+        if (it != cargadas.end())
+            return it->second;
+    }
+    const std::string carpeta = CarpetaPrograma();
+    fs::path ruta;
+    std::error_code ec;
+    for (const auto &entrada : fs::directory_iterator(carpeta, ec)) {
+        const std::string f = aMinusculas(entrada.path().filename().string());
+        if (f == "lib" + clave + ".so" || f == clave + ".so") {
+            ruta = entrada.path();
+            break;
+        }
+    }
+    if (ruta.empty())
+        lanzar(ErrCrearObjeto, "CrearObjeto", "No se encuentra la biblioteca de '" + quien + "' en " + carpeta);
+    void *h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h)
+        lanzar(ErrCrearObjeto, "CrearObjeto", "No se puede cargar " + ruta.string() + ": " + dlerror());
+    std::lock_guard<std::mutex> g(cerrojo());
+    cargadas.emplace(clave, h);
+    return h;
+}
+
+} // namespace
+
+void *BuscarFuncion(std::string_view biblioteca, const char *simbolo)
+{
+    void *h = cargarBiblioteca(std::string(biblioteca), std::string(biblioteca));
+    return dlsym(h, simbolo);
+}
+
 std::unique_ptr<Objeto> CrearObjeto(std::string_view nombreCreable)
 {
     const std::string nombre(nombreCreable);
     const size_t punto = nombre.find('.');
     if (punto == std::string::npos || punto == 0 || punto + 1 == nombre.size())
         lanzar(ErrCrearObjeto, "CrearObjeto", "Nombre de clase no válido: '" + nombre + "'");
-    const std::string biblioteca = aMinusculas(nombre.substr(0, punto));
     const std::string clase = nombre.substr(punto + 1);
-
-    // Libraries stay loaded for the life of the program.
-    static std::map<std::string, FuncionCrear> cargadas;
-    FuncionCrear crear = nullptr;
-    {
-        std::lock_guard<std::mutex> g(cerrojo());
-        auto it = cargadas.find(biblioteca);
-        if (it != cargadas.end())
-            crear = it->second;
-    }
-    if (!crear) {
-        const std::string carpeta = CarpetaPrograma();
-        // The library file is lib<Name>.so in the program folder, its name
-        // matched without regard to case.
-        fs::path ruta;
-        std::error_code ec;
-        for (const auto &entrada : fs::directory_iterator(carpeta, ec)) {
-            const std::string f = aMinusculas(entrada.path().filename().string());
-            if (f == "lib" + biblioteca + ".so" || f == biblioteca + ".so") {
-                ruta = entrada.path();
-                break;
-            }
-        }
-        if (ruta.empty())
-            lanzar(ErrCrearObjeto, "CrearObjeto",
-                   "No se encuentra la biblioteca de '" + nombre + "' en " + carpeta);
-        void *h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!h)
-            lanzar(ErrCrearObjeto, "CrearObjeto",
-                   "No se puede cargar " + ruta.string() + ": " + dlerror());
-        crear = reinterpret_cast<FuncionCrear>(dlsym(h, SimboloCrear));
-        if (!crear)
-            lanzar(ErrCrearObjeto, "CrearObjeto", ruta.string() + " no crea objetos por nombre");
-        std::lock_guard<std::mutex> g(cerrojo());
-        cargadas.emplace(biblioteca, crear);
-    }
+    void *h = cargarBiblioteca(nombre.substr(0, punto), nombre);
+    auto crear = reinterpret_cast<FuncionCrear>(dlsym(h, SimboloCrear));
+    if (!crear)
+        lanzar(ErrCrearObjeto, "CrearObjeto", "La biblioteca de '" + nombre + "' no crea objetos por nombre");
     std::unique_ptr<Objeto> objeto(crear(clase.c_str()));
     if (!objeto)
         lanzar(ErrCrearObjeto, "CrearObjeto", "La clase '" + nombre + "' no existe");

@@ -30,6 +30,11 @@ public:
 // library or class.
 std::unique_ptr<Objeto> CrearObjeto(std::string_view nombreCreable);
 
+// A plain function a library exports (hooks the program sets, such as the
+// busy pointer); null when the library has none of that name.  Raises 429
+// when the library cannot be loaded.
+void *BuscarFuncion(std::string_view biblioteca, const char *simbolo);
+
 // The folder where the program and its libraries lie.  By default the folder
 // of the running executable; tests point it at the build's program folder.
 std::string CarpetaPrograma();

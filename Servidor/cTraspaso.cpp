@@ -1,1 +1,331 @@
 #include "cTraspaso.h"
+
+#include "AvisosServidor.h"
+#include "BaseDatos.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace svr {
+
+namespace {
+
+using comun::BaseDatos;
+using comun::Comparacion;
+using comun::DefColumna;
+using comun::DefIndice;
+using comun::DefTabla;
+using comun::TipoColumna;
+using comun::Transaccion;
+using comun::Variant;
+
+constexpr const char *kFuente = "cTraspaso";
+constexpr const char *kDeclaraciones = "TDeclaraciones";
+constexpr const char *kSucesores = "TSucesores";
+constexpr const char *kGeneral = "TGENERAL";
+
+constexpr const char *kErrorCreacion = "Se ha producido un error la creación de los campos de la tabla tDeclaraciones";
+constexpr const char *kErrorActualizacion =
+    "Se ha producido un error la actualización de los campos de la tabla tDeclaraciones";
+
+// Declarations stored before an upgrade read back a blank answer, or 0, in
+// the columns it adds.
+struct ColumnaNueva {
+    const char *nombre;
+    TipoColumna tipo;
+    int tamano;
+    bool requerido;
+    const char *predeterminado;   // SQL expression; nullptr for none
+};
+
+constexpr ColumnaNueva texto(const char *nombre, int tamano = 1)
+{
+    return {nombre, TipoColumna::Texto, tamano, false, "''"};
+}
+constexpr ColumnaNueva textoRequerido(const char *nombre) { return {nombre, TipoColumna::Texto, 1, true, "''"}; }
+constexpr ColumnaNueva textoSinValor(const char *nombre) { return {nombre, TipoColumna::Texto, 1, false, nullptr}; }
+constexpr ColumnaNueva entero(const char *nombre) { return {nombre, TipoColumna::Entero32, 0, false, "0"}; }
+
+DefColumna definicion(const ColumnaNueva &c)
+{
+    DefColumna d;
+    d.nombre = c.nombre;
+    d.tipo = c.tipo;
+    d.tamano = c.tamano;
+    d.requerido = c.requerido;
+    if (c.predeterminado)
+        d.predeterminado = c.predeterminado;
+    // These columns are answers and codes, compared as stored.
+    d.intercalacion = "BINARY";
+    return d;
+}
+
+enum class Lugar { Antes, Despues };
+
+// Columns that go together next to one column already there.
+struct Grupo {
+    Lugar lugar;
+    const char *ancla;
+    std::vector<ColumnaNueva> columnas;
+};
+
+// An upgrade that adds columns; it is due when the table has no column
+// spelled exactly as the first column it adds.
+struct PasoColumnas {
+    int paso;
+    const char *tabla;
+    std::vector<Grupo> grupos;
+    const char *sentenciaFinal;   // run after the new columns are filled; nullptr for none
+    const char *mensaje;
+};
+
+const std::vector<PasoColumnas> &pasosDeclaraciones()
+{
+    static const std::vector<PasoColumnas> pasos = {
+        {2, kDeclaraciones,
+         {{Lugar::Despues, "FECHACIERRE3", {textoRequerido("SOCPAT3")}},
+          {Lugar::Despues, "NOMBRE4", {textoRequerido("SOCIEDADES4")}}},
+         nullptr, kErrorCreacion},
+        {3, kDeclaraciones,
+         {{Lugar::Antes, "SOCPAT3",
+           {texto("IDIOMAPREF3"), texto("MEDIOPREF3"), texto("CORREO3"), texto("DIRCORREO3", 50), texto("FAX3"),
+            entero("NUMFAX3"), texto("MOVIL3"), entero("NUMMOVIL3"), texto("FIJO3"), entero("NUMFIJO3"),
+            texto("CONSENTIMIENTO3"), texto("REVOCACION3")}}},
+         nullptr, kErrorCreacion},
+        {4, kDeclaraciones,
+         {{Lugar::Despues, "ELMISMONOT",
+           {entero("CODCALLEFIS2"), entero("CODCALLEACT2"), entero("CODCALLESOC2"), entero("CODCALLENOT2")}}},
+         nullptr, kErrorCreacion},
+        {5, kDeclaraciones,
+         {{Lugar::Despues, "SOCIEDADES4", {textoSinValor("IVACAJA4")}},
+          {Lugar::Despues, "noconcier5", {textoSinValor("IVACAJA5")}},
+          {Lugar::Antes, "AGRIC7",
+           {textoSinValor("PAIS25_LIM7"), textoSinValor("PAIS25_DESTINO7"), textoSinValor("PAIS26_LIM7"),
+            textoSinValor("PAIS26_DESTINO7"), textoSinValor("PAIS27_LIM7"), textoSinValor("PAIS27_DESTINO7")}}},
+         nullptr, kErrorCreacion},
+        {6, kDeclaraciones, {{Lugar::Antes, "IRPFOBJET4", {textoRequerido("ACTVENMOV3")}}}, nullptr, kErrorCreacion},
+        {7, kDeclaraciones, {{Lugar::Antes, "GRANEMP5", {textoRequerido("IVACUOADU4")}}}, nullptr, kErrorCreacion},
+        {8, kDeclaraciones,
+         {{Lugar::Antes, "GRANEMP5", {texto("LLEVANZA4"), texto("EXPFAC4"), texto("RENREG4")}}},
+         nullptr, kErrorCreacion},
+    };
+    return pasos;
+}
+
+const PasoColumnas &pasoSeccion7()
+{
+    static const PasoColumnas paso = {
+        10, kDeclaraciones,
+        {{Lugar::Antes, "TRIBUT7",
+          {texto("SPDLimite7"), texto("SPD7"), entero("SPDFecha7"), texto("DVBienesIIEE7"), texto("DVBSupLim7"),
+           texto("DV7"), texto("DVSSupLim7"), texto("DVSDR7"), entero("DVSFecha7")}}},
+        nullptr, kErrorCreacion};
+    return paso;
+}
+
+// Version only marks that the successor figures are already in hundredths:
+// adding it and rescaling them is one change, so they are rescaled once.
+const PasoColumnas &pasoVersion()
+{
+    static const PasoColumnas paso = {
+        11, kGeneral,
+        {{Lugar::Despues, "Idioma", {{"Version", TipoColumna::Entero32, 0, true, "0"}}}},
+        "UPDATE TSucesores SET PORCENPART = PORCENPART * 100, CUOTA = CUOTA * 100", kErrorActualizacion};
+    return paso;
+}
+
+// Where a column stands; exact spelling first, as the upgrade is written.
+std::vector<std::string>::iterator buscar(std::vector<std::string> &nombres, std::string_view nombre)
+{
+    auto i = std::find(nombres.begin(), nombres.end(), nombre);
+    if (i == nombres.end())
+        i = std::find_if(nombres.begin(), nombres.end(),
+                         [&](const std::string &n) { return comun::igualesSinMayusculas(n, nombre); });
+    if (i == nombres.end())
+        comun::lanzar(comun::ErrElementoNoEncontrado, kFuente,
+                      "No se encuentra la columna " + std::string(nombre) + ".");
+    return i;
+}
+
+std::vector<std::string> nombresColumnas(BaseDatos &bd, std::string_view tabla)
+{
+    std::vector<std::string> r;
+    for (const auto &c : bd.columnas(tabla))
+        r.push_back(c.nombre);
+    return r;
+}
+
+class Actualizacion {
+public:
+    Actualizacion(BaseDatos &bd, const cTraspaso::PuntoControl &punto) : bd_(bd), punto_(punto) {}
+
+    void punto(int paso, bool dentro) const
+    {
+        if (punto_)
+            punto_(paso, dentro);
+    }
+
+    // Adds, fills and places the step's columns, all or nothing.  A failure
+    // is shown and the run goes on.
+    void columnas(const PasoColumnas &p)
+    {
+        punto(p.paso, false);
+        if (bd_.existeColumna(p.tabla, p.grupos.front().columnas.front().nombre, Comparacion::Exacta))
+            return;
+        try {
+            Transaccion t(bd_);
+            std::string relleno;
+            std::vector<Variant> valores;
+            for (const auto &g : p.grupos)
+                for (const auto &c : g.columnas) {
+                    bd_.anadirColumna(p.tabla, definicion(c));
+                    relleno += (relleno.empty() ? "" : ", ") + comun::citarIdentificador(c.nombre) + " = ?";
+                    valores.push_back(c.tipo == TipoColumna::Texto ? Variant(" ") : Variant(int32_t{0}));
+                }
+            bd_.ejecutar("UPDATE " + comun::citarIdentificador(p.tabla) + " SET " + relleno, valores);
+            if (p.sentenciaFinal)
+                bd_.ejecutar(p.sentenciaFinal);
+            colocar(p);
+            punto(p.paso, true);
+            t.confirmar();
+        } catch (const std::exception &) {
+            Avisar(p.mensaje, "");
+        }
+    }
+
+    // The successors table; a database without it still has the short
+    // APARTADOS and DESCRICAUSA6 of the first releases.
+    void sucesores()
+    {
+        punto(1, false);
+        if (bd_.existeTabla(kSucesores))
+            return;
+        Transaccion t(bd_);
+        DefTabla tabla;
+        tabla.nombre = kSucesores;
+        DefColumna clave;
+        clave.nombre = "CSSU";
+        clave.tipo = TipoColumna::Entero32;
+        clave.autoincremento = true;
+        clave.clavePrimaria = true;
+        clave.requerido = true;
+        tabla.columnas.push_back(clave);
+        for (const ColumnaNueva &c : {ColumnaNueva{"CSDE", TipoColumna::Entero32, 0, true, "0"},
+                                      ColumnaNueva{"DNI", TipoColumna::Texto, 9, false, "''"},
+                                      ColumnaNueva{"NOMBRE", TipoColumna::Texto, 40, false, "'0'"},
+                                      ColumnaNueva{"PORCENPART", TipoColumna::Entero16, 0, false, "0"},
+                                      ColumnaNueva{"CUOTA", TipoColumna::Doble, 0, false, "0"}})
+            tabla.columnas.push_back(definicion(c));
+        tabla.indices = {DefIndice{"Field1Index", {"CSSU"}, true}, DefIndice{"TSucesoresCSDE", {"CSDE"}, false}};
+        bd_.crearTabla(tabla);
+
+        for (const ColumnaNueva &c : {ColumnaNueva{"APARTADOS", TipoColumna::Texto, 10, true, "''"},
+                                      ColumnaNueva{"DESCRICAUSA6", TipoColumna::Texto, 60, true, "''"}}) {
+            // The widened column may not hold Null: a missing answer becomes
+            // the empty text, which the program reads the same way.
+            bd_.ejecutar("UPDATE TDeclaraciones SET " + comun::citarIdentificador(c.nombre) + " = '' WHERE " +
+                         comun::citarIdentificador(c.nombre) + " IS NULL");
+            bd_.cambiarColumna(kDeclaraciones, definicion(c));
+        }
+        punto(1, true);
+        t.confirmar();
+    }
+
+    void columnaSobrante()
+    {
+        punto(9, false);
+        if (!bd_.existeColumna(kDeclaraciones, "IVACUOADUx4", Comparacion::Exacta))
+            return;
+        Transaccion t(bd_);
+        bd_.eliminarColumna(kDeclaraciones, "IVACUOADUx4");
+        punto(9, true);
+        t.confirmar();
+    }
+
+    void general()
+    {
+        punto(12, false);
+        if (bd_.existeTabla(kGeneral))
+            return;
+        Transaccion t(bd_);
+        DefTabla tabla;
+        tabla.nombre = kGeneral;
+        tabla.columnas = {definicion({"ActOnline", TipoColumna::Entero16, 0, true, "-1"}),
+                          definicion({"Idioma", TipoColumna::Texto, 9, false, "''"})};
+        bd_.crearTabla(tabla);
+        bd_.ejecutar("INSERT INTO TGENERAL (ActOnline, Idioma) VALUES (-1, 'C')");
+        punto(12, true);
+        t.confirmar();
+    }
+
+private:
+    // The new columns are appended; one rebuild then puts each group in its
+    // place, the other columns keeping their order.
+    void colocar(const PasoColumnas &p)
+    {
+        const std::vector<std::string> antes = nombresColumnas(bd_, p.tabla);
+        std::vector<std::string> orden = antes;
+        for (const auto &g : p.grupos)
+            for (const auto &c : g.columnas)
+                orden.erase(buscar(orden, c.nombre));
+        for (const auto &g : p.grupos) {
+            auto i = buscar(orden, g.ancla);
+            if (g.lugar == Lugar::Despues)
+                ++i;
+            std::vector<std::string> nuevas;
+            for (const auto &c : g.columnas)
+                nuevas.emplace_back(c.nombre);
+            orden.insert(i, nuevas.begin(), nuevas.end());
+        }
+        if (orden != antes)
+            bd_.ordenarColumnas(p.tabla, orden);
+    }
+
+    BaseDatos &bd_;
+    const cTraspaso::PuntoControl &punto_;
+};
+
+BaseDatos abrirDeclaraciones(const std::string &ruta)
+{
+    // The checks of an ordinary opening, but a file of the first releases,
+    // without any application id, must open too.
+    BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
+    const int32_t id = bd.idAplicacion();
+    if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones)) {
+        bd.cerrar();
+        comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
+                      "El archivo \"" + ruta + "\" no es una base de datos de declaraciones de DTavrin.");
+    }
+    return bd;
+}
+
+} // namespace
+
+bool cTraspaso::Traspaso()
+{
+    BaseDatos bd = abrirDeclaraciones(mdbmod_);
+    Actualizacion a(bd, punto_);
+
+    a.punto(0, false);
+    if (bd.idAplicacion() != comun::IdAplicacion) {
+        Transaccion t(bd);
+        bd.fijarIdAplicacion(comun::IdAplicacion);
+        a.punto(0, true);
+        t.confirmar();
+    }
+
+    a.sucesores();
+    for (const auto &p : pasosDeclaraciones())
+        a.columnas(p);
+    a.columnaSobrante();
+    a.columnas(pasoSeccion7());
+    // The settings table comes before its Version, so that a database
+    // without it is brought up to date in one run.
+    a.general();
+    a.columnas(pasoVersion());
+    bd.cerrar();
+    return false;
+}
+
+} // namespace svr

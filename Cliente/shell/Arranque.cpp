@@ -1,5 +1,6 @@
 #include "Arranque.h"
 
+#include "EnlaceServidor.h"
 #include "EstadoPrograma.h"
 #include "Error.h"
 #include "Mensajes.h"
@@ -80,6 +81,7 @@ bool Main(const QString &carpetaPrograma)
         }
     }
     try {
+        ConectarServidor();
         if (ComprobarBDVersion())
             return false;
         InicializarAplicacion();
