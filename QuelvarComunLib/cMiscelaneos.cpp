@@ -1,7 +1,11 @@
 #include "cMiscelaneos.h"
 
+#include "Enganches.h"
+#include "EnganchesInternos.h"
+
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 namespace quelvar {
 
@@ -113,6 +117,89 @@ bool cMiscelaneos::ValidaNifCif(std::string_view nif) const
         if (e.letra == primero)
             return entidadValida(e, siete, ultimo);
     return false;
+}
+
+namespace {
+
+bool euskera(int16_t idioma)
+{
+    return idioma == 1000 || idioma == 10000;
+}
+
+std::string recortar(std::string_view t)
+{
+    const auto blanco = [](unsigned char c) { return std::isspace(c) != 0; };
+    auto inicio = std::find_if_not(t.begin(), t.end(), blanco);
+    auto fin = std::find_if_not(t.rbegin(), std::string_view::reverse_iterator(inicio), blanco).base();
+    return std::string(inicio, fin);
+}
+
+bool empiezaSinMayusculas(std::string_view texto, std::string_view prefijo)
+{
+    return texto.size() >= prefijo.size() &&
+           std::equal(prefijo.begin(), prefijo.end(), texto.begin(),
+                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+}
+
+// Only a web address is ever handed to the desktop to open: never a file, a
+// program or anything with blanks or control characters in it.
+bool direccionWeb(std::string_view d)
+{
+    if (!empiezaSinMayusculas(d, "https://") && !empiezaSinMayusculas(d, "http://"))
+        return false;
+    return std::none_of(d.begin(), d.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+} // namespace
+
+std::string cMiscelaneos::HaciendaFiscalidad() const
+{
+    return euskera(Idioma) ? "Arvendiako Foru Aldundia - Ogasun eta Finantza Saila"
+                           : "Diputación Foral de Arvendia - Departamento de Hacienda y Finanzas";
+}
+
+std::string cMiscelaneos::DireccionAsistencia() const
+{
+    std::ifstream ini(CarpetaBiblioteca() + "QuelvarComunLib.ini");
+    constexpr std::string_view clave = "DireccionAsistencia";
+    std::string linea;
+    while (std::getline(ini, linea)) {
+        const auto igual = linea.find('=');
+        if (igual == std::string::npos)
+            continue;
+        const std::string nombre = recortar(std::string_view(linea).substr(0, igual));
+        if (nombre.size() != clave.size() || !empiezaSinMayusculas(nombre, clave))
+            continue;
+        const std::string valor = recortar(std::string_view(linea).substr(igual + 1));
+        if (direccionWeb(valor))
+            return valor;
+        break;
+    }
+    return std::string(DireccionAsistenciaPredeterminada);
+}
+
+bool cMiscelaneos::AccesoAyuOnline() const
+{
+    return AbrirDireccion(DireccionAsistencia());
+}
+
+std::string cMiscelaneos::MostrarOnlineInfo() const
+{
+    const std::string direccion = DireccionAsistencia();
+    std::string texto, titulo;
+    if (euskera(Idioma)) {
+        titulo = "Lineako laguntza";
+        texto = "Arvendiako Foru Ogasunaren lineako laguntza-zerbitzuak errolda-aitorpenari eta programa "
+                "honi buruzko zalantzak argitzen ditu. Nabigatzailean irekitzen da, helbide honetan: " +
+                direccion;
+    } else {
+        titulo = "Asistencia en línea";
+        texto = "El servicio de asistencia en línea de la Hacienda Foral de Arvendia resuelve las dudas sobre "
+                "la declaración censal y sobre este programa. Se abre en el navegador, en la dirección " +
+                direccion;
+    }
+    MostrarMensaje(texto, titulo, QuelvarInformacion);
+    return texto;
 }
 
 } // namespace quelvar

@@ -6,16 +6,6 @@
 
 using comun::Variant;
 
-namespace {
-
-// Each call uses an object of its own, released when the call ends.
-std::unique_ptr<comun::Objeto> servidorGeneral(const char *propiedadRuta, const QString &ruta)
-{
-    return MODGENERAL::CrearServidor("cGeneral", propiedadRuta, ruta);
-}
-
-} // namespace
-
 void cMDITavrin::setIDI(const QString &codigo)
 {
     // The store first: when it fails, the language stays as it was everywhere.
@@ -27,13 +17,13 @@ void cMDITavrin::setIDI(const QString &codigo)
 
 void cMDITavrin::InicializarContadores()
 {
-    auto general = servidorGeneral("mdbnamewrite", gEstado().RutaBDMod);
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnamewrite", gEstado().RutaBDMod);
     numDecla_ = general->llamar("NumeroDeclaraciones", {}).aLargo();
 }
 
 void cMDITavrin::LeerFechaMinimaMaxima()
 {
-    auto general = servidorGeneral("mdbnameread", gEstado().RutaBDLec);
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", gEstado().RutaBDLec);
     Variant fechas;
     general->llamar("DameFechaMinimaMaxima", {&fechas});
     fecMin_ = fechas(0).aLargo();
@@ -43,13 +33,13 @@ void cMDITavrin::LeerFechaMinimaMaxima()
 
 void cMDITavrin::LeerIdioma()
 {
-    auto general = servidorGeneral("mdbnameread", gEstado().RutaBDMod);
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", gEstado().RutaBDMod);
     idi_ = QString::fromStdString(general->llamar("DameIdioma", {}).aTexto());
 }
 
 void cMDITavrin::ModificarIdioma(const QString &codigo)
 {
-    auto general = servidorGeneral("mdbnameread", gEstado().RutaBDMod);
+    auto general = MODGENERAL::CrearServidor("cGeneral", "mdbnameread", gEstado().RutaBDMod);
     Variant valor(codigo.toStdString());
     general->llamar("CambiarIdioma", {&valor});
 }

@@ -1,0 +1,211 @@
+#include "cSaveAsRestore.h"
+
+#include "BaseDatos.h"
+#include "Enganches.h"
+#include "EnganchesInternos.h"
+#include "Error.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace quelvar {
+
+namespace {
+
+// A moment of the program writing makes the copy wait and try again.
+constexpr int kIntentos = 50;
+constexpr int kEsperaMs = 100;
+
+bool euskera(int16_t idioma)
+{
+    return idioma == 1000 || idioma == 10000;
+}
+
+// The texts the user reads, in both languages.
+struct Texto {
+    const char *castellano;
+    const char *euskera;
+};
+
+enum TextoId {
+    TituloCopia, TituloRestaurar, CopiaHecha, CopiaFallida, Restaurada, NoSeEncuentra, NoEsDeclaraciones,
+    Danada, EsLaMisma, EnUso, RestauracionFallida,
+};
+
+// Each text is the start of a sentence that names the file and, where there
+// is one, the reason given after it.
+constexpr Texto textos[] = {
+    {"Copia de seguridad", "Segurtasun-kopia"},
+    {"Restaurar copia de seguridad", "Segurtasun-kopia leheneratu"},
+    {"Se ha creado la copia de seguridad ", "Segurtasun-kopia sortu da: "},
+    {"No se ha podido crear la copia de seguridad ", "Ezin izan da segurtasun-kopia sortu: "},
+    {"Se ha restaurado la base de declaraciones desde la copia ", "Aitorpenen datu-basea leheneratu da kopia honetatik: "},
+    {"No se encuentra el archivo ", "Ez da aurkitu fitxategia: "},
+    {"No es una copia de la base de declaraciones de DTavrin: ", "Ez da DTavrin-en aitorpenen datu-basearen kopia bat: "},
+    {"El archivo está dañado: ", "Fitxategia hondatuta dago: "},
+    {"El archivo elegido es la base de declaraciones en uso: ", "Aukeratutako fitxategia erabiltzen ari den aitorpenen datu-basea da: "},
+    {"La base de declaraciones está en uso o se quedó a medio escribir; cierre el programa, vuelva a abrirlo e inténtelo de nuevo: ",
+     "Aitorpenen datu-basea erabiltzen ari da edo erdizka idatzita geratu zen; itxi programa, ireki berriro eta saiatu berriz: "},
+    {"No se ha podido restaurar la copia ", "Ezin izan da kopia leheneratu: "},
+};
+
+constexpr Texto NadaCambiado = {". No se ha cambiado nada.", ". Ez da ezer aldatu."};
+
+const char *texto(TextoId id, int16_t idioma)
+{
+    return euskera(idioma) ? textos[id].euskera : textos[id].castellano;
+}
+
+// A folder and a file name; the folder may use either separator.
+std::string unir(std::string carpeta, const std::string &archivo)
+{
+    for (char &c : carpeta)
+        if (c == '\\')
+            c = '/';
+    if (!carpeta.empty() && carpeta.back() != '/')
+        carpeta += '/';
+    return carpeta + archivo;
+}
+
+bool mismoArchivo(const std::string &a, const std::string &b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+void borrar(const std::string &ruta)
+{
+    std::error_code ec;
+    fs::remove(ruta, ec);
+    fs::remove(ruta + "-journal", ec);
+}
+
+// Copies the open database `origen` to the file `destino`: to a new file
+// beside it first, renamed over it once complete.  Returns the reason when it
+// fails, with `destino` as it was and nothing else left behind.
+std::string copiar(sqlite3 *origen, const std::string &destino)
+{
+    const std::string temporal = destino + ".dtavrin-nuevo";
+    borrar(temporal);
+    sqlite3 *db = nullptr;
+    std::string motivo;
+    if (sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        motivo = db ? sqlite3_errmsg(db) : "sin memoria";
+    } else if (sqlite3_backup *b = sqlite3_backup_init(db, "main", origen, "main")) {
+        int rc = SQLITE_OK;
+        for (int i = 0; i < kIntentos; ++i) {
+            rc = sqlite3_backup_step(b, -1);
+            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+                break;
+            sqlite3_sleep(kEsperaMs);
+        }
+        sqlite3_backup_finish(b);
+        if (rc != SQLITE_DONE)
+            motivo = sqlite3_errstr(rc);
+    } else {
+        motivo = sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+    if (motivo.empty()) {
+        std::error_code ec;
+        fs::rename(temporal, destino, ec);
+        if (ec)
+            motivo = ec.message();
+    }
+    if (!motivo.empty())
+        borrar(temporal);
+    return motivo;
+}
+
+} // namespace
+
+void cSaveAsRestore::avisar(const std::string &t, const std::string &titulo, int tipo)
+{
+    mensaje_ = t;
+    MostrarMensaje(t, titulo, tipo);
+}
+
+bool cSaveAsRestore::CrearBackup()
+{
+    mensaje_.clear();
+    const std::string titulo = texto(TituloCopia, Idioma);
+    const std::string origen = unir(RutaOrigen, ArchivoOrigen);
+    const std::string sugerido = unir(RutaDestino, ArchivoDestino);
+    std::error_code ec;
+    fs::create_directories(fs::path(sugerido).parent_path(), ec);
+
+    const auto elegido = ElegirArchivo(true, sugerido, Filtro, Idioma);
+    if (!elegido)
+        return false;
+    if (mismoArchivo(*elegido, origen)) {
+        avisar(texto(EsLaMisma, Idioma) + *elegido, titulo, QuelvarAviso);
+        return false;
+    }
+    std::string motivo;
+    try {
+        comun::BaseDatos bd = comun::BaseDatos::abrir(origen, comun::ModoApertura::SoloLectura);
+        motivo = copiar(bd.manejador(), *elegido);
+    } catch (const comun::Error &e) {
+        motivo = e.descripcion();
+    }
+    if (!motivo.empty()) {
+        avisar(texto(CopiaFallida, Idioma) + *elegido + " (" + motivo + ")", titulo, QuelvarError);
+        return false;
+    }
+    avisar(texto(CopiaHecha, Idioma) + *elegido, titulo, QuelvarInformacion);
+    return true;
+}
+
+bool cSaveAsRestore::CrearRestore()
+{
+    mensaje_.clear();
+    const std::string titulo = texto(TituloRestaurar, Idioma);
+    const std::string nada = euskera(Idioma) ? NadaCambiado.euskera : NadaCambiado.castellano;
+    const std::string actual = unir(RutaDestino, ArchivoDestino);
+    const auto elegido = ElegirArchivo(false, unir(RutaOrigen, ArchivoOrigen), Filtro, Idioma);
+    if (!elegido)
+        return false;
+    const auto rehusar = [&](TextoId id, const std::string &ruta) {
+        avisar(texto(id, Idioma) + ruta + nada, titulo, QuelvarAviso);
+        return false;
+    };
+    if (mismoArchivo(*elegido, actual))
+        return rehusar(EsLaMisma, *elegido);
+    // A journal left beside the current database would be played back into
+    // the restored copy the next time it is opened.
+    std::error_code ec;
+    if (fs::exists(actual + "-journal", ec) || fs::exists(actual + "-wal", ec))
+        return rehusar(EnUso, actual);
+
+    // Only a sound declarations database of this program is taken.
+    std::optional<comun::BaseDatos> bd;
+    std::optional<TextoId> rechazo;
+    try {
+        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura));
+        comun::Consulta q = bd->consultar("PRAGMA integrity_check");
+        if (q.eof() || q.campo(0).aTexto() != "ok")
+            rechazo = Danada;
+        else if (!bd->existeTabla("TDeclaraciones"))
+            rechazo = NoEsDeclaraciones;
+    } catch (const comun::Error &e) {
+        // Opened but unreadable is damage; not opened is a missing or foreign file.
+        rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
+    }
+    if (rechazo)
+        return rehusar(*rechazo, *elegido);
+
+    const std::string motivo = copiar(bd->manejador(), actual);
+    if (!motivo.empty()) {
+        avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + motivo + ")" + nada, titulo, QuelvarError);
+        return false;
+    }
+    avisar(texto(Restaurada, Idioma) + *elegido, titulo, QuelvarInformacion);
+    return true;
+}
+
+} // namespace quelvar

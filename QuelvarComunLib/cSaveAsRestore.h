@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quelvar {
+
+// Backup and restore of the declarations database.  The file ArchivoOrigen
+// in RutaOrigen is copied to ArchivoDestino in RutaDestino, or to the file
+// the user chooses in the program's dialog, which starts there.
+//
+// The copy goes through SQLite's online backup, so it is consistent even
+// while the program has the database open, and it is written beside its
+// destination and renamed over it once complete: the destination is either
+// the old file or the whole new one, never half of each.  A restore takes
+// only a sound declarations database of this program; anything else is
+// refused and the current database is left exactly as it was.
+class cSaveAsRestore {
+public:
+    std::string ArchivoOrigen;
+    std::string ArchivoDestino;
+    // Folders; "/" or "\" separators, with or without the final one.
+    std::string RutaOrigen;
+    std::string RutaDestino;
+    std::string Filtro;   // the dialog's filter, "description|patterns"
+    int16_t Idioma = 0;   // 0 Spanish, 10000 (or 1000) Basque
+    int32_t Parent = 0;
+    // Where the program keeps its settings; not needed for the copy.
+    std::string BDLectura;
+    std::string BDTabla;
+    std::string BDCampo;
+
+    // Copies the current database to the backup; false when the user
+    // cancels or the copy fails (the user is told why).
+    bool CrearBackup();
+    // Replaces the current database by a backup; true only when it was
+    // replaced.
+    bool CrearRestore();
+
+    // What the last call told the user; empty after a cancelled dialog.
+    const std::string &Mensaje() const { return mensaje_; }
+
+private:
+    void avisar(const std::string &texto, const std::string &titulo, int tipo);
+    std::string mensaje_;
+};
+
+} // namespace quelvar

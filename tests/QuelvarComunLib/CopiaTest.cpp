@@ -1,0 +1,333 @@
+#include "BaseDatos.h"
+#include "CarpetaTemporal.h"
+#include "Enganches.h"
+#include "Objeto.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+using comun::Variant;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the program's side of the library saw and what it answers.
+struct Programa {
+    struct Mensaje {
+        std::string texto, titulo;
+        int tipo;
+    };
+    std::vector<Mensaje> mensajes;
+    std::vector<std::string> direcciones;
+    // The dialog: what it was asked, and the answer (nothing: cancel).
+    int guardar = -1;
+    std::string sugerido, filtro;
+    int idioma = -1;
+    std::optional<std::string> respuesta;
+
+    static Programa *&actual()
+    {
+        static Programa *p = nullptr;
+        return p;
+    }
+    static void mostrar(const char *texto, const char *titulo, int tipo)
+    {
+        actual()->mensajes.push_back({texto, titulo, tipo});
+    }
+    static void abrir(const char *direccion) { actual()->direcciones.push_back(direccion); }
+    static int dialogo(int guardar, const char *sugerido, const char *filtro, int idioma, char *elegido,
+                       int capacidad)
+    {
+        Programa &p = *actual();
+        p.guardar = guardar;
+        p.sugerido = sugerido;
+        p.filtro = filtro;
+        p.idioma = idioma;
+        if (!p.respuesta || int(p.respuesta->size()) >= capacidad)
+            return 0;
+        std::memcpy(elegido, p.respuesta->c_str(), p.respuesta->size() + 1);
+        return 1;
+    }
+};
+
+constexpr const char *Filtro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
+
+// A program folder with its Tablas/ holding a fresh declarations database,
+// and the library's side of the program installed.
+class Copia : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA); }
+
+    void SetUp() override
+    {
+        Programa::actual() = &programa;
+        comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");   // loads the library
+        ASSERT_TRUE(quelvar_InstalarEnganches(DTAVRIN_CARPETA_PROGRAMA, &Programa::abrir, &Programa::dialogo,
+                                              &Programa::mostrar));
+        fs::create_directories(carpeta.ruta() / "Tablas");
+        fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", actual);
+    }
+    void TearDown() override
+    {
+        quelvar_InstalarEnganches(DTAVRIN_CARPETA_PROGRAMA, nullptr, nullptr, nullptr);
+        Programa::actual() = nullptr;
+    }
+
+    // The object as the main window sets it up for a backup or a restore.
+    std::unique_ptr<comun::Objeto> copiaSeguridad(bool restaurar, int idioma = 0) const
+    {
+        auto c = comun::CrearObjeto("QuelvarComunLib.cSaveAsRestore");
+        const std::string tablas = carpeta.archivo("Tablas") + "/";
+        const std::string backups = carpeta.archivo("backups") + "/";
+        c->asignar("ArchivoOrigen", Variant(restaurar ? "DTavrinMod_bak.mdb" : "DTavrinMod.mdb"));
+        c->asignar("ArchivoDestino", Variant(restaurar ? "DTavrinMod.mdb" : "DTavrinMod_bak.mdb"));
+        c->asignar("RutaDestino", Variant(restaurar ? tablas : backups));
+        c->asignar("RutaOrigen", Variant(restaurar ? backups : tablas));
+        c->asignar("Filtro", Variant(Filtro));
+        c->asignar("Idioma", Variant(int16_t(idioma)));
+        c->asignar("Parent", Variant(int32_t(0)));
+        c->asignar("BDLectura", Variant(DTAVRIN_CARPETA_TABLAS "/DTavrinLec.mdb"));
+        c->asignar("BDTabla", Variant("TGENERAL"));
+        c->asignar("BDCampo", Variant("BACKUP_TVC"));
+        return c;
+    }
+
+    bool hacerCopia(const std::string &elegido)
+    {
+        programa.respuesta = elegido;
+        return copiaSeguridad(false)->llamar("CrearBackup", {}).aBooleano();
+    }
+    bool restaurar(const std::string &elegido, int idioma = 0)
+    {
+        programa.respuesta = elegido;
+        return copiaSeguridad(true, idioma)->llamar("CrearRestore", {}).aBooleano();
+    }
+
+    static std::string idioma(const std::string &ruta)
+    {
+        auto bd = comun::BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura);
+        return bd.consultar("SELECT idioma FROM TGENERAL").campo(0).aTexto();
+    }
+    static void fijarIdioma(const std::string &ruta, const char *codigo)
+    {
+        auto bd = comun::BaseDatos::abrir(ruta);
+        bd.ejecutar("UPDATE TGENERAL SET idioma = ?", {Variant(codigo)});
+    }
+    // The files of a folder: nothing may be left beside a database.
+    static std::set<std::string> archivos(const fs::path &carpeta)
+    {
+        std::set<std::string> r;
+        for (const auto &e : fs::directory_iterator(carpeta))
+            r.insert(e.path().filename().string());
+        return r;
+    }
+
+    CarpetaTemporal carpeta;
+    Programa programa;
+    const std::string actual = carpeta.archivo("Tablas/DTavrinMod.mdb");
+    const std::string copia = carpeta.archivo("backups/DTavrinMod_bak.mdb");
+};
+
+TEST_F(Copia, CopiaYRestauracionVuelvenAlEstadoCopiado)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    EXPECT_EQ(programa.guardar, 1);
+    EXPECT_EQ(programa.sugerido, copia);   // the backups folder is made for it
+    EXPECT_EQ(programa.filtro, Filtro);
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(programa.mensajes[0].tipo, QuelvarInformacion);
+    EXPECT_EQ(idioma(copia), "E");
+
+    fijarIdioma(actual, "C");
+    programa.mensajes.clear();
+    ASSERT_TRUE(restaurar(copia, 10000));
+    EXPECT_EQ(programa.guardar, 0);
+    EXPECT_EQ(programa.sugerido, copia);
+    EXPECT_EQ(programa.idioma, 10000);
+    EXPECT_EQ(idioma(actual), "E");
+    EXPECT_EQ(leerBytes(actual), leerBytes(copia));
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    EXPECT_EQ(archivos(carpeta.ruta() / "backups"), std::set<std::string>{"DTavrinMod_bak.mdb"});
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(programa.mensajes[0].titulo, "Segurtasun-kopia leheneratu");
+}
+
+TEST_F(Copia, LaCopiaTomaLoConfirmadoAunqueOtroEsteEscribiendo)
+{
+    fijarIdioma(actual, "C");
+    auto otro = comun::BaseDatos::abrir(actual);
+    otro.ejecutar("BEGIN");
+    otro.ejecutar("UPDATE TGENERAL SET idioma = 'E'");
+    ASSERT_TRUE(hacerCopia(copia));
+    otro.ejecutar("ROLLBACK");
+    EXPECT_EQ(idioma(copia), "C");
+    auto bd = comun::BaseDatos::abrir(copia, comun::ModoApertura::SoloLectura);
+    EXPECT_EQ(bd.consultar("PRAGMA integrity_check").campo(0).aTexto(), "ok");
+}
+
+TEST_F(Copia, UnaCopiaExistenteSeSustituyeEntera)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    escribirBytes(copia, std::string(100000, 'x'));
+    ASSERT_TRUE(hacerCopia(copia));
+    EXPECT_EQ(idioma(copia), idioma(actual));
+}
+
+TEST_F(Copia, CancelarNoCambiaNadaNiAvisa)
+{
+    const std::string antes = leerBytes(actual);
+    programa.respuesta.reset();
+    EXPECT_FALSE(copiaSeguridad(false)->llamar("CrearBackup", {}).aBooleano());
+    EXPECT_FALSE(copiaSeguridad(true)->llamar("CrearRestore", {}).aBooleano());
+    EXPECT_TRUE(programa.mensajes.empty());
+    EXPECT_FALSE(fs::exists(copia));
+    EXPECT_EQ(leerBytes(actual), antes);
+}
+
+// A restore takes only a sound declarations database of this program: with
+// anything else it says so and the current database stays byte for byte.
+TEST_F(Copia, RestaurarRechazaLoQueNoEsUnaCopiaSana)
+{
+    fijarIdioma(actual, "E");
+    const std::string antes = leerBytes(actual);
+    const std::string original = leerBytes(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb");
+
+    struct Caso {
+        const char *nombre;
+        std::function<void(const std::string &)> preparar;
+    };
+    const Caso casos[] = {
+        {"texto", [](const std::string &r) { escribirBytes(r, "no es una base de datos\n"); }},
+        {"vacio", [](const std::string &r) { escribirBytes(r, ""); }},
+        {"no existe", [](const std::string &) {}},
+        {"de otro programa",
+         [](const std::string &r) {
+             auto bd = comun::BaseDatos::crear(r);
+             bd.fijarIdAplicacion(0x12345678);
+             bd.ejecutar("CREATE TABLE TDeclaraciones (ID INTEGER)");
+         }},
+        {"base de consulta", [](const std::string &r) { fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinLec.mdb", r); }},
+        {"dañada",
+         [&original](const std::string &r) {
+             // Garbage over the second page, where the first table's rows are.
+             std::string b = original;
+             for (size_t i = 4096; i < 4096 + 200 && i < b.size(); ++i)
+                 b[i] = char(0xA5);
+             escribirBytes(r, b);
+         }},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string elegido = carpeta.archivo(std::string("elegido-") + caso.nombre + ".mdb");
+        caso.preparar(elegido);
+        programa.mensajes.clear();
+        EXPECT_FALSE(restaurar(elegido));
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
+        EXPECT_NE(programa.mensajes[0].texto.find(elegido), std::string::npos);
+        EXPECT_NE(programa.mensajes[0].texto.find("No se ha cambiado nada"), std::string::npos);
+        EXPECT_EQ(leerBytes(actual), antes);
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
+}
+
+TEST_F(Copia, RestaurarRechazaLaBaseEnUso)
+{
+    const std::string antes = leerBytes(actual);
+    EXPECT_FALSE(restaurar(actual));
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(leerBytes(actual), antes);
+}
+
+TEST(Miscelaneos, HaciendaSegunIdioma)
+{
+    comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+    const std::string castellano = "Diputación Foral de Arvendia - Departamento de Hacienda y Finanzas";
+    const std::string euskera = "Arvendiako Foru Aldundia - Ogasun eta Finantza Saila";
+    const struct {
+        int16_t idioma;
+        const std::string &nombre;
+    } casos[] = {{1000, euskera}, {0, castellano}, {10000, euskera}};
+    // One object for every read, as a page header reads both names.
+    auto misc = comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");
+    for (const auto &c : casos) {
+        misc->asignar("Idioma", Variant(c.idioma));
+        EXPECT_EQ(misc->leer("HaciendaFiscalidad").aTexto(), c.nombre) << c.idioma;
+    }
+}
+
+// The assistance address is read beside the library; the test puts the
+// setting there and leaves the folder as it found it.
+class Asistencia : public Copia {
+protected:
+    void SetUp() override
+    {
+        Copia::SetUp();
+        if (fs::exists(ini))
+            previo = leerBytes(ini);
+    }
+    void TearDown() override
+    {
+        if (previo)
+            escribirBytes(ini, *previo);
+        else
+            fs::remove(ini);
+        Copia::TearDown();
+    }
+    static std::string abrir(int16_t idioma = 0)
+    {
+        auto misc = comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");
+        misc->asignar("Idioma", Variant(idioma));
+        misc->llamar("AccesoAyuOnline", {});
+        return misc->leer("DireccionAsistencia").aTexto();
+    }
+    const std::string ini = DTAVRIN_CARPETA_PROGRAMA "/QuelvarComunLib.ini";
+    std::optional<std::string> previo;
+};
+
+TEST_F(Asistencia, AbreLaDireccionDelAjusteOLaPredeterminada)
+{
+    const struct {
+        const char *contenido;   // nullptr: no file
+        const char *direccion;
+    } casos[] = {
+        {nullptr, "https://asistencia.example.org/dtavrin"},
+        {"# ajustes\n[Asistencia]\n direccionasistencia = https://ayuda.example.net/036 \n",
+         "https://ayuda.example.net/036"},
+        // Only a web address is ever opened.
+        {"DireccionAsistencia=file:///etc/passwd\n", "https://asistencia.example.org/dtavrin"},
+        {"DireccionAsistencia=https://a.example.org/x y\n", "https://asistencia.example.org/dtavrin"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.contenido ? c.contenido : "(sin archivo)");
+        if (c.contenido)
+            escribirBytes(ini, c.contenido);
+        else
+            fs::remove(ini);
+        programa.direcciones.clear();
+        EXPECT_EQ(abrir(), c.direccion);
+        EXPECT_EQ(programa.direcciones, std::vector<std::string>{c.direccion});
+    }
+}
+
+TEST_F(Asistencia, LaDescripcionNombraLaDireccionEnSuIdioma)
+{
+    fs::remove(ini);
+    for (int16_t idioma : {int16_t(0), int16_t(10000)}) {
+        programa.mensajes.clear();
+        auto misc = comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");
+        misc->asignar("Idioma", Variant(idioma));
+        misc->asignar("Parent", Variant(int32_t(0)));
+        misc->llamar("MostrarOnlineInfo", {});
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        EXPECT_NE(programa.mensajes[0].texto.find("https://asistencia.example.org/dtavrin"), std::string::npos);
+        EXPECT_EQ(programa.mensajes[0].titulo, idioma == 0 ? "Asistencia en línea" : "Lineako laguntza");
+    }
+}
+
+} // namespace
