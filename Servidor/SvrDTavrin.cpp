@@ -17,13 +17,80 @@ namespace {
 template <class T>
 using Tabla = std::vector<Miembro<T>>;
 
+// The three lists of the declaration service: criteria, result buffer,
+// sort key and direction, each by reference.
+using Lista = int32_t (svr::cDeclaracionesSvr::*)(const Variant &, Variant &, int16_t, const std::string &);
+
+template <Lista M>
+Variant lista(svr::cDeclaracionesSvr &c, std::vector<Variant *> &a)
+{
+    auto orden = comun::refEntero(a[2]);
+    auto direccion = comun::refTexto(a[3]);
+    return Variant((c.*M)(*a[0], *a[1], *orden, *direccion));
+}
+
+// The members that take one row buffer, and those that take one key.
+using ConBuffer = void (svr::cDeclaracionesSvr::*)(const Variant &);
+using ConClave = void (svr::cDeclaracionesSvr::*)(int32_t);
+
+template <ConBuffer M>
+Variant conBuffer(svr::cDeclaracionesSvr &c, std::vector<Variant *> &a)
+{
+    (c.*M)(*a[0]);
+    return Variant();
+}
+
+template <ConClave M>
+Variant conClave(svr::cDeclaracionesSvr &c, std::vector<Variant *> &a)
+{
+    auto clave = comun::refLargo(a[0]);
+    (c.*M)(*clave);
+    return Variant();
+}
+
 const Tabla<svr::cDeclaracionesSvr> &miembrosDeclaraciones()
 {
     using C = svr::cDeclaracionesSvr;
+    using comun::refEntero;
+    using comun::refLargo;
+    using comun::refTexto;
+    constexpr auto M = TipoMiembro::Metodo;
     static const Tabla<C> t = {
+        {"CargarDeclaracion", M, 12,
+         [](C &c, auto &a) {
+             auto clave = refLargo(a[0]);
+             auto numParti = refEntero(a[9]);
+             c.CargarDeclaracion(*clave, *a[1], *a[2], *a[3], *a[4], *a[5], *a[6], *a[7], *a[8], *numParti,
+                                 *a[10], *a[11]);
+             return Variant();
+         }},
+        {"GuardarDeclaracion", M, 9,
+         [](C &c, auto &a) {
+             return Variant(c.GuardarDeclaracion(*a[0], *a[1], *a[2], *a[3], *a[4], *a[5], *a[6], *a[7], *a[8]));
+         }},
+        {"DameDeclaraciones", M, 4, lista<&C::DameDeclaraciones>},
         {"mdbname", TipoMiembro::PropiedadAsignar, 1,
-         [](C &c, auto &a) { c.setMdbname(a[0]->aTexto()); return Variant(); }},
+         [](C &c, auto &a) { c.setMdbname(*refTexto(a[0])); return Variant(); }},
         {"mdbname", TipoMiembro::PropiedadLeer, 0, [](C &c, auto &) { return Variant(c.mdbname()); }},
+        {"DameParticipes", M, 4, lista<&C::DameParticipes>},
+        {"DameParticipesAux", M, 5,
+         [](C &c, auto &a) {
+             auto orden = refEntero(a[2]);
+             auto direccion = refTexto(a[3]);
+             auto clave = refLargo(a[4]);
+             return Variant(c.DameParticipesAux(*a[0], *a[1], *orden, *direccion, *clave));
+         }},
+        {"InsertarParticipes", M, 1, [](C &c, auto &a) { return Variant(c.InsertarParticipes(*a[0])); }},
+        {"EliminarParticipes", M, 1, conClave<&C::EliminarParticipes>},
+        {"EliminarDeclaracion", M, 1, conClave<&C::EliminarDeclaracion>},
+        {"AñadirParticipe", M, 1, conBuffer<&C::AnadirParticipe>},
+        {"ModificarParticipe", M, 1, conBuffer<&C::ModificarParticipe>},
+        // The name the program has always called it by.
+        {"EliminarParicipe", M, 1, conClave<&C::EliminarParicipe>},
+        {"AñadirSucesor", M, 1, [](C &c, auto &a) { return c.AnadirSucesor(*a[0]); }},
+        {"ModificarSucesor", M, 1, conBuffer<&C::ModificarSucesor>},
+        {"EliminarSucesor", M, 1, conClave<&C::EliminarSucesor>},
+        {"cargarSucesores", M, 1, [](C &c, auto &a) { return c.cargarSucesores(*refLargo(a[0])); }},
     };
     return t;
 }

@@ -139,6 +139,27 @@ comun::Variant numeroSql(double d)
     return comun::Variant(d);
 }
 
+// The file-number criterion as a prefix, empty for none.  The list sends
+// the number 0 when its field is empty and the text typed otherwise; every
+// typed text filters, "A-12" as much as "0045".
+std::string criterioArchivo(const comun::Variant &archivo)
+{
+    if (archivo.esNulo())
+        comun::lanzar(comun::ErrUsoNulo, kFuente, "Uso no válido de Null");
+    if (!archivo.esTexto() && !archivo.esVacio() && archivo.aDoble() == 0)
+        return {};
+    return archivo.aTexto();
+}
+
+// A stored value that stands for "none" in a number the program shows as a
+// whole number: Null (rows older than the column) or a blank text.
+bool sinValor(const comun::Variant &v)
+{
+    if (v.esNulo())
+        return true;
+    return v.esTexto() && v.aTexto().find_first_not_of(' ') == std::string::npos;
+}
+
 } // namespace
 
 cTDeclaraciones::cTDeclaraciones()
@@ -248,6 +269,10 @@ bool cTDeclaraciones::Seleccionar()
         comun::Variant v = rs.campo(c->columna);
         if (c->lectura == Lectura::NuloComoVacio)
             v = QuitarNulo(v);
+        // An annex II percentage never given reads as 0, so that the
+        // declaration still opens.
+        if (c->tipo == TipoColumna::TextoSobreEntero16 && sinValor(v))
+            v = comun::Variant(int16_t(0));
         if (v.esNulo())
             comun::lanzar(comun::ErrUsoNulo, kFuente,
                           "Uso no válido de Null: la columna " + std::string(c->columna) +
@@ -316,7 +341,7 @@ SentenciaBusqueda cTDeclaraciones::SQLBusqueda(const comun::Variant &arrayValore
     const comun::Variant &archivo = arrayValores(3);
     const comun::Variant &fecha = arrayValores(4);
     const double desdeFecha = busqueda::valorInicial(fecha);
-    const bool filtraArchivo = busqueda::valorInicial(archivo) != 0;
+    const std::string prefijoArchivo = criterioArchivo(archivo);
 
     SentenciaBusqueda s;
     s.sql = "Select ";
@@ -330,10 +355,7 @@ SentenciaBusqueda cTDeclaraciones::SQLBusqueda(const comun::Variant &arrayValore
     s.sql += " From TDeclaraciones Where CSDE >= 0 ";
     busqueda::anadirPrefijo(s, "DNI", busqueda::textoCriterio(dni));
     busqueda::anadirPrefijo(s, "NOMBRE", busqueda::textoCriterio(nombre));
-    // A file number filters only when it begins with a number other than 0
-    // ("0045" does, "A-12" does not); the text is then matched as typed.
-    if (filtraArchivo)
-        busqueda::anadirPrefijo(s, "NUMARCHIVO", archivo.aTexto());
+    busqueda::anadirPrefijo(s, "NUMARCHIVO", prefijoArchivo);
     if (desdeFecha != 0) {
         s.sql += " And FECHADECLAR >= ?";
         s.parametros.push_back(numeroSql(desdeFecha));

@@ -62,7 +62,8 @@ public:
     // key of 0 or below; False, with every property emptied except
     // dat_ElMismo, when no row has the key.  A Null read from a column
     // other than the thirteen that read it as the empty text raises 94, and
-    // then the image is left as it was.
+    // then the image is left as it was; the annex II percentage alone reads
+    // a Null or a blank as 0.
     bool Seleccionar();
 
     // The largest key in the table; 94 when the table is empty.
@@ -80,7 +81,9 @@ public:
 
     // The declaration list statement for the criteria (indexes 1 to 4 of
     // arrayValores: tax-id, name and file-number prefixes, earliest date),
-    // the sort key iorder and the direction TipoOrden.
+    // the sort key iorder and the direction TipoOrden.  The file number
+    // filters whenever it is a text that is not empty or a number other
+    // than 0.
     static SentenciaBusqueda SQLBusqueda(const comun::Variant &arrayValores, int16_t iorder,
                                          const std::string &TipoOrden);
 

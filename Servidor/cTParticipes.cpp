@@ -150,6 +150,13 @@ SentenciaBusqueda cTParticipes::SQLBusquedaAux(const comun::Variant &arrayValore
                          arrayValores, iorder, TipoOrden);
 }
 
+const std::string &cTParticipes::SQLInsertarAux()
+{
+    static const std::string sql =
+        "INSERT INTO TparticipesAux ( " + lista(0, "") + " ) VALUES ( " + marcas(kUltimaColumna + 1) + " )";
+    return sql;
+}
+
 int32_t cTParticipes::Insertar(const comun::Variant &vBuffer, const std::string &smdbname)
 {
     static const std::string sql =

@@ -40,6 +40,10 @@ public:
     static SentenciaBusqueda SQLBusquedaAux(const comun::Variant &arrayValores, int16_t iorder,
                                             const std::string &TipoOrden, int32_t lCSDE);
 
+    // The statement that copies one participant, key included, into the
+    // scratch table; its values are valoresFila(vBuffer, fila, 0).
+    static const std::string &SQLInsertarAux();
+
     // Inserts rows 1.. of vBuffer (the key of each is generated) and returns
     // the key of the last one inserted, 0 when there was none.
     int32_t Insertar(const comun::Variant &vBuffer, const std::string &smdbname);

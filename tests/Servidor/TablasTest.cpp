@@ -317,7 +317,7 @@ TEST_F(Almacen, LecturaDeNulosYDeClavesSinFila)
     }
 
     // A Null anywhere else stops the read with 94 and leaves the image alone.
-    for (const char *columnaNula : {"nombre", "NumeroFis2", "pais3_lim7", "CodMunReprAII", "PorcentajeAII"}) {
+    for (const char *columnaNula : {"nombre", "NumeroFis2", "pais3_lim7", "CodMunReprAII"}) {
         const int32_t otra = insertarDeclaracion(1);
         ejecutar(std::string("UPDATE TDeclaraciones SET ") + columnaNula + " = NULL WHERE CSDE = ?", {otra});
         ConexionAbierta abierta(ruta_);
@@ -427,7 +427,8 @@ TEST_F(Almacen, ListaDeDeclaraciones)
         {"tax-id prefix", criterios("1", "", 0, 0), 1, "ASC", {"11111111A", "12345678Z"}},
         {"name prefix, any case", criterios("", "pe", 0, 0), 0, "asc", {"11111111A"}},
         {"file number beginning with a number", criterios("", "", "0045", 0), 0, "ASC", {"11111111A"}},
-        {"file number beginning with a letter filters nothing", criterios("", "", "A-12", 0), 3, "ASC",
+        {"file number beginning with a letter", criterios("", "", "A-12", 0), 3, "ASC", {"22222222B"}},
+        {"file number 0 as a number filters nothing", criterios("", "", int16_t(0), 0), 3, "ASC",
          {"11111111A", "12345678Z", "22222222B"}},
         {"earliest date, by date", criterios("", "", 0, int32_t(20240101)), 4, "DESC", {"12345678Z", "11111111A"}},
         {"sorted by name", criterios("", "", 0, 0), 2, "ASC", {"22222222B", "11111111A", "12345678Z"}},
