@@ -147,6 +147,33 @@ inline ParametroRef<std::string> refTexto(Variant *v) { return {v, v->aTexto()};
 inline ParametroRef<int16_t> refEntero(Variant *v) { return {v, v->aEntero()}; }
 inline ParametroRef<int32_t> refLargo(Variant *v) { return {v, v->aLargo()}; }
 
+template <class T>
+using TablaMiembros = std::vector<Miembro<T>>;
+
+// A class a library lets the program create: its name and the table of its
+// members.
+struct ClaseCreable {
+    const char *nombre;
+    Objeto *(*crear)(const char *biblioteca, const char *clase);
+};
+
+template <class T, const TablaMiembros<T> &(*Tabla)()>
+Objeto *crearConTabla(const char *biblioteca, const char *clase)
+{
+    return new ObjetoTabla<T>(std::string(biblioteca) + "." + clase, Tabla());
+}
+
+// The class of that name (matched without regard to case) among a library's
+// creatable classes, or null.
+template <size_t N>
+Objeto *CrearDeLista(const char *biblioteca, const ClaseCreable (&clases)[N], const char *clase)
+{
+    for (const auto &c : clases)
+        if (igualesSinMayusculas(c.nombre, clase))
+            return c.crear(biblioteca, c.nombre);
+    return nullptr;
+}
+
 // Entry point every library exports: creates the class of that name (matched
 // without regard to case) or returns null.
 using FuncionCrear = Objeto *(*)(const char *clase);

@@ -17,7 +17,7 @@ using comun::Variant;
 namespace {
 
 template <class T>
-using Tabla = std::vector<Miembro<T>>;
+using Tabla = comun::TablaMiembros<T>;
 
 // A property the program sets and may read back.
 template <class T, class V>
@@ -82,28 +82,14 @@ const Tabla<quelvar::cSaveAsRestore> &miembrosSaveAsRestore()
     return t;
 }
 
-struct ClaseCreable {
-    const char *nombre;
-    comun::Objeto *(*crear)();
-};
-
-template <class T>
-comun::Objeto *crear(const char *nombre, const Tabla<T> &(*tabla)())
-{
-    return new comun::ObjetoTabla<T>(std::string("QuelvarComunLib.") + nombre, tabla());
-}
-
-const ClaseCreable clases[] = {
-    {"cMiscelaneos", [] { return crear("cMiscelaneos", &miembrosMiscelaneos); }},
-    {"cSaveAsRestore", [] { return crear("cSaveAsRestore", &miembrosSaveAsRestore); }},
+const comun::ClaseCreable clases[] = {
+    {"cMiscelaneos", &comun::crearConTabla<quelvar::cMiscelaneos, &miembrosMiscelaneos>},
+    {"cSaveAsRestore", &comun::crearConTabla<quelvar::cSaveAsRestore, &miembrosSaveAsRestore>},
 };
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) comun::Objeto *comun_CrearObjeto(const char *clase)
 {
-    for (const auto &c : clases)
-        if (comun::igualesSinMayusculas(c.nombre, clase))
-            return c.crear();
-    return nullptr;
+    return comun::CrearDeLista("QuelvarComunLib", clases, clase);
 }

@@ -15,7 +15,7 @@ using comun::Variant;
 namespace {
 
 template <class T>
-using Tabla = std::vector<Miembro<T>>;
+using Tabla = comun::TablaMiembros<T>;
 
 // The three lists of the declaration service: criteria, result buffer,
 // sort key and direction, each by reference.
@@ -169,31 +169,17 @@ const Tabla<svr::cTraspaso> &miembrosTraspaso()
     return t;
 }
 
-struct ClaseCreable {
-    const char *nombre;
-    comun::Objeto *(*crear)();
-};
-
-template <class T>
-comun::Objeto *crear(const char *nombre, const Tabla<T> &(*tabla)())
-{
-    return new comun::ObjetoTabla<T>(std::string("SvrDTavrin.") + nombre, tabla());
-}
-
-const ClaseCreable clases[] = {
-    {"cDeclaracionesSvr", [] { return crear("cDeclaracionesSvr", &miembrosDeclaraciones); }},
-    {"cGeneral", [] { return crear("cGeneral", &miembrosGeneral); }},
-    {"cTraspaso", [] { return crear("cTraspaso", &miembrosTraspaso); }},
+const comun::ClaseCreable clases[] = {
+    {"cDeclaracionesSvr", &comun::crearConTabla<svr::cDeclaracionesSvr, &miembrosDeclaraciones>},
+    {"cGeneral", &comun::crearConTabla<svr::cGeneral, &miembrosGeneral>},
+    {"cTraspaso", &comun::crearConTabla<svr::cTraspaso, &miembrosTraspaso>},
 };
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) comun::Objeto *comun_CrearObjeto(const char *clase)
 {
-    for (const auto &c : clases)
-        if (comun::igualesSinMayusculas(c.nombre, clase))
-            return c.crear();
-    return nullptr;
+    return comun::CrearDeLista("SvrDTavrin", clases, clase);
 }
 
 // The entry through which the program sets the busy pointer lives with the
