@@ -40,12 +40,11 @@ QString CasillaFoco::textoReposo() const
 
 QRect CasillaFoco::rectCasilla() const
 {
-    QStyleOptionButton opcion;
-    initStyleOption(&opcion);
-    opcion.direction = Qt::LeftToRight;
-    QRect r = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opcion, this);
-    r.moveRight(rect().right() - r.left());
-    return r;
+    // Placed by hand at the right edge: the style would mirror it with the
+    // layout direction.
+    const int ancho = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    const int alto = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+    return QRect(rect().right() - ancho + 1, (height() - alto) / 2, ancho, alto);
 }
 
 QRect CasillaFoco::rectTexto() const

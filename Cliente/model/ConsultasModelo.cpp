@@ -45,7 +45,23 @@ void ConsultasModelo::instalar(ConsultasModelo *consultas)
     instalada() = consultas;
 }
 
+namespace {
+EnvolturaServicio &envolturaServicio()
+{
+    static EnvolturaServicio envoltura;
+    return envoltura;
+}
+} // namespace
+
+void InstalarEnvolturaServicioDeclaraciones(EnvolturaServicio envoltura)
+{
+    envolturaServicio() = std::move(envoltura);
+}
+
 std::unique_ptr<comun::Objeto> CrearServicioDeclaraciones()
 {
-    return MODGENERAL::CrearServidor("cDeclaracionesSvr", "mdbname", gEstado().RutaBDMod);
+    auto servicio = MODGENERAL::CrearServidor("cDeclaracionesSvr", "mdbname", gEstado().RutaBDMod);
+    if (envolturaServicio())
+        return envolturaServicio()(std::move(servicio));
+    return servicio;
 }

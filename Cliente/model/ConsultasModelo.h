@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // What the model asks of the rest of the program: the declaration service
@@ -31,3 +32,9 @@ public:
 // A new declaration service on the declarations database, released by the
 // caller when its one call is done.
 std::unique_ptr<comun::Objeto> CrearServicioDeclaraciones();
+
+// Tests may look at every call the model makes to the declaration service:
+// an installed wrapper receives each new service and gives the object the
+// model then uses.  An empty function removes it.
+using EnvolturaServicio = std::function<std::unique_ptr<comun::Objeto>(std::unique_ptr<comun::Objeto>)>;
+void InstalarEnvolturaServicioDeclaraciones(EnvolturaServicio envoltura);

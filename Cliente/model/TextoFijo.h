@@ -27,6 +27,9 @@ public:
         return *this;
     }
     TextoFijo &operator=(const char *valor) { return *this = QString::fromUtf8(valor); }
+    // Blanks to the full width: an emptied member still has its width.
+    void clear() { texto_.fill(QLatin1Char(' '), Ancho); }
+    QString trimmed() const { return texto_.trimmed(); }
 
     operator const QString &() const { return texto_; }
     const QString &texto() const { return texto_; }

@@ -2,6 +2,7 @@
 
 #include "ConsultasModelo.h"
 #include "cAnexoII.h"
+#include "cAnexoIII.h"
 #include "cApartado2.h"
 #include "cApartado3.h"
 #include "cApartado4.h"
@@ -9,6 +10,12 @@
 #include "cApartado6.h"
 #include "cApartado7.h"
 #include "cDatosGenerales.h"
+#include "cParLista.h"
+#include "cParticipes.h"
+#include "cSucesores.h"
+
+#include "Error.h"
+#include "Mensajes.h"
 
 #include <array>
 
@@ -60,9 +67,7 @@ const MarcaApartado MarcasApartados[] = {
     {&cDatosGenerales::Apartado5, [] { return gApartado5().APARTADO5LLENO; }},
     {&cDatosGenerales::Apartado6, [] { return gApartado6().Lleno; }},
     {&cDatosGenerales::Apartado7, [] { return gApartado7().Lleno; }},
-#if 0 // Annex III: enable when cAnexoIII.h is in place.
     {&cDatosGenerales::AnexoIII, [] { return gAnexoIII().Lleno; }},
-#endif
     // Annex I is present whenever the declaration has participants.
     {&cDatosGenerales::AnexoI, [] { return gDeclaraciones().NumParti != 0; }},
     {&cDatosGenerales::AnexoII, [] { return gAnexoII().Lleno; }},
@@ -83,12 +88,11 @@ void cDeclaraciones::InicializarDeclaracion()
     for (const ParteDeclaracion &parte : Secciones)
         parte.inicializar();
     AnexoII.inicializar();
-#if 0 // Annex III and the participants: enable when cAnexoIII.h and cParLista.h are in place.
     gAnexoIII().InicializarDatos();
-    gParticipes().InicializarDatos();
+    gParticipes() = std::make_shared<cParticipes>();
+    gParticipes()->InicializarDatos();
     gParLista().Inicializar();
     gParLista().LimpiarTablaParticipes();
-#endif
 }
 
 void cDeclaraciones::CargarDeclaracion()
@@ -111,15 +115,11 @@ void cDeclaraciones::CargarDeclaracion()
     gDatosGenerales().CargarDatos(generales, numParti.aEntero());
     for (int i = 0; i < NumeroSecciones; ++i)
         Secciones[i].cargar(secciones[i]);
-#if 0 // The participants: enable when cParLista.h is in place.
     gParLista().CargarDatos(participes);
-#endif
     AnexoII.cargar(anexoII);
-#if 0 // Annex III and the current participant: enable with their classes.
     gAnexoIII().CargarDatos(anexoIII);
     gParticipes() = std::make_shared<cParticipes>();
     gParticipes()->InicializarDatos();
-#endif
 }
 
 int32_t cDeclaraciones::GuardarDeclaracion()
@@ -148,6 +148,54 @@ int32_t cDeclaraciones::GuardarDeclaracion()
     return csde;
 }
 
+namespace {
+
+// A declaration saved as new (a new one, or a copy) stores every participant
+// and successor as a new row: none of them stands for a stored row any
+// more, in memory or in the snapshots that Cancel puts back.  The
+// declaration copied from keeps its own.
+void SepararDeLoGuardado()
+{
+    for (const std::shared_ptr<cParticipes> &p : ColParticipes())
+        p->FijarClaves(0, 0);
+    for (const std::shared_ptr<cSucesores> &s : ColSucesores())
+        s->cssu = 0;
+    for (cSucesores &s : ColSucesoresOrg())
+        s.cssu = 0;
+}
+
+QString DescribirError(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
+        return QStringLiteral("%1 (%2)\n%3")
+            .arg(e->numero())
+            .arg(QString::fromStdString(e->fuente()), QString::fromStdString(e->descripcion()));
+    return QString::fromUtf8(error.what());
+}
+
+constexpr int TituloGrabacion = 539;   // "Grabación de la declaración"
+
+} // namespace
+
+bool cDeclaraciones::GuardarDeclaracionCompleta()
+{
+    try {
+        const bool nueva = Modo == QLatin1String("A");
+        const bool escribirParticipes = nueva || Modo == QLatin1String("C");
+        if (nueva)
+            SepararDeLoGuardado();
+        MarcarApartados();
+        const int32_t clave = GuardarDeclaracion();
+        if (escribirParticipes)
+            GuardarParticipes(clave);
+        gAnexoIII().GuardarSucesores(clave);
+        return true;
+    } catch (const std::exception &e) {
+        MostrarMensajeTexto(DescribirError(e), TituloGrabacion, IconoMensaje::Critico);
+        return false;
+    }
+}
+
 void cDeclaraciones::MarcarApartados()
 {
     cDatosGenerales &generales = gDatosGenerales();
@@ -172,4 +220,12 @@ void ReiniciarModelo()
     gApartado6() = cApartado6{};
     gApartado7() = cApartado7{};
     gAnexoII() = cAnexoII{};
+    gAnexoIII() = cAnexoIII{};
+    gParLista() = cParLista{};
+    ColParticipes().clear();
+    gParticipes().reset();
+    gParticipeAux().reset();
+    ColSucesores().clear();
+    ColSucesoresOrg().clear();
+    gSucesores().reset();
 }

@@ -27,11 +27,20 @@ public:
     // second save after a later failure rewrites the row instead of storing
     // the declaration twice.
     int32_t GuardarDeclaracion();
+    // Saves the whole declaration: the marks, the declaration's row, its
+    // participants by their modes and its successors.  A declaration in
+    // mode "A" (new, or a copy) stores every participant and successor as a
+    // new row.  Everything written keeps its stored key (and the
+    // participants mode "C"), so a second save rewrites instead of adding
+    // twice.  A failure at any step is shown to the user and answers false;
+    // saving again then completes the save without doubling anything.
+    bool GuardarDeclaracionCompleta();
     // Sets the nine marks of the general data from what is filled.
     void MarcarApartados();
 };
 
 cDeclaraciones &gDeclaraciones();
 
-// Fresh objects in every part of the model, as at start-up.
+// Fresh objects in every part of the model, participants and successors
+// included, as at start-up.
 void ReiniciarModelo();

@@ -7,13 +7,18 @@
 #include "ModGeneral.h"
 #include "cActOnline.h"
 #include "cFecha.h"
+#include "MDITavrin.h"
+#include "Ocupado.h"
+#include "PaginasPrograma.h"
+#include "ServicioComprobaciones.h"
+#include "ServicioMensajesQt.h"
 #include "frmInicio.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMainWindow>
+#include <QScreen>
 
 namespace MODGENERAL {
 
@@ -97,16 +102,45 @@ bool Main(const QString &carpetaPrograma)
 
 } // namespace MODGENERAL
 
+namespace {
+
+// The checks of the model end the busy state of the main window; the tax-id
+// check stays with the service the model installs by default.
+class ComprobacionesPrograma : public ServicioComprobaciones {
+public:
+    explicit ComprobacionesPrograma(ServicioComprobaciones &nif) : nif_(nif) {}
+    void IndicarOcupado(bool ocupado) override { MODGENERAL::IndicarOcupado(ocupado); }
+    bool ValidaNifCif(const QString &nif) override { return nif_.ValidaNifCif(nif); }
+
+private:
+    ServicioComprobaciones &nif_;
+};
+
+} // namespace
+
 int Arrancar(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("DTavrin"));
     QApplication::setApplicationVersion(QStringLiteral(DTAVRIN_VERSION));
+    ServicioMensajesQt mensajes;
+    ServicioMensajes::instalar(&mensajes);
+    ComprobacionesPrograma comprobaciones(ServicioComprobaciones::actual());
+    ServicioComprobaciones::instalar(&comprobaciones);
+    struct Desinstalar {
+        ~Desinstalar()
+        {
+            ServicioComprobaciones::instalar(nullptr);
+            ServicioMensajes::instalar(nullptr);
+        }
+    } desinstalar;
+
     if (!MODGENERAL::Main(QApplication::applicationDirPath()))
         return 1;
-    QMainWindow ventana;
-    ventana.setObjectName(QStringLiteral("MDITavrin"));
-    ventana.setWindowTitle(QStringLiteral("DTavrin"));
-    ventana.resize(1024, 768);
-    ventana.show();
+    RegistrarPaginasPrograma();
+    MDITavrin ventana;
+    // Maximised; where no window manager maximises it, it covers the screen.
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        ventana.setGeometry(pantalla->availableGeometry());
+    ventana.showMaximized();
     return app.exec();
 }

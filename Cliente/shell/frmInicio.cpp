@@ -1,5 +1,6 @@
 #include "frmInicio.h"
 
+#include "ActualizacionOnline.h"
 #include "EstadoPrograma.h"
 #include "TablaTextos.h"
 #include "cActOnline.h"
@@ -151,8 +152,7 @@ void frmInicio::Ejecutar()
     if (gActOnline().ActOnline == 1) {
         plazo.setRemainingTime(MilisegundosEspera() + 1000);
         lblActualizando_->show();
-        // The online check itself belongs to the update window; it runs here
-        // once that window exists.
+        ActualizacionOnline::ComprobarActualizacion(this);
         lblActualizando_->hide();
     }
     if (!plazo.hasExpired()) {

@@ -1,0 +1,312 @@
+// The general-data page: wiring of the controls and the handlers of the
+// text and date boxes and the tab strip.
+#include "FrmDatGen.h"
+
+#include "CajaFecha.h"
+#include "CajaTexto.h"
+#include "CasillaFoco.h"
+#include "Consultas.h"
+#include "EstadoPrograma.h"
+#include "FrmDatGenTablas.h"
+#include "MarcoPagina.h"
+#include "Mensajes.h"
+#include "Ocupado.h"
+#include "ProcedimientosPagina.h"
+#include "ServicioComprobaciones.h"
+#include "cAnexoII.h"
+#include "cApartado3.h"
+#include "cApartado4.h"
+#include "cApartado5.h"
+#include "cApartado6.h"
+#include "cDatosGenerales.h"
+#include "cFecha.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace datgen;
+
+namespace {
+
+// A plain text box and its member.
+struct CampoTexto {
+    const char *caja;
+    QString cDatosGenerales::*miembro;
+};
+const CampoTexto CamposTexto[] = {
+    {"txtNombre", &cDatosGenerales::NOMBRE},
+    {"txtNumeroArchivo", &cDatosGenerales::NumeroArchivo},
+    {"txtNombreAnterior", &cDatosGenerales::NombreAnterior},
+    {"txtNombreRepresentante", &cDatosGenerales::NombreRepresentante},
+};
+
+// A tax-id box and its member.
+const CampoTexto CamposNif[] = {
+    {"txtDNI", &cDatosGenerales::DNI},
+    {"txtDNIAnterior", &cDatosGenerales::DNIAnterior},
+    {"txtDNIRepresentante", &cDatosGenerales::DNIRepresentante},
+};
+
+// A date that may be removed, its range message (text, latest date, text,
+// earliest date, text), its invalid-date text and its title.
+struct CampoFecha {
+    const char *caja;
+    int32_t (*leer)();
+    void (*escribir)(int32_t);
+    int rango1, rango2, rango3;
+    int noValida;
+    int titulo;
+};
+const CampoFecha CamposFecha[] = {
+    {"mskFechaModificacion", [] { return gDatosGenerales().FechaModificacion(); },
+     [](int32_t f) { gDatosGenerales().setFechaModificacion(f); }, 660, 661, 662, 544, 465},
+    {"mskFechaConst", [] { return gDatosGenerales().FechaConstitucion; },
+     [](int32_t f) { gDatosGenerales().FechaConstitucion = f; }, 770, 771, 789, 772, 465},
+    {"mskFechaInscrip", [] { return gDatosGenerales().FechaInscripcion; },
+     [](int32_t f) { gDatosGenerales().FechaInscripcion = f; }, 774, 771, 789, 777, 465},
+};
+
+constexpr int TxtFechaDeclaracion1 = 657;
+constexpr int TxtFechaDeclaracion2 = 658;
+constexpr int TxtFechaDeclaracion3 = 659;
+constexpr int TituloFechaDeclaracion = 517;
+constexpr int TxtFirmaNoValida = 546;
+constexpr int TituloDatosNoValidos = 125;
+constexpr int32_t FechaDiseno2015 = 20150101;
+
+const CampoTexto *Buscar(const CampoTexto *inicio, const CampoTexto *fin, const QString &nombre)
+{
+    for (const CampoTexto *c = inicio; c != fin; ++c)
+        if (nombre == QLatin1String(c->caja))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+void FrmDatGen::ConectarControles()
+{
+    for (const char *nombre : {"txtDNI", "txtNombre", "txtNumeroArchivo", "txtDNIAnterior", "txtNombreAnterior",
+                               "txtDNIRepresentante", "txtNombreRepresentante", "txtFirmaEnCalidadDe",
+                               "mskFechaDeclaracion", "mskFechaModificacion", "mskFechaConst", "mskFechaInscrip"}) {
+        auto *caja = control<CajaTexto>(nombre);
+        connect(caja, &CajaTexto::focoRecibido, caja, [caja] { MODGENERAL::SeleccionarTexto(caja); });
+    }
+    for (const CampoTexto &c : CamposTexto) {
+        auto *caja = control<CajaTexto>(c.caja);
+        auto miembro = c.miembro;
+        connect(caja, &CajaTexto::focoPerdido, this,
+                [this, caja, miembro] { SalirTextoLibre(caja, &(gDatosGenerales().*miembro)); });
+    }
+    for (const CampoTexto &c : CamposNif) {
+        auto *caja = control<CajaTexto>(c.caja);
+        connect(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirNif(caja); });
+    }
+    connect(control<CajaTexto>("txtFirmaEnCalidadDe"), &CajaTexto::focoPerdido, this,
+            &FrmDatGen::SalirFirmaEnCalidadDe);
+    connect(control<CajaFecha>("mskFechaDeclaracion"), &CajaTexto::focoPerdido, this,
+            &FrmDatGen::SalirFechaDeclaracion);
+    for (const CampoFecha &c : CamposFecha) {
+        auto *caja = control<CajaFecha>(c.caja);
+        connect(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirOtraFecha(caja); });
+    }
+    connect(control<QTabBar>("Pestaña"), &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i >= 0)
+            MostrarPestana(i);
+    });
+    connect(control<QTabBar>("Pestaña"), &QTabBar::currentChanged, this, &FrmDatGen::MostrarPestana);
+
+    for (const CasillaTipo &c : CasillasTipo) {
+        const QString tipo = QLatin1String(c.tipo);
+        connect(control<CasillaFoco>(c.casilla), &QAbstractButton::clicked, this,
+                [this, tipo](bool marcado) { ClickTipo(tipo, marcado); });
+    }
+    for (int i = 0; i < int(std::size(CasillasCausa)); ++i)
+        connect(control<CasillaFoco>(CasillasCausa[i].casilla), &QAbstractButton::clicked, this,
+                [this, i](bool marcado) { ClickCausa(i, marcado); });
+    for (int i = 0; i < int(std::size(CasillasApartado)); ++i)
+        connect(control<CasillaFoco>(CasillasApartado[i].casilla), &QAbstractButton::clicked, this,
+                [this, i](bool marcado) { ClickApartado(i, marcado); });
+    connect(control<CasillaFoco>("chkElMismo"), &QAbstractButton::clicked, this, &FrmDatGen::ClickElMismo);
+    // annex II and annex III show no focus marker.
+    for (const char *sinMarcador : {"chkAnexoII", "chkApartado9"})
+        control<CasillaFoco>(sinMarcador)->fijarMarcador(0);
+
+    auto *motivo = control<QComboBox>("cmbMotivoCambio");
+    connect(motivo, &QComboBox::activated, this, [this] { ClickMotivoCambio(); });
+    motivo->installEventFilter(this);
+
+    const std::pair<const char *, void (FrmDatGen::*)()> comandos[] = {
+        {"cmdAceptar", &FrmDatGen::Aceptar},   {"PicOKey", &FrmDatGen::Aceptar},
+        {"cmdCancelar", &FrmDatGen::Cancelar}, {"PicCan", &FrmDatGen::Cancelar},
+        {"cmdImprimir", &FrmDatGen::Imprimir}, {"PicImprimir", &FrmDatGen::Imprimir},
+        {"cmdAnterior", &FrmDatGen::Anterior},
+    };
+    for (const auto &[nombre, comando] : comandos)
+        connect(control<QAbstractButton>(nombre), &QAbstractButton::clicked, this, comando);
+    for (const CasillaApartado &c : CasillasApartado) {
+        const QString boton = QLatin1String(c.boton);
+        connect(control<QPushButton>(c.boton), &QPushButton::clicked, this, [this, boton] { AbrirApartado(boton); });
+    }
+
+    // Enter moves on as Tab does, in the boxes and on the check boxes.
+    IntroAvanzaFoco(this);
+    for (CasillaFoco *casilla : findChildren<CasillaFoco *>())
+        casilla->installEventFilter(this);
+}
+
+bool FrmDatGen::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    const bool intro = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+    if (qobject_cast<CasillaFoco *>(objeto) != nullptr && intro) {
+        focusNextChild();
+        return true;
+    }
+    if (objeto == control<QComboBox>("cmbMotivoCambio") && !tecla->text().isEmpty()) {
+        TeclaMotivoCambio(intro ? 13 : tecla->key());
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FrmDatGen::TrasEditar()
+{
+    gEstado().DeclaracionModificada = true;
+    PresentaDatos();
+    HabilitarBotonesApartados();
+}
+
+void FrmDatGen::SalirTextoLibre(CajaTexto *caja, QString *miembro)
+{
+    if (saliendo_ || caja->text() == *miembro)
+        return;
+    *miembro = caja->text();
+    TrasEditar();
+}
+
+void FrmDatGen::SalirFirmaEnCalidadDe()
+{
+    auto *caja = control<CajaTexto>("txtFirmaEnCalidadDe");
+    cDatosGenerales &g = gDatosGenerales();
+    if (saliendo_ || caja->text() == g.FirmaEnCalidadDe)
+        return;
+    if (caja->text().toUpper() == QLatin1String("EL MISMO")) {
+        // That value comes only from the box "El Mismo".
+        MostrarMensaje(TxtFirmaNoValida, TituloDatosNoValidos, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
+        const QSignalBlocker bloqueo(caja);
+        caja->clear();
+        return;
+    }
+    g.FirmaEnCalidadDe = caja->text();
+    TrasEditar();
+}
+
+void FrmDatGen::SalirNif(CajaTexto *caja)
+{
+    const CampoTexto *campo = Buscar(std::begin(CamposNif), std::end(CamposNif), caja->objectName());
+    cDatosGenerales &g = gDatosGenerales();
+    QString &miembro = g.*campo->miembro;
+    const QString texto = caja->text();
+    if (saliendo_ || texto == miembro)
+        return;
+    if (!texto.trimmed().isEmpty() && !ServicioComprobaciones::actual().ValidaNifCif(texto)) {
+        MODGENERAL::AvisarNIFNoValido([](bool ocupado) { MODGENERAL::IndicarOcupado(ocupado); });
+        if (caja->objectName() == QLatin1String("txtDNI")) {
+            const QSignalBlocker bloqueo(caja);
+            caja->setText(miembro);
+        } else if (caja->objectName() == QLatin1String("txtDNIAnterior")) {
+            auto *pestana = control<QTabBar>("Pestaña");
+            const QSignalBlocker bloqueo(pestana);
+            pestana->setCurrentIndex(1);
+            control<QWidget>("FraSolicitud")->hide();
+            control<QWidget>("FraModificacion")->show();
+        }
+        PedirFoco(caja->objectName());
+        return;
+    }
+    miembro = texto;
+    gEstado().DeclaracionModificada = true;
+    if (caja->objectName() == QLatin1String("txtDNI"))
+        MODGENERAL::MarcarAnexoI(g.AnexoI, g.DNI, g.Causa1, gApartado6().CAUSA);
+    PresentaDatos();
+    HabilitarBotonesApartados();
+}
+
+void FrmDatGen::SalirFechaDeclaracion()
+{
+    auto *caja = control<CajaFecha>("mskFechaDeclaracion");
+    cDatosGenerales &g = gDatosGenerales();
+    const cFecha &fecha = gFecha();
+    const int32_t d = fecha.StringToLong(caja->texto());
+    if (saliendo_ || d == g.FECHADECLARACION)
+        return;
+    const cMDITavrin &estado = gMDITavrin();
+    if (fecha.EsFecha(caja->texto()) && estado.FECDECMIN() <= d && d <= estado.FECMAX()) {
+        g.FECHADECLARACION = d;
+        TrasEditar();
+        return;
+    }
+    // Also for a text that is no date and for an emptied box.
+    const QString texto = TextoIdioma(TxtFechaDeclaracion1) + fecha.LongToString(estado.FECDECMIN()) +
+                          TextoIdioma(TxtFechaDeclaracion2) + fecha.LongToString(estado.FECMAX()) +
+                          TextoIdioma(TxtFechaDeclaracion3);
+    MostrarMensajeTexto(texto, TituloFechaDeclaracion, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
+    PedirFoco(caja->objectName());
+}
+
+void FrmDatGen::SalirOtraFecha(CajaFecha *caja)
+{
+    const CampoFecha *campo = nullptr;
+    for (const CampoFecha &c : CamposFecha)
+        if (caja->objectName() == QLatin1String(c.caja))
+            campo = &c;
+    const cFecha &fecha = gFecha();
+    const QString texto = caja->texto();
+    const int32_t d = fecha.StringToLong(texto);
+    if (saliendo_ || d == campo->leer())
+        return;
+    // A text whose leading number is 0 (the empty mask) removes the date.
+    const QString digitosIniciales = texto.section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0);
+    if (digitosIniciales.toLongLong() != 0) {
+        const cMDITavrin &estado = gMDITavrin();
+        QString mensaje;
+        if (!fecha.EsFecha(texto))
+            mensaje = TextoIdioma(campo->noValida);
+        else if (d < estado.FECMIN() || d > estado.FECMAX())
+            mensaje = TextoIdioma(campo->rango1) + fecha.LongToString(estado.FECMAX()) + TextoIdioma(campo->rango2) +
+                      fecha.LongToString(estado.FECMIN()) + TextoIdioma(campo->rango3);
+        if (!mensaje.isEmpty()) {
+            MostrarMensajeTexto(mensaje, campo->titulo, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
+            PedirFoco(caja->objectName());
+            return;
+        }
+    }
+    campo->escribir(d < 0 ? 0 : d);
+    gEstado().DeclaracionModificada = true;
+    if (caja->objectName() == QLatin1String("mskFechaModificacion"))
+        LimpiarCamposSegunFecha();
+    PresentaDatos();
+    HabilitarBotonesApartados();
+}
+
+void FrmDatGen::LimpiarCamposSegunFecha()
+{
+    if (gDatosGenerales().FechaModificacion() < FechaDiseno2015) {
+        gApartado4().IVACUOADU = QString();
+        gApartado3().ActVenMov.clear();
+    } else {
+        gApartado4().IVAAGENCIAS = QString();
+        gApartado4().IRPFOBJET = QString();
+        gApartado5().IRPFOBJETIVA = QString();
+        gApartado5().AGENCIASGLOBAL = QString();
+        gAnexoII().OpcionApl.clear();
+    }
+}

@@ -1,0 +1,264 @@
+// The general-data page: Accept, Cancel, Print, Back and the buttons that
+// open the section and annex pages; saving the declaration.
+#include "FrmDatGen.h"
+
+#include "CajaTexto.h"
+#include "Consultas.h"
+#include "EstadoPrograma.h"
+#include "FrmDatGenTablas.h"
+#include "MarcoPagina.h"
+#include "Mensajes.h"
+#include "ModGeneralVentanas.h"
+#include "Navegacion.h"
+#include "Ocupado.h"
+#include "ParticipesDatGen.h"
+#include "ProcedimientosPagina.h"
+#include "ValidacionesDatGen.h"
+#include "cAnexoII.h"
+#include "cApartado4.h"
+#include "cApartado5.h"
+#include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+
+#include <QTabBar>
+#include <QWidget>
+
+#include <exception>
+
+using namespace datgen;
+namespace V = ValidacionesDatGen;
+
+namespace {
+
+constexpr int TxtSociedadesExenta = 692;
+constexpr int TituloFalloApartado = 83;
+constexpr int TxtNombreVacio = 536;
+constexpr int TituloNombre = 537;
+constexpr int TxtFechaDeclaracion = 516;
+constexpr int TituloFechaDeclaracion = 517;
+constexpr int TxtGrabarParaImprimir = 538;
+constexpr int TituloGrabacion = 539;
+// From this date of effect the module answers of income tax and the option
+// of annex II no longer exist.
+constexpr int32_t FechaSinModulos = 20140101;
+
+bool SociedadesYExenta()
+{
+    return gApartado5().SOCIEDADES == "S" && gApartado5().EXENTASOCI == "S";
+}
+
+// The page of each section or annex button; an empty name shows nothing.
+QString PaginaDelBoton(const QString &boton)
+{
+    const int32_t vigor = gDatosGenerales().FECHAVIGOR;
+    if (boton.startsWith(QLatin1String("cmdApartado")))
+        return PaginaApartado(boton.right(1).toInt(), vigor);
+    if (boton == QLatin1String("cmdAnexo")) {
+        const int16_t n = gDeclaraciones().NumParti;
+        return n > 0 ? QStringLiteral("frmListaParticipes") : n == 0 ? QStringLiteral("frmDatosParticipe") : QString();
+    }
+    if (boton == QLatin1String("cmdAnexoII"))
+        return QStringLiteral("frmAnexoII");
+    if (boton == QLatin1String("cmdAnexoIII"))
+        return QStringLiteral("frmListaSucesores");
+    return {};
+}
+
+} // namespace
+
+CajaTexto *FrmDatGen::NifRechazado() const
+{
+    // A tax id that passed is in the model as typed; a box that shows
+    // another one holds an id refused on leaving it.
+    const std::pair<const char *, QString cDatosGenerales::*> cajas[] = {
+        {"txtDNI", &cDatosGenerales::DNI},
+        {"txtDNIAnterior", &cDatosGenerales::DNIAnterior},
+        {"txtDNIRepresentante", &cDatosGenerales::DNIRepresentante},
+    };
+    for (const auto &[nombre, miembro] : cajas) {
+        auto *caja = control<CajaTexto>(nombre);
+        if (!MODGENERAL::ControlBloqueado(caja) && caja->text() != gDatosGenerales().*miembro)
+            return caja;
+    }
+    return nullptr;
+}
+
+bool FrmDatGen::BloqueaNifRechazado()
+{
+    CajaTexto *caja = NifRechazado();
+    if (caja == nullptr)
+        return false;
+    MODGENERAL::AvisarNIFNoValido([](bool ocupado) { MODGENERAL::IndicarOcupado(ocupado); });
+    if (caja->objectName() == QLatin1String("txtDNIAnterior"))
+        control<QTabBar>("Pestaña")->setCurrentIndex(1);
+    PedirFoco(caja->objectName());
+    return true;
+}
+
+bool FrmDatGen::GuardarDeclaracionCompleta()
+{
+    cDeclaraciones &declaracion = gDeclaraciones();
+    // The mode says how the participants are saved; storing the row turns
+    // the declaration into an opened one at once.
+    const QString modo = declaracion.Modo;
+    try {
+        declaracion.MarcarApartados();
+        gDatosGenerales().AnexoIII = ParticipesDatGen::AnexoIIILleno() ? QStringLiteral("X") : QStringLiteral(" ");
+        const int32_t clave = declaracion.GuardarDeclaracion();
+        ParticipesDatGen::GuardarParticipes(modo, clave);
+        ParticipesDatGen::GuardarSucesores(modo, clave);
+        return true;
+    } catch (const std::exception &error) {
+        // What was stored stays, and the declaration keeps the key it got:
+        // accepting again completes the save instead of storing it twice.
+        const QString texto =
+            MODGENERAL::TextoIdioma(
+                QStringLiteral("La declaración no se ha grabado por completo. Lo grabado se conserva; "
+                               "vuelva a aceptar para completar la grabación."),
+                QStringLiteral("Aitorpena ez da osorik grabatu. Grabatutakoa gordeta dago; "
+                               "onartu berriro grabazioa osatzeko.")) +
+            QStringLiteral("\n\n") + QString::fromUtf8(error.what());
+        MostrarMensajeTexto(texto, TituloGrabacion, IconoMensaje::Critico, BotonesMensaje::Aceptar);
+        MODGENERAL::IndicarOcupado(false);
+        return false;
+    }
+}
+
+void FrmDatGen::VolverPantallaPrincipal()
+{
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().InicializarDeclaracion();
+    ParticipesDatGen::InicializarAnexoIII();
+    MODGENERAL::ReiniciarModos();
+    MODGENERAL::HabilitarMenus();
+    gEstado().DeclaracionModificada = false;
+}
+
+void FrmDatGen::Descargar()
+{
+    saliendo_ = true;
+    if (!MODGENERAL::DescargarPagina(this))
+        close();
+}
+
+void FrmDatGen::Aceptar()
+{
+    const Ocupado ocupado;
+    if (!ConfirmarCampoConFoco())
+        return;
+    if (SociedadesYExenta()) {
+        MostrarMensaje(TxtSociedadesExenta, TituloFalloApartado);
+        return;
+    }
+    if (gDatosGenerales().FECHAVIGOR >= FechaSinModulos) {
+        gApartado4().IRPFOBJET = QString();
+        gApartado5().IRPFOBJETIVA = QStringLiteral("N");
+        gAnexoII().OpcionApl.clear();
+    }
+    if (!gEstado().DeclaracionModificada) {
+        VolverPantallaPrincipal();
+        Descargar();
+        return;
+    }
+    if (BloqueaNifRechazado())
+        return;
+    if (V::NombreVacio(*this)) {
+        MostrarMensaje(TxtNombreVacio, TituloNombre);
+        MODGENERAL::IndicarOcupado(false);
+        PedirFoco(QStringLiteral("txtNombre"));
+        return;
+    }
+    if (gDatosGenerales().FECHADECLARACION == 0) {
+        MostrarMensaje(TxtFechaDeclaracion, TituloFechaDeclaracion);
+        MODGENERAL::IndicarOcupado(false);
+        PedirFoco(QStringLiteral("mskFechaDeclaracion"));
+        return;
+    }
+    if (!V::ValidacionIntroduccionDatos(*this, false) || !V::ValidarDatosGenerales(*this) ||
+        !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
+        return;
+    if (!GuardarDeclaracionCompleta())
+        return;
+    VolverPantallaPrincipal();
+    Descargar();
+}
+
+void FrmDatGen::Imprimir()
+{
+    const Ocupado ocupado;
+    if (!ConfirmarCampoConFoco())
+        return;
+    if (BloqueaNifRechazado() || !V::ValidacionIntroduccionDatos(*this, true))
+        return;
+    if (SociedadesYExenta()) {
+        MostrarMensaje(TxtSociedadesExenta, TituloFalloApartado);
+        MODGENERAL::IndicarOcupado(false);
+        return;
+    }
+    if (gEstado().DeclaracionModificada) {
+        if (MostrarMensaje(TxtGrabarParaImprimir, TituloGrabacion, IconoMensaje::Informacion,
+                           BotonesMensaje::AceptarCancelar) != RespuestaMensaje::Aceptar)
+            return;
+        if (V::NombreVacio(*this)) {
+            MostrarMensaje(TxtNombreVacio, TituloNombre);
+            MODGENERAL::IndicarOcupado(false);
+            PedirFoco(QStringLiteral("txtNombre"));
+            return;
+        }
+        if (gDatosGenerales().FECHADECLARACION == 0) {
+            MostrarMensaje(TxtFechaDeclaracion, TituloFechaDeclaracion);
+            MODGENERAL::IndicarOcupado(false);
+            PedirFoco(QStringLiteral("mskFechaDeclaracion"));
+            return;
+        }
+        if (!V::ValidarDatosGenerales(*this) || !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
+            return;
+        if (!GuardarDeclaracionCompleta())
+            return;
+        // The key stays in the declaration: closing the print dialog opens it
+        // again from the store.
+        gEstado().DeclaracionModificada = false;
+    }
+    MODGENERAL::MostrarPagina(QStringLiteral("FrmImOf"));
+    Descargar();
+}
+
+void FrmDatGen::Cancelar()
+{
+    const Ocupado ocupado;
+    saliendo_ = true;
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().InicializarDeclaracion();
+    ParticipesDatGen::InicializarAnexoIII();
+    MODGENERAL::HabilitarMenus();
+    gEstado().DeclaracionModificada = false;
+    Descargar();
+}
+
+void FrmDatGen::Anterior()
+{
+    const Ocupado ocupado;
+    if (gDeclaraciones().NumParti != 0) {
+#if 0 // The list's entry code: enable when cDecLista.h is in place.
+        gDecLista().ENTRADA = gDecLista().NUMDECLASEL != QLatin1String("0") ? QStringLiteral("P") : QStringLiteral("A");
+#endif
+        MODGENERAL::MostrarPagina(QLatin1String(ListaDeclaraciones));
+    } else {
+        VolverPantallaPrincipal();
+    }
+    Descargar();
+}
+
+void FrmDatGen::AbrirApartado(const QString &boton)
+{
+    const Ocupado ocupado;
+    if (!ConfirmarCampoConFoco())
+        return;
+    if (BloqueaNifRechazado() || !V::ValidacionIntroduccionDatos(*this, false) || !V::ValidarDatosGenerales(*this))
+        return;
+    const QString pagina = PaginaDelBoton(boton);
+    if (pagina.isEmpty())
+        return;
+    MODGENERAL::MostrarPagina(pagina);
+    Descargar();
+}

@@ -1,0 +1,14 @@
+#include "RegistroPaginasDeclaracion.h"
+
+#include "FrmDatGen.h"
+#include "FrmImOfProvisional.h"
+#include "RegistroPaginas.h"
+
+void RegistrarPaginas()
+{
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmDatGen::Nombre),
+                               [](QWidget *padre) { return new FrmDatGen(padre); });
+    if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
+        RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
+                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+}

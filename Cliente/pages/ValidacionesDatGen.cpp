@@ -1,0 +1,78 @@
+#include "ValidacionesDatGen.h"
+
+#include "FrmDatGen.h"
+#include "ReglasDeclaracion.h"
+
+#include <QLineEdit>
+
+namespace ValidacionesDatGen {
+
+namespace {
+
+// The page as the checks see it: its boxes by name and its change tab.
+class PaginaDatGen : public ReglasDeclaracion::PaginaReglas {
+public:
+    explicit PaginaDatGen(FrmDatGen &pagina) : pagina_(pagina) {}
+
+    QString TextoCaja(const QString &control) const override
+    {
+        const QLineEdit *caja = pagina_.findChild<QLineEdit *>(control);
+        return caja ? caja->text() : QString();
+    }
+    bool ControlHabilitado(const QString &control) const override
+    {
+        const QWidget *w = pagina_.findChild<QWidget *>(control);
+        return w && w->isEnabledTo(&pagina_);
+    }
+    void MostrarPestanaModificacion() override { pagina_.MostrarPestana(1); }
+
+private:
+    FrmDatGen &pagina_;
+};
+
+} // namespace
+
+bool ValidacionIntroduccionDatos(FrmDatGen &pagina, bool nifErroneoBloquea)
+{
+    PaginaDatGen p(pagina);
+    return ReglasDeclaracion::ValidacionIntroduccionDatos(p, nifErroneoBloquea);
+}
+
+bool NombreVacio(FrmDatGen &)
+{
+    return ReglasDeclaracion::NombreVacio();
+}
+
+bool ValidarNifs(FrmDatGen &pagina)
+{
+    PaginaDatGen p(pagina);
+    return ReglasDeclaracion::ValidarNifs(p);
+}
+
+bool ValidarDatosGenerales(FrmDatGen &pagina)
+{
+    PaginaDatGen p(pagina);
+    return ReglasDeclaracion::ValidarDatosGenerales(p);
+}
+
+bool ValidarRelacionApartados(FrmDatGen &)
+{
+    return ReglasDeclaracion::ValidarRelacionApartados();
+}
+
+bool ValidarPorcentajes(FrmDatGen &)
+{
+    return ReglasDeclaracion::ValidarPorcentajes();
+}
+
+bool ValidarApartadosMarcados(FrmDatGen &)
+{
+    return ReglasDeclaracion::ValidarApartadosMarcados();
+}
+
+bool ValidarParticipes(FrmDatGen &)
+{
+    return ReglasDeclaracion::ValidarParticipes();
+}
+
+} // namespace ValidacionesDatGen

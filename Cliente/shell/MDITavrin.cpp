@@ -1,0 +1,435 @@
+#include "MDITavrin.h"
+
+#include "Captions.h"
+#include "EstadoPrograma.h"
+#include "FondoPaginas.h"
+#include "IconosBarra.h"
+#include "Mensajes.h"
+#include "ModGeneralVentanas.h"
+#include "Ocupado.h"
+#include "RegistroPaginas.h"
+#include "VentanaAyuda.h"
+#include "VentanasIdioma.h"
+#include "cActOnline.h"
+#include "cApartado2.h"
+#include "cApartado3.h"
+#include "cApartado4.h"
+#include "cApartado5.h"
+#include "cApartado6.h"
+#include "cApartado7.h"
+#include "cDecLista.h"
+#include "cDeclaraciones.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QToolBar>
+
+#include <optional>
+
+namespace {
+
+QPointer<MDITavrin> ventanaPrincipal;
+
+const char *const NombreVentana = "MDITavrin";
+
+// Caption and tooltip numbers of the window, its toolbar and its menus.
+const CaptionControl Captions[] = {
+    {"", 641, 0},
+    {"Nueva", 642, 642},
+    {"Abrir", 643, 643},
+    {"Borrar", 644, 644},
+    {"Salir", 645, 645},
+    {"Ayuda", 633, 633},
+    {"mnudeclaraciones", 627, 0},
+    {"mnuabrir", 646, 0},
+    {"mnueliminar", 647, 0},
+    {"mnunueva", 630, 0},
+    {"mnuutilidades", 631, 0},
+    {"mnuBackup", 828, 0},
+    {"mnuRestore", 829, 0},
+    {"mnuPreferencias", 814, 0},
+    {"mnuAsistenciaOnline", 830, 0},
+    {"mnuDescripAsisOnline", 831, 0},
+    {"mnuAsisOnline", 830, 0},
+    {"mnuayuda", 648, 0},
+    {"mnucontenido", 700, 0},
+    {"mnuabout", 701, 0},
+};
+
+// The pictures printing draws on the form are kept here, hidden.
+const char *const PicturesInformatica[] = {
+    "picSucesor", "picDomicilioNot", "Participe", "DomicilioFiscalImpresos2", "Diputacion",
+    "ParaAdministracion", "DomicilioSocial", "DomicilioActividad", "DomicilioFiscal", "Borrador",
+    "Interesado", "Banco", "Administracion",
+};
+
+// The unsaved-changes flags the closing rules look at: those of sections 2
+// to 7 and of the current participant.  Annex II, the successors and the
+// participant list are not part of the test.
+using Bandera = bool (*)();
+const Bandera BanderasModificacion[] = {
+    [] { return gApartado2().Modificaciones; },
+    [] { return gApartado3().Modificaciones; },
+    [] { return gApartado4().MODIFAPARTADO4; },
+    [] { return gApartado5().MODIFAPARTADO5; },
+    [] { return gApartado6().MODIFAPARTADO6; },
+    [] { return gApartado7().Modificaciones; },
+#if 0 // The current participant: enable when cParticipes.h is in place.
+    [] { return gParticipes()->MODIFPARTICIPES; },
+#endif
+    [] { return gEstado().DeclaracionModificada; },
+};
+
+QAction *Accion(QObject *padre, const char *nombre, const QIcon &icono = {})
+{
+    auto *accion = new QAction(icono, QString(), padre);
+    accion->setObjectName(QString::fromLatin1(nombre));
+    return accion;
+}
+
+} // namespace
+
+MDITavrin::MDITavrin(QWidget *padre) : QMainWindow(padre)
+{
+    setObjectName(QString::fromLatin1(NombreVentana));
+    ventanaPrincipal = this;
+    MODGENERAL::FijarVentanaOcupada(this);
+    setWindowIcon(IconosBarra::Programa());
+    setMinimumSize(800, 560);
+    resize(1024, 740);
+
+    area_ = new QStackedWidget(this);
+    area_->setObjectName(QStringLiteral("areaPaginas"));
+    fondo_ = new FondoPaginas(area_);
+    area_->addWidget(fondo_);
+    setCentralWidget(area_);
+
+    CrearBarra();
+    CrearMenus();
+    CrearInformatica();
+
+    // Logging off or shutting down with unsaved changes is refused as the
+    // close box is.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &sesion) {
+        if (!HayModificacionesPendientes())
+            return;
+        if (sesion.allowsInteraction()) {
+            AvisarModificacionesPendientes();
+            sesion.release();
+        }
+        sesion.cancel();
+    });
+
+    Anadir_captions();
+    primeraActivacion_ = true;
+}
+
+MDITavrin::~MDITavrin()
+{
+    MODGENERAL::FijarVentanaOcupada(nullptr);
+}
+
+MDITavrin *MDITavrin::instancia()
+{
+    return ventanaPrincipal.data();
+}
+
+void MDITavrin::CrearBarra()
+{
+    barra_ = new QToolBar(this);
+    barra_->setObjectName(QStringLiteral("tbrbarrabotones"));
+    barra_->setMovable(false);
+    barra_->setFloatable(false);
+    barra_->setIconSize(QSize(32, 32));
+    barra_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barra_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, barra_);
+
+    barra_->addSeparator();
+    QAction *nueva = Accion(this, "Nueva", IconosBarra::Nueva());
+    QAction *abrir = Accion(this, "Abrir", IconosBarra::Abrir());
+    QAction *borrar = Accion(this, "Borrar", IconosBarra::Borrar());
+    QAction *salir = Accion(this, "Salir", IconosBarra::Salir());
+    QAction *ayuda = Accion(this, "Ayuda", IconosBarra::Ayuda());
+    barra_->addAction(nueva);
+    barra_->addAction(abrir);
+    barra_->addAction(borrar);
+    barra_->addAction(salir);
+    auto *hueco = new QWidget(barra_);
+    hueco->setObjectName(QStringLiteral("huecoBarra"));
+    hueco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    barra_->addWidget(hueco);
+    barra_->addAction(ayuda);
+    ayuda->setShortcut(QKeySequence::HelpContents);
+
+    connect(nueva, &QAction::triggered, this, [this] { NuevaDeclaracion(true); });
+    connect(abrir, &QAction::triggered, this, [this] { AbrirLista(QStringLiteral("C")); });
+    connect(borrar, &QAction::triggered, this, [this] { AbrirLista(QStringLiteral("E")); });
+    connect(salir, &QAction::triggered, this, &MDITavrin::Salir);
+    connect(ayuda, &QAction::triggered, this, &MDITavrin::Ayuda);
+}
+
+void MDITavrin::CrearMenus()
+{
+    struct ElementoMenu {
+        const char *nombre;       // empty: a separator
+        QIcon (*icono)();
+        std::function<void(MDITavrin *)> orden;
+    };
+    struct Menu {
+        const char *nombre;
+        std::vector<ElementoMenu> elementos;
+    };
+    const Menu menus[] = {
+        {"mnudeclaraciones",
+         {{"mnuabrir", IconosBarra::Abrir, [](MDITavrin *v) { v->AbrirLista(QStringLiteral("C")); }},
+          {"mnueliminar", IconosBarra::Borrar, [](MDITavrin *v) { v->AbrirLista(QStringLiteral("E")); }},
+          {"mnunueva", IconosBarra::Nueva, [](MDITavrin *v) { v->NuevaDeclaracion(false); }}}},
+        {"mnuutilidades",
+         {{"mnuBackup", IconosBarra::CopiaSeguridad, [](MDITavrin *v) { v->CopiaSeguridad(); }},
+          {"mnuRestore", IconosBarra::Restaurar, [](MDITavrin *v) { v->RestaurarCopia(); }},
+          {"Separador", nullptr, {}},
+          {"mnuPreferencias", IconosBarra::Preferencias,
+           [](MDITavrin *v) { v->Ejecutar([] { MostrarFrmPreferencias(); }); }}}},
+        {"mnuAsistenciaOnline",
+         {{"mnuDescripAsisOnline", nullptr,
+           [](MDITavrin *v) { v->Ejecutar([v] { MODGENERAL::MostrarDescripcionAsistenciaOnline(v); }); }},
+          {"mnuAsisOnline", IconosBarra::AsistenciaOnline,
+           [](MDITavrin *v) { v->Ejecutar([] { MODGENERAL::AccederAsistenciaOnline(); }); }}}},
+        {"mnuayuda",
+         {{"mnucontenido", IconosBarra::Ayuda, [](MDITavrin *v) { v->Ayuda(); }},
+          {"mnuabout", nullptr, [](MDITavrin *v) { v->Ejecutar([] { MostrarFrmAbout(); }); }}}},
+    };
+    for (const Menu &m : menus) {
+        QMenu *menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QString::fromLatin1(m.nombre));
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.nombre) + QStringLiteral("Titulo"));
+        for (const ElementoMenu &e : m.elementos) {
+            if (!e.orden) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(e.nombre));
+                continue;
+            }
+            QAction *accion = Accion(menu, e.nombre, e.icono ? e.icono() : QIcon());
+            menu->addAction(accion);
+            const auto orden = e.orden;
+            connect(accion, &QAction::triggered, this, [this, orden] { orden(this); });
+        }
+    }
+}
+
+void MDITavrin::CrearInformatica()
+{
+    auto *informatica = new QWidget(this);
+    informatica->setObjectName(QStringLiteral("Informatica"));
+    informatica->hide();
+    for (const char *nombre : PicturesInformatica) {
+        auto *imagen = new QLabel(informatica);
+        imagen->setObjectName(QString::fromLatin1(nombre));
+    }
+}
+
+void MDITavrin::Anadir_captions()
+{
+    AplicarCaptions(this, Captions, DesplazamientoIdioma());
+    fondo_->FijarTitulo(TextoIdioma(641));
+}
+
+void MDITavrin::DescargarTodosLosFormularios(const QString &nombre)
+{
+    const auto paginas = area_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *pagina : paginas) {
+        if (pagina != fondo_ && pagina->objectName() != nombre)
+            DescargarPagina(pagina);
+    }
+    const auto ventanas = QApplication::topLevelWidgets();
+    for (QWidget *w : ventanas) {
+        if (w != this && w->isVisible() && w->objectName() != nombre)
+            w->close();
+    }
+}
+
+bool MDITavrin::HayModificacionesPendientes()
+{
+    for (Bandera b : BanderasModificacion) {
+        if (b())
+            return true;
+    }
+    return false;
+}
+
+QAction *MDITavrin::BotonBarra(int posicion) const
+{
+    const auto acciones = barra_->actions();
+    return posicion >= 1 && posicion <= acciones.size() ? acciones.at(posicion - 1) : nullptr;
+}
+
+QWidget *MDITavrin::MostrarPagina(const QString &nombre)
+{
+    const auto paginas = area_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *pagina : paginas) {
+        if (pagina != fondo_ && pagina->objectName().compare(nombre, Qt::CaseInsensitive) == 0 &&
+            area_->indexOf(pagina) >= 0) {
+            area_->setCurrentWidget(pagina);
+            return pagina;
+        }
+    }
+    // The new page loads here, while the page that asked for it still
+    // exists and FormularioAnterior still names the window left before.
+    QWidget *pagina = RegistroPaginas::Crear(nombre, area_);
+    pagina->setAttribute(Qt::WA_DeleteOnClose);
+    area_->addWidget(pagina);
+    area_->setCurrentWidget(pagina);
+    if (QWidget *primero = pagina->nextInFocusChain(); primero != nullptr && pagina->isAncestorOf(primero))
+        primero->setFocus(Qt::OtherFocusReason);
+    return pagina;
+}
+
+bool MDITavrin::DescargarPagina(QWidget *pagina)
+{
+    if (pagina == nullptr || pagina == fondo_ || area_->indexOf(pagina) < 0)
+        return false;
+    if (!pagina->close())
+        return false;
+    area_->removeWidget(pagina);
+    if (area_->count() > 0 && area_->currentWidget() == nullptr)
+        area_->setCurrentIndex(area_->count() - 1);
+    return true;
+}
+
+QWidget *MDITavrin::PaginaActual() const
+{
+    QWidget *actual = area_->currentWidget();
+    return actual == fondo_ ? nullptr : actual;
+}
+
+void MDITavrin::FijarEstadoMenus(bool sinPagina, bool hayDeclaraciones)
+{
+    for (const char *menu : {"mnudeclaraciones", "mnuutilidades"}) {
+        QMenu *m = findChild<QMenu *>(QString::fromLatin1(menu));
+        m->setEnabled(sinPagina);
+        m->menuAction()->setEnabled(sinPagina);
+    }
+    BotonBarra(2)->setEnabled(sinPagina);
+    const bool abrirBorrar = sinPagina && hayDeclaraciones;
+    BotonBarra(3)->setEnabled(abrirBorrar);
+    BotonBarra(4)->setEnabled(abrirBorrar);
+    if (sinPagina) {
+        for (const char *accion : {"mnuabrir", "mnueliminar"})
+            findChild<QAction *>(QString::fromLatin1(accion))->setEnabled(hayDeclaraciones);
+    }
+}
+
+void MDITavrin::PrimeraActivacion()
+{
+    if (!primeraActivacion_)
+        return;
+    primeraActivacion_ = false;
+    setWindowTitle(TextoIdioma(641));
+    Ejecutar([] {
+        if (gActOnline().ActOnline < 0)
+            MostrarFrmIdioma();
+    });
+    MODGENERAL::HabilitarMenus();
+}
+
+bool MDITavrin::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate && primeraActivacion_)
+        PrimeraActivacion();
+    return QMainWindow::event(evento);
+}
+
+void MDITavrin::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    // Where the window system gives no activation (no window manager), the
+    // first activation's work runs once the window is up.
+    if (primeraActivacion_)
+        QMetaObject::invokeMethod(this, &MDITavrin::PrimeraActivacion, Qt::QueuedConnection);
+}
+
+void MDITavrin::closeEvent(QCloseEvent *evento)
+{
+    // The close box, the system menu and the window system are refused while
+    // changes are pending; the program's own closing (Salir) has checked.
+    if (!cierrePrograma_ && HayModificacionesPendientes()) {
+        AvisarModificacionesPendientes();
+        evento->ignore();
+        return;
+    }
+    DescargarTodosLosFormularios(objectName());
+    evento->accept();
+}
+
+void MDITavrin::AvisarModificacionesPendientes()
+{
+    MostrarMensaje(665, 666, IconoMensaje::Exclamacion, BotonesMensaje::Aceptar);
+}
+
+void MDITavrin::Ejecutar(const std::function<void()> &comando)
+{
+    try {
+        comando();
+    } catch (const std::exception &e) {
+        MODGENERAL::InformarError(e);
+    }
+}
+
+void MDITavrin::NuevaDeclaracion(bool conOcupado)
+{
+    Ejecutar([conOcupado] {
+        std::optional<Ocupado> ocupado;
+        if (conOcupado)
+            ocupado.emplace();
+        gDeclaraciones().Modo = QStringLiteral("A");
+        gEstado().FormularioAnterior = QString::fromLatin1(NombreVentana);
+        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+        MODGENERAL::DeshabilitarMenus();
+    });
+}
+
+void MDITavrin::AbrirLista(const QString &modo)
+{
+    Ejecutar([modo] {
+        const Ocupado ocupado;
+        gDeclaraciones().Modo = modo;
+        // The list opens afresh, for opening ("A") or for deleting ("E").
+        gDecLista().ENTRADA = modo == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("A");
+        gEstado().FormularioAnterior = QString::fromLatin1(NombreVentana);
+        MODGENERAL::MostrarPagina(QStringLiteral("FrmDecLista"));
+        MODGENERAL::DeshabilitarMenus();
+    });
+}
+
+void MDITavrin::Ayuda()
+{
+    Ejecutar([this] { MODGENERAL::MostrarAyuda(VentanaAyuda::PaginaIndice(), this); });
+}
+
+void MDITavrin::Salir()
+{
+    if (HayModificacionesPendientes()) {
+        AvisarModificacionesPendientes();
+        return;
+    }
+    cierrePrograma_ = true;
+    if (!close())
+        cierrePrograma_ = false;
+}
+
+void MDITavrin::CopiaSeguridad()
+{
+    Ejecutar([this] { MODGENERAL::CrearCopiaSeguridad(this); });
+}
+
+void MDITavrin::RestaurarCopia()
+{
+    Ejecutar([this] { MODGENERAL::RestaurarCopiaSeguridad(this); });
+}

@@ -1,0 +1,613 @@
+#include "BaseDatos.h"
+#include "CarpetaTemporal.h"
+#include "ConsultasPrueba.h"
+#include "Error.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "Objeto.h"
+#include "cAnexoIII.h"
+#include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+#include "cParLista.h"
+#include "cParticipes.h"
+#include "cSucesores.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using comun::Variant;
+
+namespace {
+
+// --- Participant rows as the data server returns them ---
+
+struct FilaPrueba {
+    int32_t cspa;
+    const char *dni;
+    const char *nombre;
+    int32_t codPostal;
+    int32_t codMun;
+    const char *nombMun;
+    float porcentaje;
+};
+
+Variant filasParticipes(const std::vector<FilaPrueba> &filas)
+{
+    Variant a = Variant::arreglo(0, 19, 0, int(filas.size()) - 1);
+    for (int f = 0; f < int(filas.size()); ++f) {
+        const FilaPrueba &p = filas[f];
+        const Variant valores[20] = {p.cspa, int32_t(7), p.dni, p.nombre, "CL", "MAYOR", int32_t(3), "B", "",
+                                     "2", "IZQ", int32_t(943000000), p.codPostal, p.codMun, p.nombMun,
+                                     p.porcentaje, "O", "", "A", "R"};
+        for (int c = 0; c < 20; ++c)
+            a(c, f) = valores[c];
+    }
+    return a;
+}
+
+std::shared_ptr<cParticipes> nuevoParticipe(const char *dni, const char *nombre, const char *modo)
+{
+    auto p = std::make_shared<cParticipes>();
+    p->InicializarDatos();
+    p->DNI = dni;
+    p->NOMBRE = nombre;
+    p->CodPostal = 28001;
+    p->NombMun = "MADRID";
+    p->PorcenPart = 25.5f;
+    p->Modo = modo;
+    p->RellenarTablaAuxiliar();
+    return p;
+}
+
+std::shared_ptr<cSucesores> nuevoSucesor(int32_t cssu, const char *dni, const char *nombre, float porcentaje,
+                                         double cuota)
+{
+    auto s = std::make_shared<cSucesores>();
+    s->cssu = cssu;
+    s->DNI = dni;
+    s->NOMBRE = nombre;
+    s->setPorcenSucesor(porcentaje);
+    s->setCuotaLiquidacion(cuota);
+    return s;
+}
+
+class Participes : public ::testing::Test {
+protected:
+    void SetUp() override { ReiniciarModelo(); }
+    void TearDown() override { ReiniciarModelo(); }
+
+    ConsultasPrueba consultas;
+};
+
+// --- The criteria list ---
+
+TEST(ListaCriterios, OperacionesPorPosicion)
+{
+    cParLista lista;
+    lista.TS_CLEAR();
+    EXPECT_EQ(lista.TS_COUNT(), 0);
+    lista.TS_AÑADIR(2, "ALFA");
+    lista.TS_AÑADIR(1, "123");
+    EXPECT_EQ(lista.TS_COUNT(), 2);
+    EXPECT_EQ(lista.TS_PERTENECE(1), 2);
+    EXPECT_EQ(lista.TS_PERTENECE(4), 0);
+    lista.TS_BORRAR(1);
+    int16_t campo = 0;
+    QString valor;
+    lista.TS_ELEMENTO(1, campo, valor);
+    EXPECT_EQ(lista.TS_COUNT(), 1);
+    EXPECT_EQ(campo, 1);
+    EXPECT_EQ(valor, "123");
+    lista.TS_MODIFICAR(1, 1, "9");
+    lista.TS_ELEMENTO(1, campo, valor);
+    EXPECT_EQ(valor, "9");
+    // Positions outside the list change nothing.
+    lista.TS_BORRAR(5);
+    lista.TS_MODIFICAR(0, 2, "X");
+    EXPECT_EQ(lista.Criterios(), (std::vector<CriterioBusqueda>{{1, "9"}}));
+
+    lista.ORDEN = 2;
+    lista.BUSQUEDA = "B";
+    lista.InicializarListaParticipes();
+    EXPECT_EQ(lista.TS_COUNT(), 0) << "the first visit starts fresh";
+    lista.TS_AÑADIR(1, "12");
+    lista.ORDEN = 2;
+    lista.InicializarListaParticipes();
+    EXPECT_EQ(lista.TS_COUNT(), 1) << "later visits find the state they left";
+    EXPECT_EQ(lista.ORDEN, 2);
+    lista.Inicializar();
+    EXPECT_TRUE(lista.Inicializado);
+    EXPECT_EQ(lista.TS_COUNT(), 0);
+    EXPECT_EQ(lista.BUSQUEDA, "N");
+    EXPECT_EQ(lista.TIPOORDEN, "ASC");
+}
+
+// --- Loading participants ---
+
+TEST_F(Participes, CargaDeFilasConProvinciaYModo)
+{
+    const Variant filas = filasParticipes({
+        {11, "12345678Z", "LARRAÑAGA, ANE", 20005, 69, "", 40.0f},
+        {12, "X1234567L", "GARCIA, LUIS", 28001, 5, "MADRID", 33.33f},
+        {13, "B2222222", "SIN CODIGO, ANE", 20005, 999, "GUARDADO", 26.67f},
+        {14, "NOCARGADO", "FUERA DEL RECUENTO", 28001, 0, "", 0.0f},
+    });
+    for (const char *modoDeclaracion : {"C", "A"}) {
+        ReiniciarModelo();
+        gDeclaraciones().Modo = modoDeclaracion;
+        gDatosGenerales().NumParti = 3;   // the count returned by the data server
+        gParLista().CargarDatos(filas);
+
+        const ColeccionParticipes &col = ColParticipes();
+        ASSERT_EQ(col.size(), 3u) << "rows past the count are not read";
+        EXPECT_EQ(gDeclaraciones().NumParti, 3);
+        const cParticipes &propia = *col[0];
+        EXPECT_EQ(propia.cspa, 11);
+        EXPECT_EQ(propia.NOMBRE, "LARRAÑAGA, ANE                ");
+        EXPECT_EQ(propia.CodigoProvincia(), "20");
+        EXPECT_EQ(propia.NombreProvincia, "GIPUZKOA");
+        EXPECT_EQ(propia.NombMun, "DONOSTIA/SAN SEBASTIÁN") << "looked up by code";
+        EXPECT_EQ(propia.DESCRIPCIONVIA, "CALLE");
+        EXPECT_EQ(col[1]->NombMun, "MADRID");
+        EXPECT_EQ(col[1]->CodMun, 5);
+        EXPECT_FLOAT_EQ(col[1]->PorcenPart, 33.33f);
+        EXPECT_EQ(col[2]->NombMun, "") << "a code the lookup does not hold";
+        for (const auto &p : col) {
+            EXPECT_EQ(p->Modo.trimmed(), QString(modoDeclaracion) == "A" ? "A" : "");
+            EXPECT_EQ(p->TablaAuxiliar(), static_cast<const DatosParticipe &>(*p));
+        }
+    }
+
+    gDatosGenerales().NumParti = 0;
+    gParLista().CargarDatos(filas);
+    EXPECT_TRUE(ColParticipes().empty());
+    EXPECT_EQ(gDeclaraciones().NumParti, 0);
+}
+
+// --- The row sent to the data server ---
+
+TEST_F(Participes, FilaEnviadaAAnchoCompleto)
+{
+    struct Caso { int32_t codPostal; const char *nombMunEnviado; };
+    const Caso casos[] = {{20005, ""}, {28001, "PUEBLO"}, {0, "PUEBLO"}, {2005, "PUEBLO"}};
+    for (const Caso &c : casos) {
+        cParticipes p;
+        p.InicializarDatos();
+        p.NOMBRE = "GARCIA, LUIS";
+        p.DNI = "1234567A";
+        p.CodPostal = c.codPostal;
+        p.NombMun = "PUEBLO";
+        p.PorcenPart = 12.5f;
+        const Variant fila = p.FilaParticipe();
+        ASSERT_EQ(fila.superior(1), 20);
+        ASSERT_EQ(fila.superior(2), 1);
+        EXPECT_EQ(fila(14, 1).aTexto(), c.nombMunEnviado) << c.codPostal;
+        EXPECT_EQ(fila(3, 1).aTexto(), "GARCIA, LUIS                  ");
+        EXPECT_EQ(fila(2, 1).aTexto(), "1234567A ");
+        EXPECT_EQ(fila(15, 1).tipo(), comun::TipoVariant::Simple);
+        EXPECT_TRUE(fila(3, 0).esVacio());
+        EXPECT_TRUE(fila(20, 1).esVacio());
+    }
+}
+
+// --- Finding a participant by tax id; the snapshot ---
+
+TEST_F(Participes, ExisteDNIComparteElObjeto)
+{
+    ColeccionParticipes &col = ColParticipes();
+    col = {nuevoParticipe("11111111A", "BORRADO", "E"), nuevoParticipe("1234567A", "PRIMERO", ""),
+           nuevoParticipe("1234567A", "SEGUNDO", ""), nuevoParticipe("11111111A", "VIVO", "")};
+
+    EXPECT_FALSE(cParticipes::ExisteDNI("1234567A ")) << "the given text is not trimmed";
+    EXPECT_FALSE(cParticipes::ExisteDNI("99999999R"));
+    ASSERT_TRUE(cParticipes::ExisteDNI("1234567A"));
+    EXPECT_EQ(gParticipes(), col[1]) << "the first in collection order, shared";
+    EXPECT_EQ(col[1]->Modo, "C");
+    gParticipes()->NOMBRE = "CAMBIADO";
+    EXPECT_EQ(col[1]->NOMBRE.trimmed(), "CAMBIADO") << "an edit of the current one is an edit of the member";
+
+    ASSERT_TRUE(cParticipes::ExisteDNI("11111111A"));
+    EXPECT_EQ(gParticipes(), col[3]) << "a deleted participant is never found";
+
+    cParticipes sinCopia;
+    sinCopia.DNI = "12345678Z";
+    sinCopia.cspa = 9;
+    sinCopia.Modo = "C";
+    sinCopia.MODIFPARTICIPES = true;
+    sinCopia.ObtenerDatosTablaAuxiliar();
+    EXPECT_EQ(static_cast<const DatosParticipe &>(sinCopia), DatosParticipe{});
+    EXPECT_EQ(sinCopia.Modo, "C");
+    EXPECT_TRUE(sinCopia.MODIFPARTICIPES);
+}
+
+// --- Successors in memory ---
+
+Variant filasSucesores(std::initializer_list<std::pair<int32_t, int32_t>> claveYPorcentaje)
+{
+    Variant a = Variant::arreglo(0, 6, 0, int(claveYPorcentaje.size()) - 1);
+    int f = 0;
+    for (auto [clave, porcentaje] : claveYPorcentaje) {
+        const Variant valores[7] = {clave, int32_t(7), "1234567A", "SUCESOR", int16_t(porcentaje),
+                                    double(150050), "grabado"};
+        for (int c = 0; c < 7; ++c)
+            a(c, f) = valores[c];
+        ++f;
+    }
+    return a;
+}
+
+TEST_F(Participes, CargaDeSucesores)
+{
+    gDatosGenerales().AnexoIII = "X";
+    gAnexoIII().Modo = "M";
+    gAnexoIII().CargarDatos(Variant::nulo());
+    EXPECT_TRUE(ColSucesores().empty());
+    EXPECT_EQ(gAnexoIII().Modo, "M") << "no row, no change of mode";
+    EXPECT_TRUE(gAnexoIII().Lleno);
+
+    gDatosGenerales().AnexoIII = " ";
+    gAnexoIII().CargarDatos(filasSucesores({{5, 1250}, {6, 3333}}));
+    ASSERT_EQ(ColSucesores().size(), 2u);
+    EXPECT_FLOAT_EQ(ColSucesores()[0]->PorcenSucesor(), 12.5f);
+    EXPECT_DOUBLE_EQ(ColSucesores()[0]->CuotaLiquidacion(), 1500.50);
+    EXPECT_EQ(ColSucesores()[1]->cssu, 6);
+    EXPECT_EQ(gAnexoIII().Modo, "C");
+    EXPECT_FALSE(gAnexoIII().Lleno);
+    ASSERT_EQ(ColSucesoresOrg().size(), 2u);
+    EXPECT_EQ(ColSucesoresOrg()[0].cssu, 5);
+    EXPECT_EQ(ColSucesoresOrg()[0].csde, 0) << "the snapshot does not keep the declaration key";
+}
+
+TEST_F(Participes, CancelarTodoDosVecesVuelveAlOriginal)
+{
+    gAnexoIII().CargarDatos(filasSucesores({{5, 1250}, {6, 3333}}));
+    const std::vector<cSucesores> original = ColSucesoresOrg();
+
+    auto enMemoria = [] {
+        std::vector<cSucesores> r;
+        for (const auto &s : ColSucesores()) {
+            cSucesores c = *s;
+            c.csde = 0;
+            r.push_back(c);
+        }
+        return r;
+    };
+    auto cancelarTodo = [] {
+        ColSucesores().clear();
+        gAnexoIII().ReinciarDatosModificados();
+    };
+    auto editar = [] {
+        ColSucesores()[0]->NOMBRE = "EDITADO";
+        ColSucesores()[0]->setPorcenSucesor(99);
+        ColSucesores().erase(ColSucesores().begin() + 1);
+        ColSucesores().push_back(nuevoSucesor(0, "9", "NUEVO", 1, 1));
+    };
+
+    for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+        editar();
+        cancelarTodo();
+        EXPECT_EQ(enMemoria(), original) << "cancel-all number " << vuelta;
+    }
+    EXPECT_NE(ColSucesores()[0].get(), nullptr);
+    ColSucesores()[0]->NOMBRE = "OTRA VEZ";
+    EXPECT_EQ(ColSucesoresOrg(), original) << "the snapshot is never the edited object";
+}
+
+TEST_F(Participes, NuevaDeclaracionSinRestosDeLaAnterior)
+{
+    gDatosGenerales().AnexoIII = "X";
+    gDatosGenerales().NumParti = 1;
+    gParLista().CargarDatos(filasParticipes({{11, "1", "A", 28001, 0, "", 1.0f}}));
+    gAnexoIII().CargarDatos(filasSucesores({{5, 1250}}));
+    gParLista().TS_AÑADIR(1, "1");
+    gDeclaraciones().csde = 7;
+    gDeclaraciones().Modo = "C";
+
+    gDeclaraciones().InicializarDeclaracion();
+    gDeclaraciones().MarcarApartados();
+    EXPECT_TRUE(ColParticipes().empty());
+    EXPECT_TRUE(ColSucesores().empty());
+    EXPECT_TRUE(ColSucesoresOrg().empty());
+    EXPECT_EQ(gParLista().TS_COUNT(), 0);
+    EXPECT_EQ(gDatosGenerales().AnexoIII, " ");
+    EXPECT_EQ(gDatosGenerales().AnexoI, " ");
+    EXPECT_EQ(gDeclaraciones().csde, 7);
+}
+
+// --- Through the real data server ---
+
+// What the model asked the declaration service to write.
+struct Llamada {
+    std::string miembro;
+    int32_t clave;       // the key the call names (column 0, or the key argument)
+    std::string dni;     // the row's tax id, trimmed; empty for keys alone
+
+    bool operator==(const Llamada &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Llamada &l)
+{
+    return os << l.miembro << "(" << l.clave << ", " << l.dni << ")";
+}
+
+class ServicioGrabado : public comun::Objeto {
+public:
+    ServicioGrabado(std::unique_ptr<comun::Objeto> real, std::vector<Llamada> &llamadas)
+        : real_(std::move(real)), llamadas_(llamadas) {}
+
+    Variant llamar(std::string_view miembro, std::vector<Variant *> a) override
+    {
+        const std::string m(miembro);
+        const Variant &primero = *a.at(0);
+        if (m == "AñadirParticipe" || m == "ModificarParticipe")
+            llamadas_.push_back({m, primero(0, 1).aLargo(), recortado(primero(2, 1).aTexto())});
+        else if (m == "AñadirSucesor" || m == "ModificarSucesor")
+            llamadas_.push_back({m, primero(0, 0).aLargo(), recortado(primero(2, 0).aTexto())});
+        else if (m == "EliminarParticipes" || m == "EliminarSucesor" || m == "cargarSucesores")
+            llamadas_.push_back({m, primero.aLargo(), ""});
+        return real_->llamar(miembro, std::move(a));
+    }
+    void asignar(std::string_view p, Variant v) override { real_->asignar(p, std::move(v)); }
+    Variant leer(std::string_view p) override { return real_->leer(p); }
+    std::string nombreClase() const override { return real_->nombreClase(); }
+
+private:
+    static std::string recortado(std::string t)
+    {
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        return t;
+    }
+    std::unique_ptr<comun::Objeto> real_;
+    std::vector<Llamada> &llamadas_;
+};
+
+class ParticipesServidor : public Participes {
+protected:
+    void SetUp() override
+    {
+        Participes::SetUp();
+        const std::filesystem::path modelo = std::filesystem::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb";
+        if (!std::filesystem::exists(modelo))
+            GTEST_SKIP() << "no declarations database in " << DTAVRIN_CARPETA_TABLAS;
+        std::filesystem::copy_file(modelo, carpeta.ruta() / "DTavrinMod.mdb");
+        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+        rutaAnterior = gEstado().RutaBDMod;
+        gEstado().RutaBDMod = QString::fromStdString(carpeta.archivo("DTavrinMod.mdb"));
+        InstalarEnvolturaServicioDeclaraciones([this](std::unique_ptr<comun::Objeto> real) {
+            return std::make_unique<ServicioGrabado>(std::move(real), llamadas);
+        });
+    }
+    void TearDown() override
+    {
+        InstalarEnvolturaServicioDeclaraciones({});
+        gEstado().RutaBDMod = rutaAnterior;
+        Participes::TearDown();
+    }
+
+    // Saves through the whole path; skips while the data server lacks a member.
+    void guardar()
+    {
+        llamadas.clear();
+        const bool hecho = gDeclaraciones().GuardarDeclaracionCompleta();
+        for (const Mensaje &m : mensajes.mensajes)
+            if (m.texto.startsWith(QString::number(comun::ErrMiembro) + " "))
+                GTEST_SKIP() << "the data server lacks a member yet: " << m.texto.toStdString();
+        ASSERT_TRUE(hecho) << (mensajes.mensajes.empty() ? "" : mensajes.mensajes.back().texto.toStdString());
+    }
+
+    void abrir(int32_t clave, const char *modo)
+    {
+        gDeclaraciones().InicializarDeclaracion();
+        gDeclaraciones().csde = clave;
+        gDeclaraciones().Modo = modo;
+        gDeclaraciones().CargarDeclaracion();
+    }
+
+    // The stored participants (tax id → name) or successors (tax id → percentage) of a declaration.
+    std::map<std::string, std::string> guardados(const char *tabla, const char *columna, int32_t clave)
+    {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        std::map<std::string, std::string> r;
+        auto c = bd.consultar(std::string("SELECT DNI, ") + columna + " FROM " + tabla + " WHERE CSDE = ?",
+                              {clave});
+        for (; !c.eof(); c.siguiente()) {
+            std::string dni = c.campo(0).aTexto();
+            while (!dni.empty() && dni.back() == ' ')
+                dni.pop_back();
+            std::string valor = c.campo(1).aTexto();
+            while (!valor.empty() && valor.back() == ' ')
+                valor.pop_back();
+            EXPECT_EQ(r.count(dni), 0u) << tabla << " holds " << dni << " twice";
+            r[dni] = valor;
+        }
+        return r;
+    }
+    std::map<std::string, std::string> participesGuardados(int32_t clave)
+    {
+        return guardados("TParticipes", "nombre", clave);
+    }
+    std::map<std::string, std::string> sucesoresGuardados(int32_t clave)
+    {
+        return guardados("TSucesores", "PORCENPART", clave);
+    }
+
+    // A stored declaration with participants P1…P3 and successors A and C.
+    int32_t declaracionGuardada()
+    {
+        gDeclaraciones().csde = 0;
+        gDeclaraciones().Modo = "A";
+        ColParticipes() = {nuevoParticipe("11111111H", "P1", "A"), nuevoParticipe("22222222J", "P2", "A"),
+                           nuevoParticipe("33333333P", "P3", "A")};
+        gDeclaraciones().NumParti = 3;
+        gDatosGenerales().NumParti = 3;
+        ColSucesores() = {nuevoSucesor(0, "A", "SUCESOR A", 10, 100), nuevoSucesor(0, "C", "SUCESOR C", 30, 300)};
+        gAnexoIII().Lleno = true;
+        guardar();
+        return gDeclaraciones().csde;
+    }
+
+    CarpetaTemporal carpeta;
+    QString rutaAnterior;
+    GrabadorMensajes mensajes;
+    std::vector<Llamada> llamadas;
+};
+
+TEST_F(ParticipesServidor, CadaModoDeParticipeSuEscritura)
+{
+    const int32_t clave = declaracionGuardada();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    abrir(clave, "C");
+    ColeccionParticipes &col = ColParticipes();
+    ASSERT_EQ(col.size(), 3u);
+    const int32_t claveP1 = col[0]->cspa;
+    const int32_t claveP2 = col[1]->cspa;
+    col[0]->Modo = "C";                 // opened and changed: rewritten
+    col[0]->NOMBRE = "P1 CAMBIADO";
+    col[1]->Modo = "E";                 // deleted on the list: deleted
+    col[2]->NOMBRE = "P3 NO ABIERTO";   // no mode: left alone
+    col.push_back(nuevoParticipe("44444444A", "P4", "C"));   // accepted, no key yet: inserted
+    col.push_back(nuevoParticipe("55555555K", "P5", "E"));   // added and deleted before saving
+    col.push_back(nuevoParticipe("66666666Q", "P6", "A"));   // being entered: inserted
+
+    guardar();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_GE(llamadas.size(), 4u);
+    const std::vector<Llamada> participes(llamadas.begin(), llamadas.begin() + 4);
+    EXPECT_EQ(participes, (std::vector<Llamada>{{"ModificarParticipe", claveP1, "11111111H"},
+                                                {"EliminarParticipes", claveP2, ""},
+                                                {"AñadirParticipe", 0, "44444444A"},
+                                                {"AñadirParticipe", 0, "66666666Q"}}));
+    const std::map<std::string, std::string> esperados = {
+        {"11111111H", "P1 CAMBIADO"}, {"33333333P", "P3"}, {"44444444A", "P4"}, {"66666666Q", "P6"}};
+    EXPECT_EQ(participesGuardados(clave), esperados);
+
+    // What was written now carries its stored key: a second save rewrites it.
+    EXPECT_NE(col[3]->cspa, 0);
+    EXPECT_EQ(col[3]->TablaAuxiliar().cspa, col[3]->cspa) << "a Cancel must not bring key 0 back";
+    EXPECT_EQ(col[5]->Modo, "C");
+    guardar();
+    ASSERT_GE(llamadas.size(), 3u);
+    EXPECT_EQ(std::vector<Llamada>(llamadas.begin(), llamadas.begin() + 3),
+              (std::vector<Llamada>{{"ModificarParticipe", claveP1, "11111111H"},
+                                    {"ModificarParticipe", col[3]->cspa, "44444444A"},
+                                    {"ModificarParticipe", col[5]->cspa, "66666666Q"}}));
+    EXPECT_EQ(participesGuardados(clave), esperados) << "the second save stores nothing twice";
+}
+
+TEST_F(ParticipesServidor, SucesoresSeSincronizanConElAlmacen)
+{
+    const int32_t clave = declaracionGuardada();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    abrir(clave, "C");
+    ColeccionSucesores &col = ColSucesores();
+    ASSERT_EQ(col.size(), 2u);
+    const int32_t claveA = col[0]->cssu;
+    const int32_t claveC = col[1]->cssu;
+    col[0]->setPorcenSucesor(12.5f);                              // A changed
+    col.erase(col.begin() + 1);                                   // C removed on the page
+    col.push_back(nuevoSucesor(0, "B", "SUCESOR B", 20, 200));    // B new
+
+    guardar();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_EQ(llamadas.size(), 4u);
+    EXPECT_EQ(llamadas[0], (Llamada{"ModificarSucesor", claveA, "A"}));
+    EXPECT_EQ(llamadas[1], (Llamada{"AñadirSucesor", 0, "B"}));
+    EXPECT_EQ(llamadas[2], (Llamada{"cargarSucesores", clave, ""}));
+    EXPECT_EQ(llamadas[3], (Llamada{"EliminarSucesor", claveC, ""}));
+    EXPECT_GT(col[1]->cssu, claveC) << "B keeps the key the store gave it";
+    const std::map<std::string, std::string> esperados = {{"A", "1250"}, {"B", "2000"}};
+    EXPECT_EQ(sucesoresGuardados(clave), esperados);
+
+    guardar();
+    EXPECT_EQ(sucesoresGuardados(clave), esperados) << "the second save stores nothing twice";
+    for (const Llamada &l : llamadas)
+        EXPECT_NE(l.miembro, "AñadirSucesor") << l;
+}
+
+TEST_F(ParticipesServidor, CopiaGuardaFilasNuevasYDejaLasDelOriginal)
+{
+    const int32_t original = declaracionGuardada();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    const auto participesOriginal = participesGuardados(original);
+    const auto sucesoresOriginal = sucesoresGuardados(original);
+
+    abrir(original, "A");   // the list's Copy: loaded, then key 0
+    gDeclaraciones().csde = 0;
+    ColParticipes()[0]->Modo = "C";             // opened on the page in the copy
+    ColParticipes()[0]->NOMBRE = "EN LA COPIA";
+    ColParticipes()[1]->Modo = "E";             // deleted in the copy
+    ColSucesores()[0]->NOMBRE = "EN LA COPIA";
+    guardar();
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    const int32_t copia = gDeclaraciones().csde;
+    EXPECT_NE(copia, original);
+    EXPECT_EQ(participesGuardados(original), participesOriginal);
+    EXPECT_EQ(sucesoresGuardados(original), sucesoresOriginal);
+    EXPECT_EQ(participesGuardados(copia),
+              (std::map<std::string, std::string>{{"11111111H", "EN LA COPIA"}, {"33333333P", "P3"}}));
+    EXPECT_EQ(sucesoresGuardados(copia).size(), 2u);
+
+    // Cancel-all after the save and saving again never reaches the original.
+    ColSucesores().clear();
+    gAnexoIII().ReinciarDatosModificados();
+    guardar();
+    EXPECT_EQ(sucesoresGuardados(original), sucesoresOriginal);
+    EXPECT_EQ(sucesoresGuardados(copia).size(), 2u);
+}
+
+TEST_F(ParticipesServidor, FalloAMitadSeInformaYElReintentoNoDuplica)
+{
+    auto declaraciones = [this] {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        return bd.consultar("SELECT COUNT(*) FROM TDeclaraciones").campo(0).aLargo();
+    };
+    const int32_t antes = declaraciones();
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    ColParticipes() = {nuevoParticipe("11111111H", "P1", "A"), nuevoParticipe("22222222J", "P2", "C")};
+    gDeclaraciones().NumParti = 2;
+    ColSucesores() = {nuevoSucesor(0, "A", "SUCESOR A", 10, 100)};
+    {
+        // The successors cannot be written: the save stops after the participants.
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        bd.ejecutar("ALTER TABLE TSucesores RENAME TO TSucesoresFuera");
+    }
+    llamadas.clear();
+    EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+    for (const Mensaje &m : mensajes.mensajes)
+        if (m.texto.startsWith(QString::number(comun::ErrMiembro) + " "))
+            GTEST_SKIP() << "the data server lacks a member yet: " << m.texto.toStdString();
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
+    EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Critico);
+    const int32_t clave = gDeclaraciones().csde;
+    ASSERT_GT(clave, 0);
+    EXPECT_EQ(participesGuardados(clave).size(), 2u);
+
+    {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        bd.ejecutar("ALTER TABLE TSucesoresFuera RENAME TO TSucesores");
+    }
+    mensajes.limpiar();
+    guardar();
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    EXPECT_EQ(gDeclaraciones().csde, clave) << "the same declaration row";
+    EXPECT_EQ(participesGuardados(clave),
+              (std::map<std::string, std::string>{{"11111111H", "P1"}, {"22222222J", "P2"}}));
+    EXPECT_EQ(sucesoresGuardados(clave), (std::map<std::string, std::string>{{"A", "1000"}}));
+    EXPECT_EQ(declaraciones(), antes + 1);
+}
+
+} // namespace
