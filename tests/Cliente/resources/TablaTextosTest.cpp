@@ -162,6 +162,9 @@ TEST(TablaTextos, ComillasYApostrofosInternos)
               QString::fromUtf8("Si \"Servicios a particulares desde otros EM Excede 10.000\" es 'Si'\" "
                                 "\"Destino-revocacion\" debe estar vacio"));
     EXPECT_FALSE(TablaTextos::Texto(10908).isEmpty());
+    // Two messages end in a stray double quotation mark of their own.
+    for (int n : {886, 887})
+        EXPECT_TRUE(TablaTextos::Texto(n).endsWith(u'"')) << n;
 }
 
 class Captions : public ::testing::Test
