@@ -1,10 +1,15 @@
 #include "EnlaceServidor.h"
 
+#include "ComponenteComun.h"
 #include "Mensajes.h"
 #include "Objeto.h"
 
 #include <QCursor>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QUrl>
 
 namespace {
 
@@ -36,4 +41,13 @@ void ConectarServidor()
         f(&punteroOcupado);
     if (auto f = reinterpret_cast<FijarAviso>(comun::BuscarFuncion("SvrDTavrin", "svr_FijarAviso")))
         f(&avisoServidor);
+    // The common library opens addresses and asks for files through the
+    // desktop's browser and the program's file dialogs.
+    InstalarComponenteComun(
+        {[](const QString &direccion) { QDesktopServices::openUrl(QUrl(direccion)); },
+         [](bool guardar, const QString &sugerido, const QString &filtro) {
+             QWidget *padre = QApplication::activeWindow();
+             return guardar ? QFileDialog::getSaveFileName(padre, QString(), sugerido, filtro)
+                            : QFileDialog::getOpenFileName(padre, QString(), sugerido, filtro);
+         }});
 }

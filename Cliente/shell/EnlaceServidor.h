@@ -1,5 +1,6 @@
 #pragma once
 
-// Gives the data server, loaded by name, the program's way of showing a
-// busy pointer and its own message boxes (it has no user interface).
+// Gives the libraries loaded by name the program's user interface: the data
+// server its busy pointer and message boxes, the common library its browser,
+// file dialogs and messages (neither has windows of its own).
 void ConectarServidor();
