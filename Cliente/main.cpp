@@ -1,9 +1,10 @@
 #include "Arranque.h"
+#include "RegistroPaginasDeclaracion.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return Arrancar(app);
+    return Arrancar(app, &RegistrarPaginas);
 }

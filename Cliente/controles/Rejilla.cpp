@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -139,11 +140,17 @@ int Rejilla::filaSuperior() const
 
 void Rejilla::fijarFilaSuperior(int fila)
 {
-    const QModelIndex i = modelo_->index(fila - 1, std::max(columna(), 0));
-    if (!i.isValid())
+    if (fila < 1 || fila > modelo_->rowCount())
         return;
+    // Through the scroll bar rather than scrollTo, which refuses a cell of a
+    // hidden column and would leave the grid where it was when the current
+    // cell is on the hidden key column.  The bar stops at its end, as the
+    // old grid did: the last rows cannot come above a full page.
     executeDelayedItemsLayout();
-    scrollTo(i, QAbstractItemView::PositionAtTop);
+    QScrollBar *barra = verticalScrollBar();
+    barra->setValue(verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                        ? fila - 1
+                        : verticalHeader()->sectionPosition(fila - 1));
 }
 
 QColor Rejilla::colorFondo() const

@@ -14,6 +14,7 @@
 #include "cParticipes.h"
 #include "cSucesores.h"
 
+#include "Consultas.h"
 #include "Error.h"
 #include "Mensajes.h"
 
@@ -191,7 +192,15 @@ bool cDeclaraciones::GuardarDeclaracionCompleta()
         gAnexoIII().GuardarSucesores(clave);
         return true;
     } catch (const std::exception &e) {
-        MostrarMensajeTexto(DescribirError(e), TituloGrabacion, IconoMensaje::Critico);
+        // What was written stays and keeps its keys: the user is told that
+        // saving again completes the save.
+        const QString aviso = MODGENERAL::TextoIdioma(
+            QStringLiteral("La declaración no se ha grabado por completo. Lo grabado se conserva; "
+                           "vuelva a aceptar para completar la grabación."),
+            QStringLiteral("Aitorpena ez da osorik grabatu. Grabatutakoa gordeta dago; "
+                           "onartu berriro grabazioa osatzeko."));
+        MostrarMensajeTexto(aviso + QStringLiteral("\n\n") + DescribirError(e), TituloGrabacion,
+                            IconoMensaje::Critico);
         return false;
     }
 }

@@ -10,7 +10,6 @@
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "Navegacion.h"
-#include "ParticipesDatGen.h"
 #include "ProcedimientosPagina.h"
 #include "Twips.h"
 #include "cApartado3.h"
@@ -401,14 +400,11 @@ void FrmDatGen::InicializarPantalla()
     cDeclaraciones &declaracion = gDeclaraciones();
     if (declaracion.Modo == QLatin1String("C")) {
         declaracion.CargarDeclaracion();
-        ParticipesDatGen::SincronizarAnexoIII();
     } else if (declaracion.Modo == QLatin1String("A") && declaracion.csde == 0) {
         declaracion.InicializarDeclaracion();
-        ParticipesDatGen::InicializarAnexoIII();
     } else {
         // A copy: the next save stores it as a new declaration.
         declaracion.CargarDeclaracion();
-        ParticipesDatGen::SincronizarAnexoIII();
         declaracion.csde = 0;
     }
 }

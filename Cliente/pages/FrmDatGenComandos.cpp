@@ -11,19 +11,17 @@
 #include "ModGeneralVentanas.h"
 #include "Navegacion.h"
 #include "Ocupado.h"
-#include "ParticipesDatGen.h"
 #include "ProcedimientosPagina.h"
 #include "ValidacionesDatGen.h"
 #include "cAnexoII.h"
 #include "cApartado4.h"
 #include "cApartado5.h"
 #include "cDatosGenerales.h"
+#include "cDecLista.h"
 #include "cDeclaraciones.h"
 
 #include <QTabBar>
 #include <QWidget>
-
-#include <exception>
 
 using namespace datgen;
 namespace V = ValidacionesDatGen;
@@ -97,38 +95,18 @@ bool FrmDatGen::BloqueaNifRechazado()
 
 bool FrmDatGen::GuardarDeclaracionCompleta()
 {
-    cDeclaraciones &declaracion = gDeclaraciones();
-    // The mode says how the participants are saved; storing the row turns
-    // the declaration into an opened one at once.
-    const QString modo = declaracion.Modo;
-    try {
-        declaracion.MarcarApartados();
-        gDatosGenerales().AnexoIII = ParticipesDatGen::AnexoIIILleno() ? QStringLiteral("X") : QStringLiteral(" ");
-        const int32_t clave = declaracion.GuardarDeclaracion();
-        ParticipesDatGen::GuardarParticipes(modo, clave);
-        ParticipesDatGen::GuardarSucesores(modo, clave);
+    // The model reports a failure itself; what was stored stays, and the
+    // declaration keeps the key it got, so accepting again completes it.
+    if (gDeclaraciones().GuardarDeclaracionCompleta())
         return true;
-    } catch (const std::exception &error) {
-        // What was stored stays, and the declaration keeps the key it got:
-        // accepting again completes the save instead of storing it twice.
-        const QString texto =
-            MODGENERAL::TextoIdioma(
-                QStringLiteral("La declaración no se ha grabado por completo. Lo grabado se conserva; "
-                               "vuelva a aceptar para completar la grabación."),
-                QStringLiteral("Aitorpena ez da osorik grabatu. Grabatutakoa gordeta dago; "
-                               "onartu berriro grabazioa osatzeko.")) +
-            QStringLiteral("\n\n") + QString::fromUtf8(error.what());
-        MostrarMensajeTexto(texto, TituloGrabacion, IconoMensaje::Critico, BotonesMensaje::Aceptar);
-        MODGENERAL::IndicarOcupado(false);
-        return false;
-    }
+    MODGENERAL::IndicarOcupado(false);
+    return false;
 }
 
 void FrmDatGen::VolverPantallaPrincipal()
 {
     gDeclaraciones().csde = 0;
     gDeclaraciones().InicializarDeclaracion();
-    ParticipesDatGen::InicializarAnexoIII();
     MODGENERAL::ReiniciarModos();
     MODGENERAL::HabilitarMenus();
     gEstado().DeclaracionModificada = false;
@@ -229,7 +207,6 @@ void FrmDatGen::Cancelar()
     saliendo_ = true;
     gDeclaraciones().csde = 0;
     gDeclaraciones().InicializarDeclaracion();
-    ParticipesDatGen::InicializarAnexoIII();
     MODGENERAL::HabilitarMenus();
     gEstado().DeclaracionModificada = false;
     Descargar();
@@ -239,9 +216,7 @@ void FrmDatGen::Anterior()
 {
     const Ocupado ocupado;
     if (gDeclaraciones().NumParti != 0) {
-#if 0 // The list's entry code: enable when cDecLista.h is in place.
-        gDecLista().ENTRADA = gDecLista().NUMDECLASEL != QLatin1String("0") ? QStringLiteral("P") : QStringLiteral("A");
-#endif
+        gDecLista().ENTRADA = gDecLista().NUMDECLASEL != 0 ? QStringLiteral("P") : QStringLiteral("A");
         MODGENERAL::MostrarPagina(QLatin1String(ListaDeclaraciones));
     } else {
         VolverPantallaPrincipal();

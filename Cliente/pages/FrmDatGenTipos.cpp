@@ -10,6 +10,7 @@
 #include "Mensajes.h"
 #include "ParticipesDatGen.h"
 #include "cAnexoII.h"
+#include "cAnexoIII.h"
 #include "cApartado2.h"
 #include "cApartado3.h"
 #include "cApartado4.h"
@@ -45,7 +46,7 @@ const CasillaApartado CasillasApartado[9] = {
     {"chkAnexoII", &cDatosGenerales::AnexoII, "cmdAnexoII", Habilitacion::ConTipoNoCese,
      [] { return gAnexoII().Lleno; }, [] { gAnexoII().InicializarAnexoII(); }, 746, 747},
     {"chkApartado9", &cDatosGenerales::AnexoIII, "cmdAnexoIII", Habilitacion::Cese,
-     [] { return ParticipesDatGen::AnexoIIILleno(); }, [] { ParticipesDatGen::InicializarAnexoIII(); }, 907, 929},
+     [] { return gAnexoIII().Lleno; }, [] { gAnexoIII().InicializarDatos(); }, 907, 929},
 };
 
 } // namespace datgen
@@ -272,11 +273,11 @@ void FrmDatGen::ClickApartado(int fila, bool marcado)
         if (QLatin1String(c.casilla) == QLatin1String("chkApartado4"))
             g.Apartado5 = QStringLiteral("X");   // section 4 brings section 5
         if (anexoIII)
-            ParticipesDatGen::InicializarAnexoIII();
+            gAnexoIII().InicializarDatos();
         TrasEditar();
         // Annex III counts as filled from the moment it is marked.
         if (anexoIII)
-            ParticipesDatGen::FijarAnexoIIILleno(true);
+            gAnexoIII().Lleno = true;
         return;
     }
     if (c.lleno()) {

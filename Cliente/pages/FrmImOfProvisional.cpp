@@ -3,7 +3,6 @@
 #include "EstadoPrograma.h"
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
-#include "ParticipesDatGen.h"
 #include "cDeclaraciones.h"
 
 #include <QLabel>
@@ -30,7 +29,6 @@ void FrmImOfProvisional::Cerrar()
 {
     const Ocupado ocupado;
     gDeclaraciones().InicializarDeclaracion();
-    ParticipesDatGen::InicializarAnexoIII();
     gDeclaraciones().Modo = QStringLiteral("C");
     gEstado().FormularioAnterior = QStringLiteral("MDITavrin");
     MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));

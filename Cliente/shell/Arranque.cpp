@@ -118,7 +118,7 @@ private:
 
 } // namespace
 
-int Arrancar(QApplication &app)
+int Arrancar(QApplication &app, void (*registrarPaginas)())
 {
     QApplication::setApplicationName(QStringLiteral("DTavrin"));
     QApplication::setApplicationVersion(QStringLiteral(DTAVRIN_VERSION));
@@ -137,6 +137,8 @@ int Arrancar(QApplication &app)
     if (!MODGENERAL::Main(QApplication::applicationDirPath()))
         return 1;
     RegistrarPaginasPrograma();
+    if (registrarPaginas != nullptr)
+        registrarPaginas();
     MDITavrin ventana;
     // Maximised; where no window manager maximises it, it covers the screen.
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())

@@ -297,7 +297,7 @@ void FrmDecLista::PresentaLista()
         if (g.filas() == 16)
             g.fijarFilas(g.filas() + fila - 1);
         Resaltar(fila);
-        LlevarFilaArriba(fila);
+        g.fijarFilaSuperior(fila);
     }
     lista.csde = g.fila() > 0 ? g.texto(g.fila(), 0).toInt() : 0;
     MostrarEtiqueta(lblayuda_, TextoIdioma(573));
@@ -343,20 +343,6 @@ void FrmDecLista::RellenarGrid(const Variant &resultado, int filas)
 void FrmDecLista::Resaltar(int fila)
 {
     gUtilidadesGrid().SeleccionarGrid(ColorSeleccion, BGRDesdeColor(flxDeclaraciones_->colorTexto()), fila);
-}
-
-void FrmDecLista::LlevarFilaArriba(int fila)
-{
-    // The grid does not scroll to a cell of its hidden key column: the
-    // current cell moves to the first shown column first.
-    Rejilla &g = *flxDeclaraciones_;
-    if (g.anchoColumna(g.columna()) == 0) {
-        const bool atender = AtenderCambioCelda_;
-        AtenderCambioCelda_ = false;
-        g.fijarCelda(g.fila(), 1);
-        AtenderCambioCelda_ = atender;
-    }
-    g.fijarFilaSuperior(fila);
 }
 
 void FrmDecLista::MostrarFlechaOrden()
@@ -434,7 +420,7 @@ void FrmDecLista::showEvent(QShowEvent *evento)
     const cDecLista &lista = gDecLista();
     if (lista.BUSQUEDA != QLatin1String("B") && lista.NUMDECLASEL > 0 && flxDeclaraciones_->fila() > 0) {
         flxDeclaraciones_->doItemsLayout();
-        LlevarFilaArriba(flxDeclaraciones_->fila());
+        flxDeclaraciones_->fijarFilaSuperior(flxDeclaraciones_->fila());
     }
     MostrarFlechaOrden();
 }

@@ -53,7 +53,6 @@ private:
     void PresentaLista();
     void PresentaBusqueda();
     void Resaltar(int fila);
-    void LlevarFilaArriba(int fila);
 
     // Commands.  Each runs in the busy state; a failure is reported and ends
     // the command only.

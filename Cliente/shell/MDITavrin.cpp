@@ -19,6 +19,7 @@
 #include "cApartado7.h"
 #include "cDecLista.h"
 #include "cDeclaraciones.h"
+#include "cParticipes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,9 +82,7 @@ const Bandera BanderasModificacion[] = {
     [] { return gApartado5().MODIFAPARTADO5; },
     [] { return gApartado6().MODIFAPARTADO6; },
     [] { return gApartado7().Modificaciones; },
-#if 0 // The current participant: enable when cParticipes.h is in place.
     [] { return gParticipes()->MODIFPARTICIPES; },
-#endif
     [] { return gEstado().DeclaracionModificada; },
 };
 

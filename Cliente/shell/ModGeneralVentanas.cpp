@@ -11,6 +11,7 @@
 #include "cDatosGenerales.h"
 #include "cDecLista.h"
 #include "cDeclaraciones.h"
+#include "cParticipes.h"
 
 #include <QDir>
 #include <QPointer>
@@ -72,11 +73,12 @@ void MostrarPaginaSiguiente(int32_t codigo)
     if (destino.pagina.isEmpty())
         return;
     if (destino.nuevoParticipe) {
-#if 0 // A new participant on the current one: enable when cParticipes.h is in place.
+        // A fresh object: the current one may be a participant of the list,
+        // which must keep its data.
+        gParticipes() = std::make_shared<cParticipes>();
         gParticipes()->InicializarDatos();
-        gParticipes()->Modo = QStringLiteral("A");
+        gParticipes()->Modo = "A";
         gParticipes()->MODIFPARTICIPES = true;
-#endif
     }
     MostrarPagina(destino.pagina);
 }
@@ -104,9 +106,7 @@ void ReiniciarModos()
 {
     gDeclaraciones().Modo.clear();
     gDecLista().Modo.clear();
-#if 0 // The current participant: enable when cParticipes.h is in place.
     gParticipes()->Modo.clear();
-#endif
 }
 
 VentanaAyuda *MostrarAyuda(const QString &tema, QWidget *ventana)

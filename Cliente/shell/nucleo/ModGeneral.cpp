@@ -3,6 +3,7 @@
 #include "EstadoPrograma.h"
 #include "cActOnline.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -47,6 +48,8 @@ void LeerVersionPrograma()
     act.ProgVer2 = partes.value(1);
     act.ProgVer3 = partes.value(2);
     gEstado().VersionPrograma = partes.size() >= 3 ? act.ProgVer1 + u'.' + act.ProgVer2 + u'.' + act.ProgVer3 : QString();
+    // The file the update check reports as installed.
+    act.ActFile = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
 }
 
 std::unique_ptr<comun::Objeto> CrearServidor(const char *clase, const char *propiedad, const QString &ruta)

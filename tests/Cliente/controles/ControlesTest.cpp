@@ -407,6 +407,46 @@ TEST(Rejilla, CeldaActualFilaSuperiorYGeometria)
     EXPECT_GE(celda.top(), rejilla->rectCelda(0, 2).bottom());
 }
 
+// The list keeps its key in a hidden first column, and its current cell is
+// often there: the top row must follow all the same.
+TEST(Rejilla, FilaSuperiorConLaCeldaActualEnCualquierColumna)
+{
+    QWidget ventana;
+    auto *rejilla = new Rejilla(&ventana);
+    rejilla->setGeometry(0, 0, 300, 200);
+    rejilla->fijarFilas(300);   // the header and rows 1 to 299
+    rejilla->fijarColumnas(3);
+    rejilla->fijarAnchoColumna(0, 0);
+    rejilla->fijarAnchoColumna(1, 1500);
+    rejilla->fijarAnchoColumna(2, 1500);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const int visibles = rejilla->viewport()->height() / rejilla->altoFila(1);
+    ASSERT_GT(visibles, 2);
+
+    struct Caso {
+        int columnaActual;
+        int pedida;
+        int esperada;
+    };
+    const Caso casos[] = {
+        {0, 40, 40},   // hidden key column
+        {0, 3, 3},     // back up
+        {2, 120, 120},
+        {0, 299, 299 - visibles + 1},   // the last page cannot scroll further
+        {0, 0, 299 - visibles + 1},     // out of range: stays
+        {0, 300, 299 - visibles + 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pedida);
+        rejilla->fijarCelda(10, c.columnaActual);
+        ASSERT_EQ(rejilla->columna(), c.columnaActual);
+        rejilla->fijarFilaSuperior(c.pedida);
+        EXPECT_EQ(rejilla->filaSuperior(), c.esperada);
+        EXPECT_EQ(rejilla->columna(), c.columnaActual) << "the current cell stays where it was";
+    }
+}
+
 TEST(Rejilla, PulsacionesDeCabeceraYDeCelda)
 {
     Rejilla rejilla;

@@ -1,0 +1,356 @@
+// The program's main job as a user does it, from start-up to deleting a
+// declaration: the real main window, the real pages, the real data server
+// on copies of both databases.
+
+#include "Arranque.h"
+#include "CajaTexto.h"
+#include "CarpetaTemporal.h"
+#include "CasillaFoco.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "MDITavrin.h"
+#include "Mensajes.h"
+#include "ModGeneral.h"
+#include "ModGeneralVentanas.h"
+#include "Objeto.h"
+#include "Ocupado.h"
+#include "PaginasPrograma.h"
+#include "Rejilla.h"
+#include "RegistroPaginasDeclaracion.h"
+#include "cActOnline.h"
+#include "cAnexoIII.h"
+#include "cApartado6.h"
+#include "cDatosGenerales.h"
+#include "cDecLista.h"
+#include "cDeclaraciones.h"
+#include "cParticipes.h"
+#include "cSucesores.h"
+#include "frmInicio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+using comun::Variant;
+
+namespace {
+
+std::unique_ptr<QApplication> &instanciaAplicacion()
+{
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+// The application ends with the tests, before the program's own exit
+// handlers run: the input devices it owns must not outlive it.
+class EntornoAplicacion : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char nombre[] = "ExtremoTest";
+        static char *argv[] = {nombre, nullptr};
+        instanciaAplicacion() = std::make_unique<QApplication>(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { instanciaAplicacion().reset(); }
+};
+const auto *const entornoAplicacion = ::testing::AddGlobalTestEnvironment(new EntornoAplicacion);
+
+// A declaration as the data server gives it back.
+struct Guardada {
+    std::string nombre;
+    std::string marcas;
+    std::map<std::string, int> participes;   // tax id → share
+    std::map<std::string, int> sucesores;    // tax id → percentage in hundredths
+};
+
+class ExtremoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+        frmInicio::MilisegundosEspera() = 0;
+        const fs::path tablas = carpeta_.ruta() / "DTavrin" / "Tablas";
+        fs::create_directories(tablas);
+        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
+            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
+
+        // Start-up as the program does it.
+        ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString((carpeta_.ruta() / "DTavrin").string())));
+        RegistrarPaginasPrograma();
+        RegistrarPaginas();
+        FijarDesplazamientoIdioma(0);
+        // The language was chosen on an earlier run: no window asks for it.
+        gActOnline().ActOnline = 0;
+        gActOnline().GuardarActOnline();
+        ventana_ = std::make_unique<MDITavrin>();
+        ventana_->resize(1024, 768);
+        ventana_->show();
+        QApplication::setActiveWindow(ventana_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        mensajes_.limpiar();
+    }
+
+    void TearDown() override
+    {
+        ventana_.reset();
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+    }
+
+    // A command of the toolbar, as clicked.
+    void orden(const char *nombre)
+    {
+        auto *accion = ventana_->findChild<QAction *>(QString::fromLatin1(nombre));
+        ASSERT_NE(accion, nullptr) << nombre;
+        ASSERT_TRUE(accion->isEnabled()) << nombre;
+        accion->trigger();
+        // The page left is deleted by the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString paginaActual() const
+    {
+        QWidget *p = ventana_->PaginaActual();
+        return p != nullptr ? p->objectName() : QString();
+    }
+
+    template <class T = QWidget>
+    T *control(const char *nombre) const
+    {
+        QWidget *p = ventana_->PaginaActual();
+        T *c = p != nullptr ? p->findChild<T *>(QString::fromLatin1(nombre)) : nullptr;
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+
+    void pulsar(const char *nombre)
+    {
+        auto *boton = control<QAbstractButton>(nombre);
+        if (boton == nullptr)
+            return;
+        boton->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void escribir(const char *caja, const QString &texto)
+    {
+        auto *c = control<QWidget>(caja);
+        c->setFocus(Qt::TabFocusReason);
+        if (auto *linea = qobject_cast<QLineEdit *>(c))
+            linea->selectAll();
+        QTest::keyClicks(c, texto);
+        c->clearFocus();
+    }
+
+    // Selects the row of a declaration in the list by a click on its name.
+    void seleccionarEnLista(int32_t clave)
+    {
+        Rejilla *g = control<Rejilla>("flxDeclaraciones");
+        ASSERT_NE(g, nullptr);
+        for (int fila = 1; fila <= gDecLista().NUMDECLASEL; ++fila) {
+            if (g->texto(fila, 0).toInt() != clave)
+                continue;
+            const QRect r = g->visualRect(g->model()->index(fila - 1, 2));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+            ASSERT_EQ(gDecLista().csde, clave);
+            return;
+        }
+        FAIL() << "declaration " << clave << " not in the list";
+    }
+
+    // The names the list shows, by key.
+    std::map<int32_t, QString> filasLista() const
+    {
+        std::map<int32_t, QString> filas;
+        Rejilla *g = control<Rejilla>("flxDeclaraciones");
+        for (int fila = 1; g != nullptr && fila <= gDecLista().NUMDECLASEL; ++fila)
+            filas[g->texto(fila, 0).toInt()] = g->texto(fila, 2);
+        return filas;
+    }
+
+    // The declaration `clave` as the data server loads it; an empty name
+    // and no participants or successors when it is not stored.
+    static Guardada guardada(int32_t clave)
+    {
+        auto servidor = MODGENERAL::CrearServidor("cDeclaracionesSvr", "mdbname", gEstado().RutaBDMod);
+        std::array<Variant, 12> a;
+        a[0] = clave;
+        a[9] = int16_t(0);
+        std::vector<Variant *> args;
+        for (Variant &v : a)
+            args.push_back(&v);
+        servidor->llamar("CargarDeclaracion", args);
+        Guardada g;
+        g.nombre = a[1](2).aTexto();
+        g.marcas = a[1](12).aTexto();
+        const Variant &participes = a[8];
+        for (int fila = 0; fila < a[9].aEntero(); ++fila)
+            g.participes[participes(2, fila).aTexto()] = int(participes(15, fila).aDoble());
+        const Variant &sucesores = a[11];
+        if (sucesores.esArreglo())
+            for (int fila = sucesores.inferior(2); fila <= sucesores.superior(2); ++fila)
+                g.sucesores[sucesores(2, fila).aTexto()] = int(sucesores(4, fila).aDoble());
+        return g;
+    }
+
+    static std::shared_ptr<cParticipes> participe(const char *dni, const char *nombre, float porcentaje)
+    {
+        auto p = std::make_shared<cParticipes>();
+        p->InicializarDatos();
+        p->DNI = QString::fromLatin1(dni);
+        p->NOMBRE = QString::fromLatin1(nombre);
+        p->PorcenPart = porcentaje;
+        p->Modo = "A";
+        p->RellenarTablaAuxiliar();
+        return p;
+    }
+
+    CarpetaTemporal carpeta_;
+    GrabadorMensajes mensajes_;
+    std::unique_ptr<MDITavrin> ventana_;
+};
+
+const std::map<std::string, int> ParticipesEsperados = {{"11111111H", 60}, {"22222222J", 40}};
+const std::map<std::string, int> SucesoresEsperados = {{"33333333P", 10000}};
+
+} // namespace
+
+TEST_F(ExtremoTest, NewAcceptOpenCopyAndDelete)
+{
+    EXPECT_EQ(gActOnline().ActFile, QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
+    EXPECT_FALSE(ventana_->findChild<QAction *>(QStringLiteral("Abrir"))->isEnabled()) << "nothing stored yet";
+
+    // New: the general-data page, filled in as the user does.
+    orden("Nueva");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    // A company ceases its activity on its partners' and successors' behalf.
+    pulsar("chkDeclaracionCese");
+    EXPECT_EQ(gDatosGenerales().Causa1, "C");
+    EXPECT_EQ(gDatosGenerales().Apartado6, "X") << "a cessation marks section 6";
+    escribir("txtDNI", QStringLiteral("b12345674"));
+    escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
+    escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
+    pulsar("chkElMismo");
+    ASSERT_TRUE(control("chkApartado8")->isEnabled());
+    pulsar("chkApartado8");
+    ASSERT_TRUE(control("chkApartado9")->isEnabled());
+    pulsar("chkApartado9");
+    EXPECT_EQ(gDatosGenerales().AnexoI, "X");
+    EXPECT_EQ(gDatosGenerales().AnexoIII, "X");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    // What the section 6, participant and successor pages leave in the model.
+    gApartado6().CAUSA = 30;
+    gApartado6().DESCRIPCIONCAUSA = QStringLiteral("EXTINCION");
+    gApartado6().setFECHACESE(20240115);
+    gApartado6().Lleno = true;
+    ColParticipes() = {participe("11111111H", "PARTICIPE UNO", 60), participe("22222222J", "PARTICIPE DOS", 40)};
+    gDeclaraciones().NumParti = 2;
+    gDatosGenerales().NumParti = 2;
+    auto sucesor = std::make_shared<cSucesores>();
+    sucesor->DNI = QStringLiteral("33333333P");
+    sucesor->NOMBRE = QStringLiteral("SUCESOR UNO");
+    sucesor->setPorcenSucesor(100);
+    ColSucesores() = {sucesor};
+    gAnexoIII().CopiarTablaOrg();
+
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    ASSERT_EQ(paginaActual(), QString()) << "Accept goes back to the main window";
+
+    // Open: the list shows it; opened, it shows what was stored.
+    orden("Abrir");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDecLista"));
+    const auto lista = filasLista();
+    ASSERT_EQ(lista.size(), 1u);
+    const int32_t original = lista.begin()->first;
+    EXPECT_EQ(lista.begin()->second, QStringLiteral("GARCIA LOPEZ, ANA"));
+    const Guardada primera = guardada(original);
+    EXPECT_EQ(primera.nombre, "GARCIA LOPEZ, ANA");
+    EXPECT_EQ(primera.participes, ParticipesEsperados);
+    EXPECT_EQ(primera.sucesores, SucesoresEsperados);
+
+    seleccionarEnLista(original);
+    pulsar("cmdVerDeclaracion");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    EXPECT_EQ(gDeclaraciones().csde, original);
+    EXPECT_EQ(control<CajaTexto>("txtDNI")->text(), "B12345674");
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), "GARCIA LOPEZ, ANA");
+    EXPECT_TRUE(control<CasillaFoco>("chkDeclaracionCese")->isChecked());
+    EXPECT_EQ(gApartado6().CAUSA, 30);
+    EXPECT_TRUE(control<CasillaFoco>("chkApartado8")->isChecked());
+    EXPECT_TRUE(control<CasillaFoco>("chkApartado9")->isChecked());
+    EXPECT_EQ(gDeclaraciones().NumParti, 2);
+    ASSERT_EQ(ColParticipes().size(), 2u);
+    std::map<std::string, int> participesCargados;
+    for (const auto &p : ColParticipes()) {
+        participesCargados[p->DNI.texto().toStdString()] = int(p->PorcenPart);
+        EXPECT_NE(p->cspa, 0);
+    }
+    EXPECT_EQ(participesCargados, ParticipesEsperados);
+    ASSERT_EQ(ColSucesores().size(), 1u);
+    EXPECT_EQ(ColSucesores()[0]->DNI, "33333333P");
+    EXPECT_TRUE(gAnexoIII().Lleno);
+    EXPECT_FALSE(gEstado().DeclaracionModificada) << "opening is no edit";
+    pulsar("cmdCancelar");
+    ASSERT_EQ(paginaActual(), QString());
+
+    // Copy: a new declaration with the same data, the name changed.
+    orden("Abrir");
+    seleccionarEnLista(original);
+    pulsar("CmdCopiarDeclaracion");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    EXPECT_EQ(gDeclaraciones().csde, 0);
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), "GARCIA LOPEZ, ANA");
+    EXPECT_EQ(ColParticipes().size(), 2u);
+    EXPECT_EQ(ColSucesores().size(), 1u);
+    escribir("txtNombre", QStringLiteral("GARCIA LOPEZ, ANE"));
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    ASSERT_EQ(paginaActual(), QString());
+
+    orden("Abrir");
+    const auto dos = filasLista();
+    ASSERT_EQ(dos.size(), 2u);
+    const int32_t copia = dos.rbegin()->first;
+    EXPECT_NE(copia, original);
+    EXPECT_EQ(dos.at(copia), QStringLiteral("GARCIA LOPEZ, ANE"));
+    const Guardada segunda = guardada(copia);
+    EXPECT_EQ(segunda.participes, ParticipesEsperados) << "the copy's own participants";
+    EXPECT_EQ(segunda.sucesores, SucesoresEsperados) << "the copy's own successors";
+    EXPECT_EQ(segunda.marcas, primera.marcas);
+    EXPECT_EQ(guardada(original).participes, ParticipesEsperados) << "the original keeps its own";
+    EXPECT_EQ(guardada(original).sucesores, SucesoresEsperados);
+    pulsar("CmdAnterior");
+    ASSERT_EQ(paginaActual(), QString());
+
+    // Delete the first one from the list: it goes with its participants and
+    // successors, the copy stays whole.
+    orden("Borrar");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDecLista"));
+    seleccionarEnLista(original);
+    pulsar("cmdEliminar");
+    ASSERT_EQ(mensajes_.numeros(), std::vector<int>{591});
+    EXPECT_EQ(gDecLista().NUMDECLASEL, 1);
+    EXPECT_EQ(filasLista(), (std::map<int32_t, QString>{{copia, QStringLiteral("GARCIA LOPEZ, ANE")}}));
+    const Guardada borrada = guardada(original);
+    EXPECT_EQ(borrada.nombre, "");
+    EXPECT_TRUE(borrada.participes.empty());
+    EXPECT_TRUE(borrada.sucesores.empty());
+    const Guardada queda = guardada(copia);
+    EXPECT_EQ(queda.nombre, "GARCIA LOPEZ, ANE");
+    EXPECT_EQ(queda.participes, ParticipesEsperados);
+    EXPECT_EQ(queda.sucesores, SucesoresEsperados);
+    EXPECT_FALSE(MODGENERAL::EstaOcupado());
+}
