@@ -667,6 +667,20 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
 
     BaseDatos bd(c);
     int32_t id = 0;
+    if (modo == ModoApertura::SoloLectura) {
+        // A save cut short (the program killed, a power cut) leaves its
+        // journal behind; only a writer can roll it back, and until then
+        // every reader is refused.  A short opening for writing does it.
+        try {
+            bd.consultar("SELECT count(*) FROM sqlite_master");
+        } catch (const Error &e) {
+            if (e.numero() - ErrBaseDatos == SQLITE_READONLY_ROLLBACK) {
+                bd.cerrar();
+                abrir(ruta, ModoApertura::LecturaEscritura, verificacion).cerrar();
+                return abrir(ruta, modo, verificacion);
+            }
+        }
+    }
     try {
         // Reading the schema makes SQLite check the whole header.
         bd.consultar("SELECT count(*) FROM sqlite_master");

@@ -45,8 +45,11 @@ constexpr std::array<ArregloIntercambio, 8> kArreglos = {{
 // General slot 0 carries the key, not a column.
 constexpr int kRanuraClave = 0;
 
-// The rows of a list are numbered in 16 bits on the program's side.
-constexpr std::size_t kMaxFilasLista = INT16_MAX;
+// The participant lists number their rows in 16 bits on the program's
+// side; the declaration list counts in 32 bits, so a store of more than
+// 32,767 declarations still lists whole.
+constexpr std::size_t kMaxFilasParticipes = INT16_MAX;
+constexpr std::size_t kMaxFilasDeclaraciones = INT32_MAX;
 
 // For each exchange array, the column behind each slot (nullptr for the
 // key), built from the column table.  A slot without a column, or with two,
@@ -95,7 +98,8 @@ cTSucesores &sucesoresCompartidos()
 // the columns taken by position; one row of Empty cells when there is none.
 // resultado has that empty shape before the first row is read, so that it
 // has it whatever happens next.
-int32_t leerLista(const std::string &ruta, const SentenciaBusqueda &s, int ultimaColumna, Variant &resultado)
+int32_t leerLista(const std::string &ruta, const SentenciaBusqueda &s, int ultimaColumna, Variant &resultado,
+                  std::size_t maxFilas)
 {
     ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
     resultado = Variant::arreglo(0, ultimaColumna, 0, 0);
@@ -107,9 +111,9 @@ int32_t leerLista(const std::string &ruta, const SentenciaBusqueda &s, int ultim
     std::vector<Variant> celdas;
     std::size_t filas = 0;
     for (; !rs.eof(); rs.siguiente()) {
-        if (filas == kMaxFilasLista)
+        if (filas == maxFilas)
             comun::lanzar(comun::ErrDesbordamiento, kFuente,
-                          "La lista tiene más de " + std::to_string(kMaxFilasLista) + " filas.");
+                          "La lista tiene más de " + std::to_string(maxFilas) + " filas.");
         for (int c = 0; c <= ultimaColumna; ++c)
             celdas.push_back(rs.campo(c));
         ++filas;
@@ -210,21 +214,21 @@ int32_t cDeclaracionesSvr::DameDeclaraciones(const Variant &arrayValores, Varian
                                              const std::string &TipoOrden)
 {
     return leerLista(mdbname_, cTDeclaraciones::SQLBusqueda(arrayValores, iorder, TipoOrden),
-                     static_cast<int>(columnasLista().size()) - 1, vBufferResultado);
+                     static_cast<int>(columnasLista().size()) - 1, vBufferResultado, kMaxFilasDeclaraciones);
 }
 
 int32_t cDeclaracionesSvr::DameParticipes(const Variant &arrayValores, Variant &vBufferResultado, int16_t iorder,
                                           const std::string &TipoOrden)
 {
     return leerLista(mdbname_, cTParticipes::SQLBusqueda(arrayValores, iorder, TipoOrden),
-                     cTParticipes::kUltimaColumna, vBufferResultado);
+                     cTParticipes::kUltimaColumna, vBufferResultado, kMaxFilasParticipes);
 }
 
 int32_t cDeclaracionesSvr::DameParticipesAux(const Variant &arrayValores, Variant &vBufferResultado, int16_t iorder,
                                              const std::string &TipoOrden, int32_t CSDE)
 {
     return leerLista(mdbname_, cTParticipes::SQLBusquedaAux(arrayValores, iorder, TipoOrden, CSDE),
-                     cTParticipes::kUltimaColumna, vBufferResultado);
+                     cTParticipes::kUltimaColumna, vBufferResultado, kMaxFilasParticipes);
 }
 
 // ------------------------------------------------------------ Participants ----

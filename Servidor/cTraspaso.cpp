@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace svr {
@@ -28,6 +29,14 @@ constexpr const char *kGeneral = "TGENERAL";
 constexpr const char *kErrorCreacion = "Se ha producido un error la creación de los campos de la tabla tDeclaraciones";
 constexpr const char *kErrorActualizacion =
     "Se ha producido un error la actualización de los campos de la tabla tDeclaraciones";
+
+// The list's indexes on TDeclaraciones: name and column.
+constexpr std::pair<const char *, const char *> kIndicesLista[] = {
+    {"TDeclaracionesDNI", "dni"},
+    {"TDeclaracionesNombre", "nombre"},
+    {"TDeclaracionesNumArchivo", "numarchivo"},
+    {"TDeclaracionesFecha", "fechadeclar"},
+};
 
 // Declarations stored before an upgrade read back a blank answer, or 0, in
 // the columns it adds.
@@ -259,6 +268,33 @@ public:
         t.confirmar();
     }
 
+    // The indexes the declaration list sorts by.  They only speed the list
+    // up: one that cannot be made now is left for the next start, and the
+    // program goes on without it.
+    void indicesLista()
+    {
+        punto(13, false);
+        std::vector<DefIndice> faltan;
+        const std::vector<DefIndice> existentes = bd_.indices(kDeclaraciones);
+        for (const auto &[nombre, columna] : kIndicesLista) {
+            const bool existe = std::any_of(existentes.begin(), existentes.end(), [&](const DefIndice &i) {
+                return comun::igualesSinMayusculas(i.nombre, nombre);
+            });
+            if (!existe)
+                faltan.push_back(DefIndice{nombre, {columna}, false});
+        }
+        if (faltan.empty())
+            return;
+        try {
+            Transaccion t(bd_);
+            for (const auto &i : faltan)
+                bd_.crearIndice(kDeclaraciones, i);
+            punto(13, true);
+            t.confirmar();
+        } catch (const comun::Error &) {
+        }
+    }
+
 private:
     // The new columns are appended; one rebuild then puts each group in its
     // place, the other columns keeping their order.
@@ -324,6 +360,7 @@ bool cTraspaso::Traspaso()
     // without it is brought up to date in one run.
     a.general();
     a.columnas(pasoVersion());
+    a.indicesLista();
     bd.cerrar();
     return false;
 }

@@ -248,6 +248,13 @@ CREATE TABLE TDeclaraciones (
     PorcentajeAII     SMALLINT DEFAULT 0
 );
 
+-- The declaration list sorts by each of these columns; with an index the
+-- engine walks it in order instead of sorting every row on each load.
+CREATE INDEX TDeclaracionesDNI ON TDeclaraciones (dni);
+CREATE INDEX TDeclaracionesNombre ON TDeclaraciones (nombre);
+CREATE INDEX TDeclaracionesNumArchivo ON TDeclaraciones (numarchivo);
+CREATE INDEX TDeclaracionesFecha ON TDeclaraciones (fechadeclar);
+
 -- Participants of the stored declarations. The participant lists read the
 -- columns of "SELECT *" by position, so the order of these columns matters.
 CREATE TABLE TParticipes (

@@ -364,7 +364,7 @@ const Corte kCortes[] = {
     {"primeras", 0, true},    {"primeras", 1, true},   {"primeras", 3, false},  {"primeras", 3, true},
     {"primeras", 5, true},    {"primeras", 10, true},  {"primeras", 12, true},  {"primeras", 11, false},
     {"primeras", 11, true},   {"intermedia", 9, true}, {"intermedia", 10, true}, {"intermedia", 11, true},
-    {"sin_general", 12, true},
+    {"sin_general", 12, true},  {"primeras", 13, true},  {"intermedia", 13, false},
 };
 
 const Disposicion &disposicion(const std::string &nombre)

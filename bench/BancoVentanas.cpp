@@ -1,0 +1,200 @@
+// The declaration list window on a large store, start-up and peak memory,
+// against the raw list query and a bare Qt program.
+#include "Banco.h"
+
+#include "Almacen.h"
+#include "BaseDatos.h"
+#include "Arranque.h"
+#include "GrabadorMensajes.h"
+#include "MDITavrin.h"
+#include "ModGeneralVentanas.h"
+#include "Objeto.h"
+#include "PaginasPrograma.h"
+#include "Rejilla.h"
+#include "RegistroPaginasDeclaracion.h"
+#include "cActOnline.h"
+#include "frmInicio.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace banco {
+
+namespace {
+
+// The program started once on the large store, its main window up.
+struct Programa {
+    GrabadorMensajes mensajes;
+    std::unique_ptr<MDITavrin> ventana;
+
+    Programa()
+    {
+        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+        frmInicio::MilisegundosEspera() = 0;
+        const std::string carpeta =
+            CarpetaPrograma(entorno().carpeta + "/ventana", entorno().almacen(kTamanoVentana));
+        if (!MODGENERAL::Main(QString::fromStdString(carpeta)))
+            throw std::runtime_error("the program does not start on the store");
+        RegistrarPaginasPrograma();
+        RegistrarPaginas();
+        gActOnline().ActOnline = 0;
+        ventana = std::make_unique<MDITavrin>();
+        ventana->resize(1024, 740);
+        ventana->show();
+        QApplication::processEvents();
+    }
+
+    QWidget *abrirLista()
+    {
+        ventana->AbrirLista(QStringLiteral("C"));
+        QWidget *lista = ventana->PaginaActual();
+        if (!lista || lista->objectName() != QLatin1String("FrmDecLista"))
+            throw std::runtime_error("the list did not open");
+        QApplication::processEvents();
+        return lista;
+    }
+
+    // The page left behind by the last opening goes before the next one.
+    static void limpiar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+Programa &programa()
+{
+    static Programa p;
+    return p;
+}
+
+void AbrirListaPrograma(benchmark::State &estado)
+{
+    Programa &p = programa();
+    for (auto _ : estado) {
+        QWidget *lista = p.abrirLista();
+        if (!lista->isVisible())
+            estado.SkipWithError("the list is not on show");
+        estado.PauseTiming();
+        Programa::limpiar();
+        estado.ResumeTiming();
+    }
+    if (!p.mensajes.mensajes.empty())
+        estado.SkipWithError("the program showed a message");
+}
+
+void OrdenarListaPrograma(benchmark::State &estado)
+{
+    Programa &p = programa();
+    p.abrirLista();
+    Rejilla *g = p.ventana->PaginaActual()->findChild<Rejilla *>(QStringLiteral("flxDeclaraciones"));
+    QHeaderView *cabecera = g->horizontalHeader();
+    // The name header: each click sorts by name, the other way round from
+    // the last one.
+    const QPoint punto(cabecera->sectionViewportPosition(2) + 5, cabecera->height() / 2);
+    for (auto _ : estado) {
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {}, punto);
+        QApplication::processEvents();
+    }
+    if (!p.mensajes.mensajes.empty())
+        estado.SkipWithError("the program showed a message");
+}
+
+void ListaCruda(benchmark::State &estado, const char *columna, bool alternar)
+{
+    comun::BaseDatos bd = comun::BaseDatos::abrir(entorno().almacen(kTamanoVentana), comun::ModoApertura::SoloLectura);
+    sqlite3_stmt *st[2] = {nullptr, nullptr};
+    const char *direcciones[2] = {"DESC", "ASC"};
+    for (int i = 0; i < 2; ++i)
+        sqlite3_prepare_v2(bd.manejador(), SqlListaCruda(columna, direcciones[i], false).c_str(), -1, &st[i], nullptr);
+    int vuelta = 0;
+    for (auto _ : estado) {
+        EjecutarListaCruda(bd.manejador(), st[alternar ? vuelta % 2 : 0], false);
+        ++vuelta;
+    }
+    for (auto *s : st)
+        sqlite3_finalize(s);
+}
+
+// ---------------------------------------------------- child processes ----
+
+struct Hijo {
+    double segundos;
+    long picoKb;
+};
+
+Hijo lanzar(const char *modo, const std::string &carpeta)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        execl(BANCO_PROGRAMA, BANCO_PROGRAMA, modo, carpeta.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int estado = 0;
+    rusage uso{};
+    wait4(pid, &estado, 0, &uso);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        throw std::runtime_error(std::string("banco_programa ") + modo + " failed");
+    return {s, uso.ru_maxrss};
+}
+
+std::string carpetaHijo(int n)
+{
+    static std::string c[2];
+    std::string &r = c[n == 0 ? 0 : 1];
+    if (r.empty())
+        r = CarpetaPrograma(entorno().carpeta + "/hijo-" + std::to_string(n), n == 0 ? entorno().almacenVacio("arranque")
+                                                                                        : entorno().almacen(n));
+    return r;
+}
+
+// modo "vacio" is the bare Qt program; the others run on a store of n.
+void Proceso(benchmark::State &estado, const char *modo, int n)
+{
+    const std::string carpeta = carpetaHijo(n);
+    long pico = 0;
+    try {
+        for (auto _ : estado) {
+            const Hijo h = lanzar(modo, carpeta);
+            estado.SetIterationTime(h.segundos);
+            pico = std::max(pico, h.picoKb);
+        }
+    } catch (const std::exception &e) {
+        estado.SkipWithError(e.what());
+    }
+    estado.counters["pico_kb"] = static_cast<double>(pico);
+}
+
+} // namespace
+
+void RegistrarBancosVentanas()
+{
+    benchmark::RegisterBenchmark("ventana_lista/abrir:programa", AbrirListaPrograma)
+        ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("ventana_lista/abrir:base", ListaCruda, "CSDE", false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ventana_lista/ordenar:programa", OrdenarListaPrograma)
+        ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("ventana_lista/ordenar:base", ListaCruda, "NOMBRE", true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque:programa", Proceso, "arranque", 0)
+        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque:base", Proceso, "vacio", 0)
+        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("memoria_lista:programa", Proceso, "lista", kTamanoVentana)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("memoria_lista:base", Proceso, "vacio", 0)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace banco
