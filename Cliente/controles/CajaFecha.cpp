@@ -38,3 +38,23 @@ QString CajaFecha::textoSinMascara() const
             r.append(c);
     return r;
 }
+
+void CajaFecha::focusInEvent(QFocusEvent *evento)
+{
+    CajaTexto::focusInEvent(evento);
+    CursorAlPrincipioSiVacia();
+}
+
+void CajaFecha::mousePressEvent(QMouseEvent *evento)
+{
+    CajaTexto::mousePressEvent(evento);
+    CursorAlPrincipioSiVacia();
+}
+
+void CajaFecha::CursorAlPrincipioSiVacia()
+{
+    // A selection made on entering is kept: typing replaces it from the
+    // start as well.
+    if (estaVacia() && !hasSelectedText())
+        setCursorPosition(0);
+}

@@ -32,7 +32,15 @@ public:
     // "####/##/##").
     static QString MascaraIdioma(bool euskera);
 
+protected:
+    // An empty box takes the typing from its first position, wherever it
+    // was clicked: otherwise the digits would land in the middle of the mask.
+    void focusInEvent(QFocusEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+
 private:
+    void CursorAlPrincipioSiVacia();
+
     QString mascara_;
     QString formato_;
 };

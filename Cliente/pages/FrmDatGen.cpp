@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace datgen;
 
 namespace {
@@ -44,6 +46,10 @@ struct ControlPagina {
     int x, y, ancho, alto;
     int largo;           // most characters of a text box
 };
+
+// The page's designed size.
+constexpr int AnchoPagina = 10590;
+constexpr int AltoPagina = 5850;
 
 constexpr int AnchoCasilla = 495;
 constexpr int AltoCasilla = 255;
@@ -156,6 +162,11 @@ const ControlPagina Controles[] = {
     {"lblFirmaEnCalidadDe", Tipo::Etiqueta, "", 6210, 4605, 0, 195, 0},
 };
 
+// The command buttons and the pictures laid over their left ends.
+const std::pair<const char *, const char *> BotonesConImagen[] = {
+    {"cmdAceptar", "PicOKey"}, {"cmdCancelar", "PicCan"}, {"cmdImprimir", "PicImprimir"},
+    {"cmdAnterior", "PicAnterior"}};
+
 // Captions and tooltips from the text table.
 const CaptionControl Captions[] = {
     {"", 392, 0},
@@ -250,10 +261,7 @@ FrmDatGen::FrmDatGen(QWidget *padre)
     : QWidget(padre)
 {
     setObjectName(QString::fromLatin1(Nombre));
-    // The page is laid out in the units of its designed font.
-    QFont letra = font();
-    letra.setPixelSize(11);
-    setFont(letra);
+    AplicarLetraVentanas(this);
     CrearControles();
 
     // Loading: captions, the declaration, the redraw; entering never changes
@@ -270,7 +278,9 @@ FrmDatGen::FrmDatGen(QWidget *padre)
 
 void FrmDatGen::CrearControles()
 {
-    setMinimumSize(PixelesDesdeTwips(10590), PixelesDesdeTwips(5850));
+    const QSize diseno(PixelesDesdeTwips(AnchoPagina), PixelesDesdeTwips(AltoPagina));
+    setMinimumSize(diseno);
+    CentrarEnArea(this, diseno);
     for (const ControlPagina &c : Controles) {
         QWidget *padre = *c.padre ? control<QWidget>(c.padre) : this;
         QWidget *w = nullptr;
@@ -350,19 +360,16 @@ void FrmDatGen::CrearControles()
     // The tab strip's body lies under its tabs and frames; the pictures over
     // their buttons.
     control<QWidget>("marcoPestana")->lower();
-    for (const char *imagen : {"PicOKey", "PicCan", "PicImprimir", "PicAnterior"})
-        control<QWidget>(imagen)->raise();
+    for (const auto &par : BotonesConImagen)
+        control<QWidget>(par.second)->raise();
 }
 
 void FrmDatGen::Anadir_captions()
 {
     const int desplazamiento = DesplazamientoIdioma();
     AplicarCaptions(this, Captions, desplazamiento);
-    // Room for the picture at the left edge of these two buttons.
-    for (const char *boton : {"cmdImprimir", "cmdAnterior"}) {
-        auto *b = control<QPushButton>(boton);
-        b->setText(QStringLiteral("   ") + b->text());
-    }
+    for (const auto &[boton, imagen] : BotonesConImagen)
+        DejarSitioImagen(control<QPushButton>(boton), control<QWidget>(imagen));
     auto *pestana = control<QTabBar>("Pestaña");
     for (int i = 0; i < 2; ++i) {
         pestana->setTabText(i, TextoIdioma(Pestanas[i].caption));

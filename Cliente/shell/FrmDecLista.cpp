@@ -5,6 +5,7 @@
 #include "Colores.h"
 #include "EstadoPrograma.h"
 #include "Mensajes.h"
+#include "MarcoPagina.h"
 #include "ModGeneralVentanas.h"
 #include "Rejilla.h"
 #include "Twips.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 using comun::Variant;
@@ -38,6 +41,10 @@ const CaptionControl Captions[] = {
     {"lblResultado", 571, 0},
     {"lblayuda", 572, 0},
 };
+
+// The window's designed size, in twips.
+constexpr int AnchoVentana = 9795;
+constexpr int AltoVentana = 5400;
 
 // Places and sizes in twips, from the top left of the window or of the frame
 // named as parent.
@@ -113,9 +120,6 @@ QLabel *EtiquetaAyuda(QWidget *padre, const char *nombre)
 {
     auto *etiqueta = new QLabel(padre);
     etiqueta->setObjectName(QLatin1String(nombre));
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPointSizeF(8.25);
-    etiqueta->setFont(letra);
     etiqueta->setAutoFillBackground(true);
     QPalette p = etiqueta->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -134,9 +138,36 @@ QToolButton *Dibujo(QWidget *padre, const char *nombre, const QIcon &icono)
     return boton;
 }
 
+// A button with its picture above its caption, as the search buttons are
+// designed: side by side, the two would not fit their width.
+class BotonDibujoArriba : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opcion;
+        initStyleOption(&opcion);
+        const QIcon icono = opcion.icon;
+        const QString texto = opcion.text;
+        opcion.icon = QIcon();
+        opcion.text.clear();
+        p.drawControl(QStyle::CE_PushButton, opcion);
+        constexpr int Lado = 14;
+        const QRect zonaDibujo((width() - Lado) / 2, 3, Lado, Lado);
+        icono.paint(&p, zonaDibujo, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QRect zonaTexto(0, zonaDibujo.bottom() + 1, width(), height() - zonaDibujo.bottom() - 2);
+        p.drawItemText(zonaTexto, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
+                       texto, QPalette::ButtonText);
+    }
+};
+
+template <typename TipoBoton = QPushButton>
 QPushButton *Boton(QWidget *padre, const char *nombre)
 {
-    auto *boton = new QPushButton(padre);
+    auto *boton = new TipoBoton(padre);
     boton->setObjectName(QLatin1String(nombre));
     boton->setAutoDefault(false);
     return boton;
@@ -147,12 +178,9 @@ QPushButton *Boton(QWidget *padre, const char *nombre)
 FrmDecLista::FrmDecLista(QWidget *padre) : QWidget(padre)
 {
     setObjectName(QStringLiteral("FrmDecLista"));
-    // The places and widths are the window's own, in twips: its texts take
-    // the small letter they were measured for.
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPointSizeF(8.25);
-    setFont(letra);
+    AplicarLetraVentanas(this);
     CrearControles();
+    CentrarEnArea(this, QSize(PixelesDesdeTwips(AnchoVentana), PixelesDesdeTwips(AltoVentana)));
     Anadir_captions();
     if (parentWidget() != nullptr)
         resize(parentWidget()->size());
@@ -184,9 +212,9 @@ void FrmDecLista::CrearControles()
 
     auto *frame2 = new QFrame(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    cmdBuscar_ = Boton(frame2, "cmdBuscar");
+    cmdBuscar_ = Boton<BotonDibujoArriba>(frame2, "cmdBuscar");
     cmdBuscar_->setIcon(estilo->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdTodos_ = Boton(frame2, "cmdTodos");
+    cmdTodos_ = Boton<BotonDibujoArriba>(frame2, "cmdTodos");
     cmdTodos_->setIcon(estilo->standardIcon(QStyle::SP_FileDialogListView));
 
     flxDeclaraciones_ = new Rejilla(this);
@@ -246,6 +274,11 @@ void FrmDecLista::CrearControles()
 void FrmDecLista::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
+    const std::pair<QPushButton *, QToolButton *> conImagen[] = {
+        {cmdVerDeclaracion_, PicVer_}, {cmdEliminar_, PicBorrar_}, {cmdNuevo_, PicNuevo_},
+        {CmdCopiarDeclaracion_, PicCopiar_}, {CmdAnterior_, PicAnterior_}};
+    for (const auto &[boton, imagen] : conImagen)
+        DejarSitioImagen(boton, imagen);
     lblResultado_->adjustSize();
 }
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int AnchoTextos = 440;
+
 // Text numbers by outcome; the Basque twin is the number plus the offset.
 struct TextosSituacion {
     int32_t situacion; // 0: any other outcome
@@ -55,8 +57,11 @@ FrmSinConexion::FrmSinConexion(QWidget *propietario)
     lblSuperior_->setObjectName(QStringLiteral("lblSuperior"));
     lblInferior_ = new QLabel(this);
     lblInferior_->setObjectName(QStringLiteral("lblInferior"));
-    for (QLabel *l : {lblSuperior_, lblInferior_})
+    // Wrapped at a set width, so that the window grows down to hold them.
+    for (QLabel *l : {lblSuperior_, lblInferior_}) {
         l->setWordWrap(true);
+        l->setMinimumWidth(AnchoTextos);
+    }
     chkNoPreg_ = new QCheckBox(QStringLiteral("Berriro kontsulta ez egin / No volver a consultar"), this);
     chkNoPreg_->setObjectName(QStringLiteral("ChkNoPreg"));
     cmdContinuar_ = new QPushButton(QStringLiteral("Aurrera jarraitu... Continuar..."), this);
@@ -71,7 +76,9 @@ FrmSinConexion::FrmSinConexion(QWidget *propietario)
     todo->addWidget(lblSuperior_);
     todo->addWidget(lblInferior_);
     todo->addLayout(abajo);
-    setFixedWidth(460);
+    // The window takes the size its texts and controls ask for, the height
+    // of the wrapped texts included.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdContinuar_, &QPushButton::clicked, this, &QDialog::accept);
     connect(chkNoPreg_, &QCheckBox::toggled, this, &FrmSinConexion::GuardarAjuste);

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -42,6 +45,125 @@ void SeleccionarTodoTexto(QLineEdit *caja)
 }
 
 } // namespace MODGENERAL
+
+QFont LetraVentanas()
+{
+    QFont letra;
+    letra.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    letra.setStyleHint(QFont::SansSerif);
+    letra.setPixelSize(11);
+    return letra;
+}
+
+void AplicarLetraVentanas(QWidget *ventana)
+{
+    ventana->setFont(LetraVentanas());
+}
+
+namespace {
+
+// Keeps a page's controls in the middle of the page as it is resized, and
+// paints the workspace around the sheet they stand on.
+class Centrador : public QObject {
+public:
+    Centrador(QWidget *pagina, const QSize &diseno) : QObject(pagina), diseno_(diseno) {}
+
+    QPoint origen() const { return origen_; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        auto *pagina = static_cast<QWidget *>(objeto);
+        if (evento->type() == QEvent::Resize)
+            Recolocar(pagina);
+        else if (evento->type() == QEvent::Paint)
+            PintarFondo(pagina);
+        return false;
+    }
+
+private:
+    void Recolocar(QWidget *pagina)
+    {
+        const QPoint nuevo(qMax(0, (pagina->width() - diseno_.width()) / 2),
+                           qMax(0, (pagina->height() - diseno_.height()) / 2));
+        const QPoint desplazamiento = nuevo - origen_;
+        if (desplazamiento.isNull())
+            return;
+        origen_ = nuevo;
+        const auto controles = pagina->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : controles) {
+            if (!w->isWindow())
+                w->move(w->pos() + desplazamiento);
+        }
+    }
+
+    void PintarFondo(QWidget *pagina) const
+    {
+        if (origen_.isNull())
+            return;
+        QPainter p(pagina);
+        const QColor espacio = pagina->palette().color(QPalette::Dark).lighter(118);
+        p.fillRect(pagina->rect(), espacio);
+        const QRect hoja(origen_, diseno_);
+        p.setPen(pagina->palette().color(QPalette::Shadow));
+        p.drawRect(hoja.adjusted(-1, -1, 0, 0));
+        p.fillRect(hoja, pagina->palette().color(QPalette::Window));
+    }
+
+    QSize diseno_;
+    QPoint origen_;
+};
+
+} // namespace
+
+void CentrarEnArea(QWidget *pagina, const QSize &diseno)
+{
+    auto *centrador = new Centrador(pagina, diseno);
+    centrador->setObjectName(QStringLiteral("centradorPagina"));
+    pagina->installEventFilter(centrador);
+}
+
+QPoint OrigenHoja(const QWidget *pagina)
+{
+    const auto *centrador = dynamic_cast<const Centrador *>(
+        pagina->findChild<QObject *>(QStringLiteral("centradorPagina"), Qt::FindDirectChildrenOnly));
+    return centrador != nullptr ? centrador->origen() : QPoint();
+}
+
+void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
+{
+    const int libre = imagen->x() + imagen->width() - boton->x() + 1;
+    if (libre > 0)
+        boton->setStyleSheet(QStringLiteral("QPushButton { padding-left: %1px; }").arg(libre));
+
+    // Greedy wrap on runs of blanks; the blanks before the first word stay
+    // with it, the run where the line breaks goes.
+    constexpr int MargenesBoton = 8;
+    const int ancho = boton->width() - qMax(libre, 0) - MargenesBoton;
+    const QFontMetrics medidas(boton->font());
+    const auto anchoVisible = [&](const QString &t) { return medidas.horizontalAdvance(QString(t).remove(u'&')); };
+    const QString texto = boton->text();
+    if (texto.contains(u'\n') || anchoVisible(texto) <= ancho)
+        return;
+    qsizetype corte = -1;
+    for (qsizetype i = texto.size() - 1; i > 0; --i) {
+        if (texto[i] != u' ' || texto[i - 1] == u' ')
+            continue;
+        const QString primera = texto.left(i);
+        if (primera.trimmed().isEmpty())
+            break;
+        if (anchoVisible(primera) <= ancho) {
+            corte = i;
+            break;
+        }
+    }
+    if (corte < 0)
+        return;
+    QString segunda = texto.mid(corte);
+    while (segunda.startsWith(u' '))
+        segunda.remove(0, 1);
+    boton->setText(texto.left(corte) + u'\n' + segunda);
+}
 
 void AplicarFiltroCaracteres(QLineEdit *caja)
 {

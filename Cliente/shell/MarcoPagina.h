@@ -8,7 +8,11 @@
 
 class QAbstractButton;
 class QFocusEvent;
+class QFont;
 class QLineEdit;
+class QPoint;
+class QPushButton;
+class QSize;
 class QWidget;
 
 // What every page of the declaration shares: the key filters, Enter moving
@@ -35,6 +39,34 @@ void SeleccionarTexto(QLineEdit *caja);
 void SeleccionarTodoTexto(QLineEdit *caja);
 
 } // namespace MODGENERAL
+
+// The letter of every window laid out from a table of places.  The tables
+// are in twips at 15 a pixel, that is 96 pixels an inch, and their widths
+// were fitted to an 8-point sans-serif letter at that resolution: 11 pixels.
+// Liberation Sans (Arial's widths; Arial where it is installed) at 11 pixels
+// keeps every caption inside its designed box.  The size is given in pixels,
+// not points, so that letters and places keep their proportion whatever
+// resolution the screen reports.
+QFont LetraVentanas();
+// Gives the window that letter; its controls inherit it.  A window calls it
+// before it measures any text.
+void AplicarLetraVentanas(QWidget *ventana);
+
+// A page laid out at a fixed designed size stands in the middle of the space
+// the main window gives it, on the workspace colour, as a sheet of the
+// designed size; smaller than that, it keeps its top-left corner.  Its
+// controls keep their designed places relative to the sheet.
+void CentrarEnArea(QWidget *pagina, const QSize &diseno);
+// Where the sheet of a centred page starts within the page (0,0 if the page
+// is not centred or has no room to spare).
+QPoint OrigenHoja(const QWidget *pagina);
+
+// A command button with a picture laid over its left end: the caption is
+// centred in the part of the button right of the picture, so that the
+// picture never covers a letter, and a caption too wide for that part breaks
+// onto a second line at a blank, as the old buttons wrapped their captions.
+// Called once the caption is set.
+void DejarSitioImagen(QPushButton *boton, const QWidget *imagen);
 
 // The key filters on a box, applied to typed and pasted text alike.
 void AplicarFiltroCaracteres(QLineEdit *caja);

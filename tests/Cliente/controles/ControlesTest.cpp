@@ -250,6 +250,50 @@ TEST(CajaFecha, TextoEscritoYTecleado)
     EXPECT_EQ(caja.texto(), "2024/12/31");
 }
 
+TEST(CajaFecha, VaciaEscribeDesdeElPrincipioDondeSeaQueSePulse)
+{
+    const struct {
+        const char *mascara, *tecleado, *esperado;
+    } casos[] = {{"##/##/####", "31122024", "31/12/2024"}, {"####/##/##", "20241231", "2024/12/31"}};
+    for (const auto &c : casos) {
+        for (const double fraccion : {0.1, 0.5, 0.9}) {
+            SCOPED_TRACE(std::string(c.mascara) + " pulsada en " + std::to_string(fraccion));
+            QWidget ventana;
+            auto *otra = new CajaTexto(&ventana);
+            auto *caja = new CajaFecha(&ventana);
+            caja->fijarMascara(c.mascara);
+            caja->setGeometry(0, 30, 120, 22);
+            ventana.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+            otra->setFocus();
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(int(caja->width() * fraccion), 11));
+            EXPECT_EQ(caja->cursorPosition(), 0);
+            QTest::keyClicks(caja, c.tecleado);
+            EXPECT_EQ(caja->texto(), c.esperado);
+
+            // A box with a date keeps the place clicked.
+            QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(caja->width() / 2, 11));
+            EXPECT_GT(caja->cursorPosition(), 0);
+        }
+    }
+}
+
+TEST(CajaFecha, VaciaRecibeElFocoConElCursorAlPrincipio)
+{
+    QWidget ventana;
+    auto *otra = new CajaTexto(&ventana);
+    auto *caja = new CajaFecha(&ventana);
+    caja->setGeometry(0, 30, 120, 22);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    caja->setCursorPosition(5);
+    otra->setFocus();
+    caja->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(caja->cursorPosition(), 0);
+    QTest::keyClicks(caja, "01022023");
+    EXPECT_EQ(caja->texto(), "01/02/2023");
+}
+
 // ------------------------------------------------------------- pick list
 
 TEST(ListaSeleccion, ClavesDeCodigo)
