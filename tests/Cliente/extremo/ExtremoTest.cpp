@@ -2,6 +2,7 @@
 // declaration: the real main window, the real pages, the real data server
 // on copies of both databases.
 
+#include "ProgramaPrueba.h"
 #include "Arranque.h"
 #include "CajaTexto.h"
 #include "CarpetaTemporal.h"
@@ -45,27 +46,6 @@ using comun::Variant;
 
 namespace {
 
-std::unique_ptr<QApplication> &instanciaAplicacion()
-{
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-// The application ends with the tests, before the program's own exit
-// handlers run: the input devices it owns must not outlive it.
-class EntornoAplicacion : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char nombre[] = "ExtremoTest";
-        static char *argv[] = {nombre, nullptr};
-        instanciaAplicacion() = std::make_unique<QApplication>(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { instanciaAplicacion().reset(); }
-};
-const auto *const entornoAplicacion = ::testing::AddGlobalTestEnvironment(new EntornoAplicacion);
 
 // A declaration as the data server gives it back.
 struct Guardada {
@@ -75,38 +55,13 @@ struct Guardada {
     std::map<std::string, int> sucesores;    // tax id → percentage in hundredths
 };
 
-class ExtremoTest : public ::testing::Test {
+class ExtremoTest : public ProgramaPrueba {
 protected:
+    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
-        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
-        frmInicio::MilisegundosEspera() = 0;
-        const fs::path tablas = carpeta_.ruta() / "DTavrin" / "Tablas";
-        fs::create_directories(tablas);
-        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
-            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
-
-        // Start-up as the program does it.
-        ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString((carpeta_.ruta() / "DTavrin").string())));
-        RegistrarPaginasPrograma();
-        RegistrarPaginas();
-        FijarDesplazamientoIdioma(0);
-        // The language was chosen on an earlier run: no window asks for it.
-        gActOnline().ActOnline = 0;
-        gActOnline().GuardarActOnline();
-        ventana_ = std::make_unique<MDITavrin>();
-        ventana_->resize(1024, 768);
-        ventana_->show();
-        QApplication::setActiveWindow(ventana_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
-        mensajes_.limpiar();
-    }
-
-    void TearDown() override
-    {
-        ventana_.reset();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
+        ProgramaPrueba::SetUp();
+        abrirVentanaPrincipal();
     }
 
     // A command of the toolbar, as clicked.
@@ -217,9 +172,6 @@ protected:
         return p;
     }
 
-    CarpetaTemporal carpeta_;
-    GrabadorMensajes mensajes_;
-    std::unique_ptr<MDITavrin> ventana_;
 };
 
 const std::map<std::string, int> ParticipesEsperados = {{"11111111H", 60}, {"22222222J", 40}};

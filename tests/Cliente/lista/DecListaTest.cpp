@@ -1,5 +1,5 @@
 #include "Arranque.h"
-#include "CarpetaTemporal.h"
+#include "ProgramaPrueba.h"
 #include "Colores.h"
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
@@ -31,23 +31,6 @@
 
 namespace {
 
-QApplication &aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "DecListaTest";
-    static char *argv[] = {nombre, nullptr};
-    static QApplication *app = new QApplication(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    return *app;
-}
-
-// The application goes before the program's static objects do: the input
-// devices QTest makes must not outlive it.
-class EntornoQt : public ::testing::Environment {
-public:
-    void TearDown() override { delete qApp; }
-};
-[[maybe_unused]] const auto *const entornoQt = ::testing::AddGlobalTestEnvironment(new EntornoQt);
 
 // One stored declaration.
 struct Declaracion {
@@ -64,40 +47,12 @@ const QColor ColorSeleccion(255, 192, 128);
 
 // The program started on a copy of the databases, with its main window up
 // and its pages registered.
-class ListaTest : public ::testing::Test {
+class ListaTest : public ProgramaPrueba {
 protected:
     void SetUp() override
     {
-        aplicacion();
-        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
-        frmInicio::MilisegundosEspera() = 0;
-        namespace fs = std::filesystem;
-        const fs::path programa = carpeta_.ruta() / "DTavrin";
-        const fs::path tablas = programa / "Tablas";
-        fs::create_directories(tablas);
-        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
-            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
-        ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString(programa.string())));
-        FijarDesplazamientoIdioma(0);
-        RegistrarPaginasPrograma();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
-        // The language was chosen long ago: no window asks for it.
-        gActOnline().ActOnline = 0;
-        ventana_ = std::make_unique<MDITavrin>();
-        ventana_->resize(1024, 740);
-        ventana_->show();
-        QApplication::setActiveWindow(ventana_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
-        mensajes_.limpiar();
-    }
-
-    void TearDown() override
-    {
-        ventana_.reset();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
-        FijarDesplazamientoIdioma(0);
+        ProgramaPrueba::SetUp();
+        abrirVentanaPrincipal(1024, 740);
     }
 
     // Stores the declaration through the model and the data server; its key.
@@ -185,9 +140,6 @@ protected:
         return v;
     }
 
-    CarpetaTemporal carpeta_;
-    GrabadorMensajes mensajes_;
-    std::unique_ptr<MDITavrin> ventana_;
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ProgramaPrueba.h"
 #include "CajaFecha.h"
 #include "CajaTexto.h"
 #include "CarpetaTemporal.h"
@@ -36,29 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<QApplication> &instanciaAplicacion()
-{
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-QApplication &aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "FrmDatGenTest";
-    static char *argv[] = {nombre, nullptr};
-    if (!instanciaAplicacion())
-        instanciaAplicacion() = std::make_unique<QApplication>(argc, argv);
-    return *instanciaAplicacion();
-}
-
-// The application ends with the tests, before the program's own exit
-// handlers run: the input devices it owns must not outlive it.
-class EntornoAplicacion : public ::testing::Environment {
-public:
-    void TearDown() override { instanciaAplicacion().reset(); }
-};
-const auto *const entornoAplicacion = ::testing::AddGlobalTestEnvironment(new EntornoAplicacion);
 
 // One stored declaration as the declarations database holds it.
 struct FilaDeclaracion {
@@ -68,39 +46,13 @@ struct FilaDeclaracion {
 
 // The program started on copies of both databases, its main window shown,
 // and the real general-data page registered.
-class FrmDatGenTest : public ::testing::Test {
+class FrmDatGenTest : public ProgramaPrueba {
 protected:
+    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
-        aplicacion();
-        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
-        frmInicio::MilisegundosEspera() = 0;
-        const fs::path tablas = carpeta_.ruta() / "DTavrin" / "Tablas";
-        fs::create_directories(tablas);
-        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
-            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
-        ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString((carpeta_.ruta() / "DTavrin").string())));
-        FijarDesplazamientoIdioma(0);
-        RegistrarPaginasPrograma();
-        RegistrarPaginas();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
-        gEstado().FormularioAnterior.clear();
-        // Not a first run: no language window on the first activation.
-        gActOnline().ActOnline = 0;
-        ventana_ = std::make_unique<MDITavrin>();
-        ventana_->show();
-        ventana_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
-        mensajes_.limpiar();
-    }
-
-    void TearDown() override
-    {
-        ventana_.reset();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
-        FijarDesplazamientoIdioma(0);
+        ProgramaPrueba::SetUp();
+        abrirVentanaPrincipal();
     }
 
     // The page as the main window's "Nueva" opens it.
@@ -240,9 +192,6 @@ protected:
         return true;
     }
 
-    CarpetaTemporal carpeta_;
-    GrabadorMensajes mensajes_;
-    std::unique_ptr<MDITavrin> ventana_;
 };
 
 } // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+// The program started for a window test: the application, copies of both
+// databases in a folder of its own, start-up as the program does it, the
+// pages registered, and on request the main window shown and active.
+
+#include "Arranque.h"
+#include "CarpetaTemporal.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "MDITavrin.h"
+#include "Mensajes.h"
+#include "Objeto.h"
+#include "PaginasPrograma.h"
+#include "cActOnline.h"
+#include "cDeclaraciones.h"
+#include "frmInicio.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+inline std::unique_ptr<QApplication> &instanciaAplicacionPrueba()
+{
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+// The test program's application, made on first use.
+inline QApplication &aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "DTavrinPrueba";
+    static char *argv[] = {nombre, nullptr};
+    if (!instanciaAplicacionPrueba()) {
+        instanciaAplicacionPrueba() = std::make_unique<QApplication>(argc, argv);
+        // Closing a main window in a test must not end the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    return *instanciaAplicacionPrueba();
+}
+
+// The application ends with the tests, before the program's own exit
+// handlers run: the input devices that key and mouse events create must not
+// outlive it.
+class EntornoAplicacionPrueba : public ::testing::Environment {
+public:
+    void TearDown() override { instanciaAplicacionPrueba().reset(); }
+};
+inline const auto *const entornoAplicacionPrueba =
+    ::testing::AddGlobalTestEnvironment(new EntornoAplicacionPrueba);
+
+class ProgramaPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        aplicacion();
+        comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
+        frmInicio::MilisegundosEspera() = 0;
+        namespace fs = std::filesystem;
+        const fs::path tablas = carpetaPrograma() / "Tablas";
+        fs::create_directories(tablas);
+        for (const char *f : {"DTavrinLec.mdb", "DTavrinMod.mdb"})
+            fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
+        ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString(carpetaPrograma().string())));
+        FijarDesplazamientoIdioma(0);
+        RegistrarPaginasPrograma();
+        registrarPaginas();
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+        gEstado().FormularioAnterior.clear();
+        mensajes_.limpiar();
+    }
+
+    void TearDown() override
+    {
+        ventana_.reset();
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+        FijarDesplazamientoIdioma(0);
+    }
+
+    // The pages a test program adds to the program's own.
+    virtual void registrarPaginas() {}
+
+    // The main window shown and active; the language was chosen on an
+    // earlier run, so no window asks for it.
+    MDITavrin &abrirVentanaPrincipal(int ancho = 1024, int alto = 768)
+    {
+        gActOnline().ActOnline = 0;
+        gActOnline().GuardarActOnline();
+        ventana_ = std::make_unique<MDITavrin>();
+        ventana_->resize(ancho, alto);
+        ventana_->show();
+        QApplication::setActiveWindow(ventana_.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        mensajes_.limpiar();
+        return *ventana_;
+    }
+
+    std::filesystem::path carpetaPrograma() const { return carpeta_.ruta() / "DTavrin"; }
+
+    CarpetaTemporal carpeta_;
+    GrabadorMensajes mensajes_;
+    std::unique_ptr<MDITavrin> ventana_;
+};
