@@ -1,3 +1,4 @@
+#include "ErrorPrueba.h"
 #include "Error.h"
 #include "Objeto.h"
 
@@ -8,16 +9,6 @@
 using namespace comun;
 
 namespace {
-
-int numeroError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 class ObjetoTest : public ::testing::Test {
 protected:

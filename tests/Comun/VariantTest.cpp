@@ -1,3 +1,4 @@
+#include "ErrorPrueba.h"
 #include "Error.h"
 #include "Variant.h"
 
@@ -6,20 +7,6 @@
 #include <functional>
 
 using namespace comun;
-
-namespace {
-
-int numeroError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.numero();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Variant, EmptyAndNullAreDistinct)
 {

@@ -1,3 +1,4 @@
+#include "ErrorPrueba.h"
 #include "cConexionDAO.h"
 #include "ModGeneral.h"
 
@@ -15,16 +16,6 @@ using comun::Variant;
 using svr::gConexionDAO;
 
 namespace {
-
-int numeroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 TEST(ModGeneral, ComaAPuntoCambiaSoloLaPrimeraComa)
 {
@@ -82,7 +73,7 @@ TEST_F(ConexionDAOTest, CadaAperturaSustituyeALaAnterior)
     gConexionDAO().Cerrar();
     gConexionDAO().Cerrar();   // closing twice, or with nothing open, is harmless
     EXPECT_FALSE(gConexionDAO().abierta());
-    EXPECT_EQ(numeroDe([] { gConexionDAO().execute("DELETE FROM TCual"); }), comun::ErrObjetoNoAsignado);
+    EXPECT_EQ(numeroError([] { gConexionDAO().execute("DELETE FROM TCual"); }), comun::ErrObjetoNoAsignado);
 
     BaseDatos b = BaseDatos::abrir(rutaB, comun::ModoApertura::SoloLectura);
     EXPECT_EQ(b.consultar("SELECT count(*) FROM TCual WHERE nombre = ?", {"l'Ñ"}).campo(0), Variant(int32_t(1)));
@@ -104,9 +95,9 @@ TEST_F(ConexionDAOTest, AperturaFallidaNoDejaNadaAbiertoSobreLaBaseAnterior)
     }
     EXPECT_FALSE(std::filesystem::exists(ausente));
     EXPECT_FALSE(gConexionDAO().abierta());
-    EXPECT_EQ(numeroDe([] { gConexionDAO().execute("DELETE FROM TCual"); }), comun::ErrObjetoNoAsignado);
-    EXPECT_EQ(numeroDe([] { gConexionDAO().openRecordset("SELECT * FROM TCual"); }), comun::ErrObjetoNoAsignado);
-    EXPECT_EQ(numeroDe([&] { pendiente.campo(0); }), comun::ErrObjetoNoAsignado);
+    EXPECT_EQ(numeroError([] { gConexionDAO().execute("DELETE FROM TCual"); }), comun::ErrObjetoNoAsignado);
+    EXPECT_EQ(numeroError([] { gConexionDAO().openRecordset("SELECT * FROM TCual"); }), comun::ErrObjetoNoAsignado);
+    EXPECT_EQ(numeroError([&] { pendiente.campo(0); }), comun::ErrObjetoNoAsignado);
     EXPECT_EQ(leerBytes(rutaA), bytesA);
 
     // No statement of the old connection holds the file: another one can

@@ -1,6 +1,7 @@
 // The declaration service as the program reaches it: created by name from the
 // built library, one fresh object per call, on a copy of the real
 // declarations database.
+#include "ErrorPrueba.h"
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
 #include "Objeto.h"
@@ -16,11 +17,6 @@
 #include <string>
 #include <vector>
 
-namespace comun {
-// Readable values in failure messages.
-inline void PrintTo(const Variant &v, std::ostream *os) { *os << v.describir(); }
-} // namespace comun
-
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
@@ -29,16 +25,6 @@ using svr::Seccion;
 using svr::TipoColumna;
 
 namespace {
-
-int numeroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 // The exchange arrays in parameter order and their sizes.
 struct Arreglo {
@@ -262,7 +248,7 @@ TEST_F(DeclaracionesSvrTest, ClaveCeroYClaveSinFilaDanLaDeclaracionVacia)
     EXPECT_TRUE(falta.sucesores.esNulo());
 
     // A positive key on a file that does not exist is an error.
-    EXPECT_NE(numeroDe([&] { cargar(Variant(int32_t(1)), {}, &sinArchivo); }), 0);
+    EXPECT_NE(numeroError([&] { cargar(Variant(int32_t(1)), {}, &sinArchivo); }), 0);
 }
 
 TEST_F(DeclaracionesSvrTest, CodigoPostalCortoYPorcentajeVacioCarganComoValores)
@@ -308,7 +294,7 @@ TEST_F(DeclaracionesSvrTest, GuardarRechazaArreglosMalosSinEscribirNada)
             Declaracion d = declaracionCompleta(2);
             d[0](0) = Variant(k);
             caso.estropear(d);
-            EXPECT_EQ(numeroDe([&] { guardar(d); }), caso.error) << caso.que << ", key " << k;
+            EXPECT_EQ(numeroError([&] { guardar(d); }), caso.error) << caso.que << ", key " << k;
         }
     }
     EXPECT_EQ(contar("TDeclaraciones"), 1);
@@ -321,7 +307,7 @@ TEST_F(DeclaracionesSvrTest, GuardarRechazaArreglosMalosSinEscribirNada)
     d[0](0) = Variant(int32_t(-5));
     EXPECT_EQ(guardar(d), -5);
     d[0](0) = Variant(clave + 100);
-    EXPECT_EQ(numeroDe([&] { guardar(d); }), comun::ErrSinRegistroActual);
+    EXPECT_EQ(numeroError([&] { guardar(d); }), comun::ErrSinRegistroActual);
     EXPECT_EQ(contar("TDeclaraciones"), 1);
 }
 
@@ -455,11 +441,11 @@ TEST_F(ListaDeclaraciones, OrdenaPorCadaColumnaEnAmbosSentidos)
 
     // Any other direction is refused before anything runs.
     for (const char *direccion : {"ASC; DROP TABLE TDeclaraciones", "UP", "ASC, DNI"}) {
-        EXPECT_EQ(numeroDe([&] { buscar(todos, Variant(int16_t(1)), Variant(direccion)); }),
+        EXPECT_EQ(numeroError([&] { buscar(todos, Variant(int16_t(1)), Variant(direccion)); }),
                   comun::ErrArgumentoNoValido)
             << direccion;
     }
-    EXPECT_EQ(numeroDe([&] { buscar(todos, Variant("DNI"), Variant("ASC")); }), comun::ErrTipos)
+    EXPECT_EQ(numeroError([&] { buscar(todos, Variant("DNI"), Variant("ASC")); }), comun::ErrTipos)
         << "the sort key is a number";
     EXPECT_EQ(contar("TDeclaraciones"), 4);
 }
@@ -557,7 +543,7 @@ TEST_F(DeclaracionesSvrTest, ParticipesDeLaListaAuxiliar)
     llamar("InsertarParticipes", {&buffer});
     Variant malo = buffer;
     malo(15, 2) = Variant("mucho");
-    EXPECT_EQ(numeroDe([&] { llamar("InsertarParticipes", {&malo}); }), comun::ErrTipos);
+    EXPECT_EQ(numeroError([&] { llamar("InsertarParticipes", {&malo}); }), comun::ErrTipos);
     EXPECT_EQ(contar("TparticipesAux"), 3);
 }
 
@@ -722,7 +708,7 @@ TEST_F(DeclaracionesSvrTest, CadaMiembroResponde)
         std::vector<Variant *> args;
         for (auto &v : valores)
             args.push_back(&v);
-        EXPECT_EQ(numeroDe([&] { llamar(m.nombre, args); }), comun::ErrArgumentos) << m.nombre;
+        EXPECT_EQ(numeroError([&] { llamar(m.nombre, args); }), comun::ErrArgumentos) << m.nombre;
     }
     auto o = comun::CrearObjeto("svrdtavrin.cdeclaracionessvr");
     o->asignar("mdbname", Variant("C:/ruta/DTavrinMod.mdb"));

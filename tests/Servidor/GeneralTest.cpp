@@ -1,6 +1,7 @@
 // The general service as the program reaches it: created by name from the
 // built library, one fresh object per call, on copies of the real lookup and
 // declarations databases.
+#include "ErrorPrueba.h"
 #include "BaseDatos.h"
 #include "Objeto.h"
 
@@ -13,26 +14,11 @@
 #include <string>
 #include <vector>
 
-namespace comun {
-// Readable values in failure messages.
-inline void PrintTo(const Variant &v, std::ostream *os) { *os << v.describir(); }
-} // namespace comun
-
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
 
 namespace {
-
-int numeroDe(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 std::vector<std::string> textos(const Variant &arreglo)
 {
@@ -132,7 +118,7 @@ TEST_F(GeneralTest, BusquedasDeTextoDanElPrimerValorOSuValorSinFila)
     // A member that finds nothing leaves the caller's variable of any kind
     // as it was; a Null found where a text is due is error 94.
     EXPECT_EQ(busqueda("ObtenerDescFormaJuridica", "select 'x' where 0", Variant()), Variant());
-    EXPECT_EQ(numeroDe([&] { busqueda("ObtenerCodigoEpigrafe", "select NULL"); }), comun::ErrUsoNulo);
+    EXPECT_EQ(numeroError([&] { busqueda("ObtenerCodigoEpigrafe", "select NULL"); }), comun::ErrUsoNulo);
 }
 
 // ---- Look-ups that give a value or an array ------------------------------------
@@ -224,7 +210,7 @@ TEST_F(GeneralTest, FormasJuridicasEnTresColumnas)
     EXPECT_EQ(busqueda("ObtenerFormaJuridica", "Select CODFORMA,LETDNI,DESCRIFORMAEUS From TFormasJuridicas WHERE 0",
                        Variant::arreglo(0, 1)),
               Variant::arreglo(0, 2, 0, 0));
-    EXPECT_EQ(numeroDe([&] { busqueda("ObtenerFormaJuridica", "Select CODFORMA,LETDNI From TFormasJuridicas"); }),
+    EXPECT_EQ(numeroError([&] { busqueda("ObtenerFormaJuridica", "Select CODFORMA,LETDNI From TFormasJuridicas"); }),
               comun::ErrElementoNoEncontrado);
 }
 
@@ -259,7 +245,7 @@ TEST_F(GeneralTest, CargarResultadoDaClaveYTexto)
 
     EXPECT_EQ(busqueda("CargarResultado", "Select T08_CODMUN, T08_NOMMUN From TMunicipios where 0", "x"),
               Variant::arreglo(0, 1, 0, 0));
-    EXPECT_EQ(numeroDe([&] { busqueda("CargarResultado", "Select T08_NOMMUN From TMunicipios"); }),
+    EXPECT_EQ(numeroError([&] { busqueda("CargarResultado", "Select T08_NOMMUN From TMunicipios"); }),
               comun::ErrElementoNoEncontrado);
 }
 
@@ -270,7 +256,7 @@ TEST_F(GeneralTest, CargarResultadoNoPasaDe32767Filas)
     EXPECT_EQ(r.superior(2), 32766);
     EXPECT_EQ(r(0, 32766), Variant("c32767"));
     Variant buffer("x");
-    EXPECT_EQ(numeroDe([&] { buffer = busqueda("CargarResultado", filas + "32768) SELECT i, 'x' FROM n"); }),
+    EXPECT_EQ(numeroError([&] { buffer = busqueda("CargarResultado", filas + "32768) SELECT i, 'x' FROM n"); }),
               comun::ErrDesbordamiento);
 }
 
@@ -379,7 +365,7 @@ TEST_F(GeneralTest, NumeroDeclaracionesCuentaEnLaBaseDeDeclaraciones)
                     "INSERT INTO TDeclaraciones DEFAULT VALUES;");
     EXPECT_EQ(fijo("mdbnamewrite", mod, "NumeroDeclaraciones"), Variant(int32_t(3)));
     // It reads mdbnamewrite only.
-    EXPECT_NE(numeroDe([&] { fijo("mdbnameread", mod, "NumeroDeclaraciones"); }), 0);
+    EXPECT_NE(numeroError([&] { fijo("mdbnameread", mod, "NumeroDeclaraciones"); }), 0);
 }
 
 TEST_F(GeneralTest, IdiomaYActualizacionEnLaBaseDeDeclaraciones)

@@ -1,6 +1,7 @@
 // The table classes of the declarations database, on a real file made from
 // Tablas/DTavrinMod.sql in a temporary folder.
 
+#include "ErrorPrueba.h"
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
 #include "ColumnasDeclaracion.h"
@@ -32,16 +33,6 @@ std::string leerTexto(const std::string &ruta)
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
-}
-
-int numeroError(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const comun::Error &e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 // A value for every property that differs from column to column and from
