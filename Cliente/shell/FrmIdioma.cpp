@@ -107,15 +107,8 @@ void FrmIdioma::GuardarAjuste()
 
 void FrmIdioma::Elegir(const QString &codigo)
 {
-    try {
-        gMDITavrin().setIDI(codigo);
-    } catch (const std::exception &e) {
-        MODGENERAL::InformarError(e);
-        return;
-    }
-    if (MDITavrin *mdi = MDITavrin::instancia())
-        mdi->Anadir_captions();
-    accept();
+    if (MODGENERAL::CambiarIdioma(codigo))
+        accept();
 }
 
 void FrmIdioma::EnfocarIdioma()

@@ -225,4 +225,17 @@ void InformarError(const std::exception &error)
     MostrarMensajeTexto(texto, 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);
 }
 
+bool CambiarIdioma(const QString &codigo)
+{
+    try {
+        gMDITavrin().setIDI(codigo);
+    } catch (const std::exception &e) {
+        InformarError(e);
+        return false;
+    }
+    if (MDITavrin *mdi = MDITavrin::instancia())
+        mdi->Anadir_captions();
+    return true;
+}
+
 } // namespace MODGENERAL

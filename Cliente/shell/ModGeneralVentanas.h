@@ -61,4 +61,9 @@ void MostrarDescripcionAsistenciaOnline(QWidget *ventana);
 // A failure of a command, reported to the user in a message box.
 void InformarError(const std::exception &error);
 
+// Changes the interface language ("C" or "E"): stores it, switches texts and
+// dates, and captions the main window again.  False (after a message) when
+// the language could not be stored; nothing changes then.
+bool CambiarIdioma(const QString &codigo);
+
 } // namespace MODGENERAL

@@ -140,14 +140,12 @@ void frmPreferencias::Aceptar()
         cActOnline &act = gActOnline();
         act.ActOnline = chkActOnline_->isChecked() ? 1 : 0;
         act.GuardarActOnline();
-        gMDITavrin().setIDI(idioma_);
     } catch (const std::exception &e) {
         MODGENERAL::InformarError(e);
         return;
     }
-    if (MDITavrin *mdi = MDITavrin::instancia())
-        mdi->Anadir_captions();
-    accept();
+    if (MODGENERAL::CambiarIdioma(idioma_))
+        accept();
 }
 
 bool frmPreferencias::eventFilter(QObject *objeto, QEvent *evento)
