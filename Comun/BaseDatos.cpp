@@ -554,6 +554,10 @@ void registrarFunciones(sqlite3 *db)
     sqlite3_busy_timeout(db, 2000);
 }
 
+// Settings of a connection opened for reading: up to 256 MiB of the file
+// mapped into memory and a cache of 16 MiB.
+constexpr const char *kPragmasLectura = "PRAGMA mmap_size = 268435456; PRAGMA cache_size = -16384;";
+
 bool existeArchivo(const std::string &ruta, struct stat &st) { return ::stat(ruta.c_str(), &st) == 0; }
 
 } // namespace
@@ -593,6 +597,16 @@ Variant Consulta::campo(int posicion) const
     if (posicion < 0 || posicion >= numeroCampos())
         noEncontrado(std::to_string(posicion));
     return valorColumna(s_->st, posicion);
+}
+
+void Consulta::leerFila(Variant *destino, int columnas) const
+{
+    if (eof())
+        lanzar(ErrSinRegistroActual, kFuente, "No hay registro activo.");
+    if (columnas < 0 || columnas > numeroCampos())
+        noEncontrado(std::to_string(columnas));
+    for (int i = 0; i < columnas; ++i)
+        destino[i] = valorColumna(s_->st, i);
 }
 
 Variant Consulta::campo(std::string_view nombre) const
@@ -655,7 +669,10 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
 
     auto c = std::make_shared<detalle::Conexion>();
     c->ruta = ruta;
-    const int flags = modo == ModoApertura::SoloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection is only ever used by the thread that opened it: the
+    // engine need not lock it on each call.
+    const int flags = (modo == ModoApertura::SoloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(ruta.c_str(), &c->db, flags, nullptr) != SQLITE_OK) {
         const int codigo = c->db ? sqlite3_extended_errcode(c->db) : SQLITE_CANTOPEN;
         const std::string motivo = c->db ? sqlite3_errmsg(c->db) : "sin memoria";
@@ -667,12 +684,19 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
 
     BaseDatos bd(c);
     int32_t id = 0;
+    bool esquemaLeido = false;
     if (modo == ModoApertura::SoloLectura) {
+        // A reading connection lives for one call and reads most of what it
+        // opens once: its pages are read straight from the mapped file, not
+        // copied in through one system call each, and a large list does not
+        // push its own pages out of the cache half-way through.
+        sqlite3_exec(c->db, kPragmasLectura, nullptr, nullptr, nullptr);
         // A save cut short (the program killed, a power cut) leaves its
         // journal behind; only a writer can roll it back, and until then
         // every reader is refused.  A short opening for writing does it.
         try {
             bd.consultar("SELECT count(*) FROM sqlite_master");
+            esquemaLeido = true;
         } catch (const Error &e) {
             if (e.numero() - ErrBaseDatos == SQLITE_READONLY_ROLLBACK) {
                 bd.cerrar();
@@ -683,7 +707,8 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
     }
     try {
         // Reading the schema makes SQLite check the whole header.
-        bd.consultar("SELECT count(*) FROM sqlite_master");
+        if (!esquemaLeido)
+            bd.consultar("SELECT count(*) FROM sqlite_master");
         id = bd.idAplicacion();
     } catch (const Error &e) {
         bd.cerrar();
@@ -708,7 +733,8 @@ BaseDatos BaseDatos::crear(const std::string &ruta)
         lanzar(ErrArchivoYaExiste, kFuente, "El archivo " + citarRuta(ruta) + " ya existe.");
     auto c = std::make_shared<detalle::Conexion>();
     c->ruta = ruta;
-    if (sqlite3_open_v2(ruta.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(ruta.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         const std::string motivo = c->db ? sqlite3_errmsg(c->db) : "sin memoria";
         const int codigo = c->db ? sqlite3_extended_errcode(c->db) : SQLITE_CANTOPEN;
         c->cerrar();

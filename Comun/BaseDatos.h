@@ -115,6 +115,8 @@ public:
     void siguiente();                        // 3021 when already past the last row
     Variant campo(std::string_view nombre) const;  // name in any case; 3265 when unknown
     Variant campo(int posicion) const;       // from 0; 3265 when out of range
+    // The first columnas fields of the current row into destino[0..columnas-1].
+    void leerFila(Variant *destino, int columnas) const;
     int numeroCampos() const;
     std::string nombreCampo(int posicion) const;
     void cerrar() noexcept;

@@ -133,6 +133,19 @@ Variant Variant::arreglo(int inferior1, int superior1, int inferior2, int superi
     return v;
 }
 
+Variant Variant::arreglo(int inferior1, int superior1, int inferior2, int superior2, std::vector<Variant> &&datos)
+{
+    if (superior1 < inferior1 - 1 || superior2 < inferior2 - 1 ||
+        datos.size() != size_t(superior1 - inferior1 + 1) * size_t(superior2 - inferior2 + 1))
+        lanzar(ErrSubindice, "Variant", "Subíndice fuera del intervalo");
+    auto nuevo = std::make_unique<ArregloVariant>();
+    nuevo->limites = {Limites{inferior1, superior1}, Limites{inferior2, superior2}};
+    nuevo->datos = std::move(datos);
+    Variant v;
+    v.v_ = ArregloPtr(std::move(nuevo));
+    return v;
+}
+
 TipoVariant Variant::tipo() const
 {
     return static_cast<TipoVariant>(v_.index());

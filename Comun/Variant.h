@@ -66,6 +66,9 @@ public:
     static Variant nulo() { return Variant(NuloTag{}); }
     static Variant arreglo(int inferior, int superior);
     static Variant arreglo(int inferior1, int superior1, int inferior2, int superior2);
+    // A two-dimensional array that takes over its elements, column index
+    // running fastest: datos must hold exactly one element per cell.
+    static Variant arreglo(int inferior1, int superior1, int inferior2, int superior2, std::vector<Variant> &&datos);
 
     TipoVariant tipo() const;
     bool esVacio() const { return tipo() == TipoVariant::Vacio; }

@@ -9,6 +9,7 @@
 #include "cTParticipes.h"
 #include "cTSucesores.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -108,25 +109,28 @@ int32_t leerLista(const std::string &ruta, const SentenciaBusqueda &s, int ultim
         comun::lanzar(comun::ErrElementoNoEncontrado, kFuente,
                       "La lista da " + std::to_string(rs.numeroCampos()) + " columnas; se esperaban " +
                           std::to_string(ultimaColumna + 1) + ".");
+    // Each row is read straight into its cells, which then become the
+    // result array as they are.
+    const auto columnas = static_cast<std::size_t>(ultimaColumna) + 1;
     std::vector<Variant> celdas;
+    // A list is read again and again (each sort, each search) at much the
+    // same size: room for the rows of the last reading is taken at once.
+    thread_local std::size_t filasUltimaLectura = 0;
+    celdas.reserve(std::min(filasUltimaLectura, maxFilas) * columnas);
     std::size_t filas = 0;
     for (; !rs.eof(); rs.siguiente()) {
         if (filas == maxFilas)
             comun::lanzar(comun::ErrDesbordamiento, kFuente,
                           "La lista tiene más de " + std::to_string(maxFilas) + " filas.");
-        for (int c = 0; c <= ultimaColumna; ++c)
-            celdas.push_back(rs.campo(c));
+        celdas.resize(celdas.size() + columnas);
+        rs.leerFila(&celdas[filas * columnas], static_cast<int>(columnas));
         ++filas;
     }
     rs.cerrar();
+    filasUltimaLectura = filas;
     if (filas == 0)
         return 0;
-    const auto columnas = static_cast<std::size_t>(ultimaColumna) + 1;
-    Variant r = Variant::arreglo(0, ultimaColumna, 0, static_cast<int>(filas) - 1);
-    for (std::size_t f = 0; f < filas; ++f)
-        for (std::size_t c = 0; c < columnas; ++c)
-            r(static_cast<int>(c), static_cast<int>(f)) = std::move(celdas[f * columnas + c]);
-    resultado = std::move(r);
+    resultado = Variant::arreglo(0, ultimaColumna, 0, static_cast<int>(filas) - 1, std::move(celdas));
     return static_cast<int32_t>(filas);
 }
 

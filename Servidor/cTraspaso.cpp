@@ -3,8 +3,11 @@
 #include "AvisosServidor.h"
 #include "BaseDatos.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,17 +29,37 @@ constexpr const char *kDeclaraciones = "TDeclaraciones";
 constexpr const char *kSucesores = "TSucesores";
 constexpr const char *kGeneral = "TGENERAL";
 
+// Layout version (user_version) of a database that every upgrade below has
+// reached, raised whenever they change; the schema of a new database
+// carries it too.
+constexpr int kVersionDisposicion = 14;
+
 constexpr const char *kErrorCreacion = "Se ha producido un error la creación de los campos de la tabla tDeclaraciones";
 constexpr const char *kErrorActualizacion =
     "Se ha producido un error la actualización de los campos de la tabla tDeclaraciones";
 
-// The list's indexes on TDeclaraciones: name and column.
-constexpr std::pair<const char *, const char *> kIndicesLista[] = {
-    {"TDeclaracionesDNI", "dni"},
-    {"TDeclaracionesNombre", "nombre"},
-    {"TDeclaracionesNumArchivo", "numarchivo"},
-    {"TDeclaracionesFecha", "fechadeclar"},
+// Columns the declarations table has had since the first release.
+constexpr const char *kColumnasSiempre[] = {"CSDE", "DNI", "NOMBRE", "NUMARCHIVO", "FECHADECLAR"};
+
+// The list's indexes on TDeclaraciones: name and columns.  The two it sorts
+// by most, name and date, hold every column the list shows, so that the
+// list is read from the index alone, in order, without a look-up in the
+// table for each row.
+struct IndiceLista {
+    const char *nombre;
+    std::vector<std::string> columnas;
 };
+
+const std::vector<IndiceLista> &indicesListaDeclaraciones()
+{
+    static const std::vector<IndiceLista> t = {
+        {"TDeclaracionesDNI", {"dni"}},
+        {"TDeclaracionesNombre", {"nombre", "fechadeclar", "dni", "numarchivo", "causa1", "apartados", "causa2"}},
+        {"TDeclaracionesNumArchivo", {"numarchivo"}},
+        {"TDeclaracionesFecha", {"fechadeclar", "nombre", "dni", "numarchivo", "causa1", "apartados", "causa2"}},
+    };
+    return t;
+}
 
 // Declarations stored before an upgrade read back a blank answer, or 0, in
 // the columns it adds.
@@ -199,6 +222,7 @@ public:
             punto(p.paso, true);
             t.confirmar();
         } catch (const std::exception &) {
+            completa_ = false;
             Avisar(p.mensaje, "");
         }
     }
@@ -274,26 +298,43 @@ public:
     void indicesLista()
     {
         punto(13, false);
+        // Missing ones are made; one of the right name on other columns (an
+        // earlier form of it) is made again.
         std::vector<DefIndice> faltan;
+        std::vector<std::string> rehacer;
         const std::vector<DefIndice> existentes = bd_.indices(kDeclaraciones);
-        for (const auto &[nombre, columna] : kIndicesLista) {
-            const bool existe = std::any_of(existentes.begin(), existentes.end(), [&](const DefIndice &i) {
-                return comun::igualesSinMayusculas(i.nombre, nombre);
+        for (const IndiceLista &l : indicesListaDeclaraciones()) {
+            const auto e = std::find_if(existentes.begin(), existentes.end(), [&](const DefIndice &i) {
+                return comun::igualesSinMayusculas(i.nombre, l.nombre);
             });
-            if (!existe)
-                faltan.push_back(DefIndice{nombre, {columna}, false});
+            const bool igual = e != existentes.end() &&
+                               std::equal(e->columnas.begin(), e->columnas.end(), l.columnas.begin(),
+                                          l.columnas.end(), [](const std::string &a, const std::string &b) {
+                                              return comun::igualesSinMayusculas(a, b);
+                                          });
+            if (igual)
+                continue;
+            if (e != existentes.end())
+                rehacer.push_back(e->nombre);
+            faltan.push_back(DefIndice{l.nombre, l.columnas, false});
         }
         if (faltan.empty())
             return;
         try {
             Transaccion t(bd_);
+            for (const auto &n : rehacer)
+                bd_.ejecutar("DROP INDEX " + comun::citarIdentificador(n));
             for (const auto &i : faltan)
                 bd_.crearIndice(kDeclaraciones, i);
             punto(13, true);
             t.confirmar();
         } catch (const comun::Error &) {
+            completa_ = false;
         }
     }
+
+    // Whether every upgrade is in place, none having failed in this run.
+    bool completa() const { return completa_; }
 
 private:
     // The new columns are appended; one rebuild then puts each group in its
@@ -320,6 +361,7 @@ private:
 
     BaseDatos &bd_;
     const cTraspaso::PuntoControl &punto_;
+    bool completa_ = true;
 };
 
 BaseDatos abrirDeclaraciones(const std::string &ruta)
@@ -328,10 +370,40 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // without any application id, must open too.
     BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
     const int32_t id = bd.idAplicacion();
-    if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones)) {
+    // A file without the mark must have the declarations table of every
+    // release, with its keys and the list's columns, and the participants'
+    // table: another program's file that happens to have a table of that
+    // name is not upgraded into one of ours.
+    const auto primerasVersiones = [&bd] {
+        if (!bd.existeTabla("TParticipes"))
+            return false;
+        const std::vector<DefColumna> cols = bd.columnas(kDeclaraciones);
+        return std::all_of(std::begin(kColumnasSiempre), std::end(kColumnasSiempre), [&](const char *n) {
+            return std::any_of(cols.begin(), cols.end(),
+                               [&](const DefColumna &c) { return comun::igualesSinMayusculas(c.nombre, n); });
+        });
+    };
+    if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones) ||
+        (id == 0 && !primerasVersiones())) {
         bd.cerrar();
         comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
                       "El archivo \"" + ruta + "\" no es una base de datos de declaraciones de DTavrin.");
+    }
+    // The first row of every table: a damaged page at the top of any of
+    // them stops the start here, before anything is read or written, at the
+    // cost of a few pages.  (A full check would read the whole file.)
+    for (const std::string &tabla : bd.tablas()) {
+        try {
+            bd.consultar("SELECT 1 FROM " + comun::citarIdentificador(tabla) + " NOT INDEXED LIMIT 1");
+        } catch (const comun::Error &e) {
+            const int codigo = (e.numero() - comun::ErrBaseDatos) & 0xFF;
+            if (codigo != SQLITE_CORRUPT && codigo != SQLITE_NOTADB)
+                throw;
+            bd.cerrar();
+            comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
+                          "El archivo \"" + ruta + "\" está dañado (tabla " + tabla +
+                              "): no se ha modificado. Recupere una copia de seguridad.");
+        }
     }
     return bd;
 }
@@ -341,6 +413,12 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
 bool cTraspaso::Traspaso()
 {
     BaseDatos bd = abrirDeclaraciones(mdbmod_);
+    // A database already brought up to date says so in its header: nothing
+    // else needs reading.
+    if (bd.idAplicacion() == comun::IdAplicacion && bd.versionEsquema() >= kVersionDisposicion) {
+        bd.cerrar();
+        return false;
+    }
     Actualizacion a(bd, punto_);
 
     a.punto(0, false);
@@ -361,6 +439,10 @@ bool cTraspaso::Traspaso()
     a.general();
     a.columnas(pasoVersion());
     a.indicesLista();
+    // Only a run in which every upgrade is in place marks the layout as
+    // current; otherwise the next start checks it all again.
+    if (a.completa() && bd.versionEsquema() != kVersionDisposicion)
+        bd.fijarVersionEsquema(kVersionDisposicion);
     bd.cerrar();
     return false;
 }

@@ -251,9 +251,9 @@ CREATE TABLE TDeclaraciones (
 -- The declaration list sorts by each of these columns; with an index the
 -- engine walks it in order instead of sorting every row on each load.
 CREATE INDEX TDeclaracionesDNI ON TDeclaraciones (dni);
-CREATE INDEX TDeclaracionesNombre ON TDeclaraciones (nombre);
+CREATE INDEX TDeclaracionesNombre ON TDeclaraciones (nombre, fechadeclar, dni, numarchivo, causa1, apartados, causa2);
 CREATE INDEX TDeclaracionesNumArchivo ON TDeclaraciones (numarchivo);
-CREATE INDEX TDeclaracionesFecha ON TDeclaraciones (fechadeclar);
+CREATE INDEX TDeclaracionesFecha ON TDeclaraciones (fechadeclar, nombre, dni, numarchivo, causa1, apartados, causa2);
 
 -- Participants of the stored declarations. The participant lists read the
 -- columns of "SELECT *" by position, so the order of these columns matters.
@@ -331,3 +331,6 @@ CREATE TABLE TGENERAL (
 );
 
 INSERT INTO TGENERAL (ActOnline, Idioma) VALUES (-1, 'C');
+
+-- Layout version: a database made from this script needs no upgrade.
+PRAGMA user_version = 14;

@@ -6,6 +6,7 @@
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
 #include "Objeto.h"
+#include "cTDeclaraciones.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using comun::Variant;
@@ -188,16 +190,23 @@ const Consulta kConsultas[] = {
     {"fecha_criterio", 4, "DESC", "FECHADECLAR", true},
 };
 
+// The list's criteria: none, or a name prefix.
+Variant criteriosLista(bool criterio)
+{
+    Variant valores = Variant::arreglo(0, 5);
+    valores(0) = Variant("");
+    valores(1) = Variant("");
+    valores(2) = Variant(criterio ? kPrefijoNombre : "");
+    valores(3) = Variant(int16_t(0));
+    valores(4) = Variant(int16_t(0));
+    return valores;
+}
+
 void ListaPrograma(benchmark::State &estado, int n, Consulta c)
 {
     comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
     const std::string ruta = entorno().almacen(n);
-    Variant valores = Variant::arreglo(0, 5);
-    valores(0) = Variant("");
-    valores(1) = Variant("");
-    valores(2) = Variant(c.criterio ? kPrefijoNombre : "");
-    valores(3) = Variant(int16_t(0));
-    valores(4) = Variant(int16_t(0));
+    Variant valores = criteriosLista(c.criterio);
     Variant orden(std::to_string(c.orden));
     Variant tipo(c.direccion);
     int64_t filas = 0;
@@ -225,14 +234,16 @@ std::string texto(sqlite3_stmt *st, int i)
 
 } // namespace
 
-// The raw list query: the same statement and result, prepared once, on a
-// connection with the program's collation and LIKE (which give its order and
-// its matches).
+// The raw list query: the very statement the program runs (the same text,
+// so the same plan and result), prepared once, on a connection with the
+// program's collation and LIKE (which give its order and its matches).
 std::string SqlListaCruda(const char *columna, const char *direccion, bool criterio)
 {
-    return std::string("SELECT CSDE, DNI, NOMBRE, NUMARCHIVO, FECHADECLAR, CAUSA1, APARTADOS, CAUSA2 "
-                       "FROM TDeclaraciones WHERE CSDE >= 0") +
-           (criterio ? " AND NOMBRE LIKE ? ESCAPE '\\'" : "") + " ORDER BY " + columna + " " + direccion;
+    static const char *const kOrden[] = {"CSDE", "DNI", "NOMBRE", "NUMARCHIVO", "FECHADECLAR"};
+    int16_t orden = 0;
+    while (orden < 4 && std::string_view(kOrden[orden]) != columna)
+        ++orden;
+    return svr::cTDeclaraciones::SQLBusqueda(criteriosLista(criterio), orden, direccion).sql;
 }
 
 std::size_t EjecutarListaCruda(sqlite3 *db, sqlite3_stmt *st, bool criterio)

@@ -22,12 +22,16 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <sys/resource.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace banco {
 
@@ -65,8 +69,16 @@ struct Programa {
         return lista;
     }
 
-    // The page left behind by the last opening goes before the next one.
-    static void limpiar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Back to the main window, as the list's Back button does, and the page
+    // gone: the next opening builds the list afresh.
+    static void cerrarLista(QWidget *lista)
+    {
+        if (!MODGENERAL::DescargarPagina(lista))
+            throw std::runtime_error("the list did not close");
+        MODGENERAL::HabilitarMenus();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
 };
 
 Programa &programa()
@@ -78,13 +90,23 @@ Programa &programa()
 void AbrirListaPrograma(benchmark::State &estado)
 {
     Programa &p = programa();
-    for (auto _ : estado) {
-        QWidget *lista = p.abrirLista();
-        if (!lista->isVisible())
-            estado.SkipWithError("the list is not on show");
-        estado.PauseTiming();
-        Programa::limpiar();
-        estado.ResumeTiming();
+    try {
+        for (auto _ : estado) {
+            QWidget *lista = p.abrirLista();
+            if (!lista->isVisible()) {
+                estado.SkipWithError("the list is not on show");
+                break;
+            }
+            estado.PauseTiming();
+            Programa::cerrarLista(lista);
+            if (p.ventana->PaginaActual() != nullptr) {
+                estado.SkipWithError("the list is still open");
+                break;
+            }
+            estado.ResumeTiming();
+        }
+    } catch (const std::exception &e) {
+        estado.SkipWithError(e.what());
     }
     if (!p.mensajes.mensajes.empty())
         estado.SkipWithError("the program showed a message");
@@ -93,7 +115,7 @@ void AbrirListaPrograma(benchmark::State &estado)
 void OrdenarListaPrograma(benchmark::State &estado)
 {
     Programa &p = programa();
-    p.abrirLista();
+    QWidget *lista = p.abrirLista();
     Rejilla *g = p.ventana->PaginaActual()->findChild<Rejilla *>(QStringLiteral("flxDeclaraciones"));
     QHeaderView *cabecera = g->horizontalHeader();
     // The name header: each click sorts by name, the other way round from
@@ -105,6 +127,7 @@ void OrdenarListaPrograma(benchmark::State &estado)
     }
     if (!p.mensajes.mensajes.empty())
         estado.SkipWithError("the program showed a message");
+    Programa::cerrarLista(lista);
 }
 
 void ListaCruda(benchmark::State &estado, const char *columna, bool alternar)
@@ -130,23 +153,48 @@ struct Hijo {
     long picoKb;
 };
 
+// The child is started with posix_spawn and reports its own peak resident
+// size (VmHWM) on its standard output as it leaves: the rusage of a child
+// also counts the memory of the process it was started from.
 Hijo lanzar(const char *modo, const std::string &carpeta)
 {
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    posix_spawn_file_actions_addclose(&acciones, tubo[1]);
+    const char *argumentos[] = {BANCO_PROGRAMA, modo, carpeta.c_str(), nullptr};
     const auto inicio = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork");
-    if (pid == 0) {
-        execl(BANCO_PROGRAMA, BANCO_PROGRAMA, modo, carpeta.c_str(), static_cast<char *>(nullptr));
-        _exit(127);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, BANCO_PROGRAMA, &acciones, nullptr, const_cast<char *const *>(argumentos),
+                               environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    std::string salida;
+    if (rc == 0) {
+        char trozo[256];
+        ssize_t n;
+        while ((n = read(tubo[0], trozo, sizeof trozo)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0)
+                salida.append(trozo, static_cast<std::size_t>(n));
     }
+    close(tubo[0]);
+    if (rc != 0)
+        throw std::runtime_error("posix_spawn");
     int estado = 0;
-    rusage uso{};
-    wait4(pid, &estado, 0, &uso);
+    waitpid(pid, &estado, 0);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         throw std::runtime_error(std::string("banco_programa ") + modo + " failed");
-    return {s, uso.ru_maxrss};
+    long pico = -1;
+    if (const auto p = salida.find("pico_kb "); p != std::string::npos)
+        pico = std::strtol(salida.c_str() + p + 8, nullptr, 10);
+    if (pico <= 0)
+        throw std::runtime_error(std::string("banco_programa ") + modo + " gave no peak memory");
+    return {s, pico};
 }
 
 std::string carpetaHijo(int n)

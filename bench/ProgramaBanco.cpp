@@ -3,7 +3,8 @@
 //   banco_programa vacio             a bare Qt main window
 //   banco_programa arranque CARPETA  the program on the folder, main window up
 //   banco_programa lista CARPETA     the same, then the declaration list open
-// Each leaves at once when its last window is on show.
+// Each leaves at once when its last window is on show, writing
+// "pico_kb N" (its peak resident size) on its standard output.
 #include "Arranque.h"
 #include "GrabadorMensajes.h"
 #include "MDITavrin.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -41,9 +43,28 @@ private:
     std::function<void()> accion_;
 };
 
+// The peak resident size of this process, in KiB, from the kernel's own
+// record of it.
+long picoMemoriaKb()
+{
+    std::FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char linea[256];
+    long kb = -1;
+    while (std::fgets(linea, sizeof linea, f))
+        if (std::strncmp(linea, "VmHWM:", 6) == 0)
+            kb = std::strtol(linea + 6, nullptr, 10);
+    std::fclose(f);
+    return kb;
+}
+
+// Leaves at once, its peak memory told on the standard output.
 [[noreturn]] void salir()
 {
     QApplication::processEvents();
+    std::printf("pico_kb %ld\n", picoMemoriaKb());
+    std::fflush(stdout);
     std::_Exit(0);
 }
 

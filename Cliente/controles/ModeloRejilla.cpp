@@ -96,8 +96,22 @@ ModeloRejilla::Celda *ModeloRejilla::celdaEscribible(int fila, int columna)
     return &celdas[columna];
 }
 
+void ModeloRejilla::reanudarAvisos()
+{
+    pausado_ = false;
+    if (!pendiente_)
+        return;
+    pendiente_ = false;
+    beginResetModel();
+    endResetModel();
+}
+
 void ModeloRejilla::avisarCambio(int fila, int columna)
 {
+    if (pausado_) {
+        pendiente_ = true;
+        return;
+    }
     if (fila == 0) {
         emit headerDataChanged(Qt::Horizontal, columna, columna);
     } else {
@@ -161,7 +175,9 @@ void ModeloRejilla::fijarAlineacion(int columna, Qt::Alignment alineacion)
     if (alineaciones_.size() <= static_cast<size_t>(columna))
         alineaciones_.resize(columna + 1, Qt::AlignLeft | Qt::AlignVCenter);
     alineaciones_[columna] = alineacion;
-    if (columna < columnas_) {
+    if (columna < columnas_ && pausado_) {
+        pendiente_ = true;
+    } else if (columna < columnas_) {
         emit headerDataChanged(Qt::Horizontal, columna, columna);
         if (!datos_.empty())
             emit dataChanged(index(0, columna), index(rowCount() - 1, columna), {Qt::TextAlignmentRole});

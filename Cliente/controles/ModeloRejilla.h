@@ -36,6 +36,13 @@ public:
     Qt::Alignment alineacion(int columna) const;
     void fijarAlineacion(int columna, Qt::Alignment alineacion);
 
+    // While paused, writing cells, colours and alignments sends no change
+    // notice; resuming sends one reset if anything changed meanwhile.
+    // Changes of the row and column counts are always told.
+    void pausarAvisos() { pausado_ = true; }
+    bool avisosPendientes() const { return pendiente_; }
+    void reanudarAvisos();
+
 private:
     struct Celda {
         QString texto;
@@ -50,4 +57,6 @@ private:
     std::vector<std::vector<Celda>> datos_;  // one entry per data row; empty until written
     std::vector<Celda> cabecera_;
     std::vector<Qt::Alignment> alineaciones_;
+    bool pausado_ = false;
+    bool pendiente_ = false;
 };

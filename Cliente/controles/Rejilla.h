@@ -59,8 +59,10 @@ public:
     void fijarModoSeleccion(ModoSeleccion modo);
     // Makes the row current and selects it whole.
     void seleccionarFila(int fila);
-    // Stops and restarts drawing while many cells change.
-    void fijarRedibujado(bool redibujar) { viewport()->setUpdatesEnabled(redibujar); }
+    // Stops and restarts drawing while many cells change. While stopped the
+    // cells send no change notice one by one: restarting refreshes the whole
+    // grid at once, keeping the current cell, the selection and the scroll.
+    void fijarRedibujado(bool redibujar);
 
     // A cell's place in the grid's own coordinates, in pixels (row 0: the
     // header); for boxes laid over a cell.
@@ -83,5 +85,6 @@ protected:
 private:
     ModeloRejilla *modelo_;
     bool resaltado_ = true;
+    bool restaurando_ = false;   // the current cell put back after a refresh
     FiltroTecla filtro_;
 };

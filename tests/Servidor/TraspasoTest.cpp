@@ -295,6 +295,34 @@ TEST_F(TraspasoTest, UnaBaseAlDiaQuedaIntacta)
     EXPECT_TRUE(mensajes_.empty());
 }
 
+// The list's name and date indexes of an earlier form (one column each) are
+// made again holding the list's columns, and the layout version is then
+// marked, so that the next start reads nothing more.
+TEST_F(TraspasoTest, LosIndicesDeLaListaDeOtraFormaSeRehacenYLaVersionQuedaMarcada)
+{
+    crearBase(ruta_, {fuenteActual(), "DROP INDEX TDeclaracionesNombre; DROP INDEX TDeclaracionesFecha;"
+                                      "CREATE INDEX TDeclaracionesNombre ON TDeclaraciones (nombre);"
+                                      "CREATE INDEX TDeclaracionesFecha ON TDeclaraciones (fechadeclar);"
+                                      "PRAGMA user_version = 0;"});
+    EXPECT_FALSE(traspasar(ruta_));
+    EXPECT_TRUE(mensajes_.empty());
+    BaseDatos bd = abrirParaLeer(ruta_);
+    BaseDatos referencia = abrirParaLeer(referencia_);
+    const auto columnas = [](BaseDatos &b, const char *indice) {
+        for (const auto &i : b.indices("TDeclaraciones"))
+            if (i.nombre == indice)
+                return i.columnas;
+        return std::vector<std::string>{};
+    };
+    for (const char *indice : {"TDeclaracionesNombre", "TDeclaracionesFecha"}) {
+        SCOPED_TRACE(indice);
+        EXPECT_GT(columnas(bd, indice).size(), 1u);
+        EXPECT_EQ(columnas(bd, indice), columnas(referencia, indice));
+    }
+    EXPECT_EQ(bd.versionEsquema(), referencia.versionEsquema());
+    EXPECT_GT(bd.versionEsquema(), 0);
+}
+
 // ------------------------------------------------- steps that cannot run ----
 
 TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)

@@ -491,6 +491,57 @@ TEST(Rejilla, FilaSuperiorConLaCeldaActualEnCualquierColumna)
     }
 }
 
+// A list fills many thousands of cells with drawing stopped: the view hears
+// of it once, as one reset, and keeps its current cell, selection and
+// scroll without a change being reported.
+TEST(Rejilla, UnRellenoSinRedibujarAvisaConUnSoloReinicio)
+{
+    QWidget ventana;
+    auto *rejilla = new Rejilla(&ventana);
+    rejilla->setGeometry(0, 0, 300, 200);
+    rejilla->fijarFilas(2001);
+    rejilla->fijarColumnas(3);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    rejilla->seleccionarFila(1500);
+    rejilla->fijarFilaSuperior(1490);
+    const int superior = rejilla->filaSuperior();
+
+    const QAbstractItemModel *modelo = rejilla->model();
+    QSignalSpy datos(modelo, &QAbstractItemModel::dataChanged);
+    QSignalSpy cabecera(modelo, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy reinicios(modelo, &QAbstractItemModel::modelReset);
+    QSignalSpy cambiada(rejilla, &Rejilla::celdaCambiada);
+
+    rejilla->fijarRedibujado(false);
+    for (int f = 0; f < rejilla->filas(); ++f)
+        for (int c = 0; c < 3; ++c) {
+            rejilla->fijarTexto(f, c, QString::number(f * 10 + c));
+            rejilla->fijarColorFondoCelda(f, c, QColor(Qt::white));
+        }
+    rejilla->fijarAlineacionColumna(2, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(reinicios.count(), 0) << "nothing is told while drawing is stopped";
+    rejilla->fijarRedibujado(true);
+
+    EXPECT_EQ(datos.count(), 0);
+    EXPECT_EQ(cabecera.count(), 0);
+    EXPECT_EQ(reinicios.count(), 1);
+    EXPECT_EQ(cambiada.count(), 0);
+    EXPECT_EQ(rejilla->texto(1500, 2), "15002");
+    EXPECT_EQ(rejilla->texto(0, 1), "1");
+    EXPECT_EQ(rejilla->fila(), 1500);
+    EXPECT_TRUE(rejilla->selectionModel()->isRowSelected(1499, {}));
+    EXPECT_EQ(rejilla->filaSuperior(), superior);
+
+    // Drawing back on, each change is told again; stopping without any
+    // change sends no reset.
+    rejilla->fijarTexto(3, 1, "X");
+    EXPECT_EQ(datos.count(), 1);
+    rejilla->fijarRedibujado(false);
+    rejilla->fijarRedibujado(true);
+    EXPECT_EQ(reinicios.count(), 1);
+}
+
 TEST(Rejilla, PulsacionesDeCabeceraYDeCelda)
 {
     Rejilla rejilla;
