@@ -1,5 +1,6 @@
 #include "IconosBarra.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +12,16 @@ namespace {
 
 using Dibujo = void (*)(QPainter &);
 
-// Every picture is drawn on a 32 × 32 grid and rendered at each size.
+// Every picture is drawn on a 32 × 32 grid and rendered at the sizes menus,
+// toolbar and title bar use (Qt scales for any other); each icon is drawn
+// once for the whole run.
 QIcon Dibujar(Dibujo dibujo)
 {
+    static QHash<Dibujo, QIcon> hechos;
+    if (auto it = hechos.constFind(dibujo); it != hechos.constEnd())
+        return *it;
     QIcon icono;
-    for (int lado : {16, 20, 24, 32, 48, 64, 128, 256}) {
+    for (int lado : {16, 24, 32, 48}) {
         QPixmap imagen(lado, lado);
         imagen.fill(Qt::transparent);
         QPainter p(&imagen);
@@ -26,6 +32,7 @@ QIcon Dibujar(Dibujo dibujo)
         p.end();
         icono.addPixmap(imagen);
     }
+    hechos.insert(dibujo, icono);
     return icono;
 }
 
