@@ -90,6 +90,7 @@ private:
     // The box that holds a tax id refused on leaving it, or null.
     CajaTexto *NifRechazado() const;
     bool BloqueaNifRechazado();
+    bool NombreYFechaPresentes();
     // The save steps; false (after a message) when the store failed.
     bool GuardarDeclaracionCompleta();
     void VolverPantallaPrincipal();

@@ -81,6 +81,31 @@ CajaTexto *FrmDatGen::NifRechazado() const
     return nullptr;
 }
 
+// Before a save: the declarant's name and the declaration date must be
+// there; otherwise one message, the busy state ends and the field gets the
+// focus.
+bool FrmDatGen::NombreYFechaPresentes()
+{
+    struct Falta {
+        bool falta;
+        int texto, titulo;
+        const char *control;
+    };
+    const Falta faltas[] = {
+        {V::NombreVacio(*this), TxtNombreVacio, TituloNombre, "txtNombre"},
+        {gDatosGenerales().FECHADECLARACION == 0, TxtFechaDeclaracion, TituloFechaDeclaracion, "mskFechaDeclaracion"},
+    };
+    for (const Falta &f : faltas) {
+        if (f.falta) {
+            MostrarMensaje(f.texto, f.titulo);
+            MODGENERAL::IndicarOcupado(false);
+            PedirFoco(QString::fromLatin1(f.control));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FrmDatGen::BloqueaNifRechazado()
 {
     CajaTexto *caja = NifRechazado();
@@ -140,18 +165,8 @@ void FrmDatGen::Aceptar()
     }
     if (BloqueaNifRechazado())
         return;
-    if (V::NombreVacio(*this)) {
-        MostrarMensaje(TxtNombreVacio, TituloNombre);
-        MODGENERAL::IndicarOcupado(false);
-        PedirFoco(QStringLiteral("txtNombre"));
+    if (!NombreYFechaPresentes())
         return;
-    }
-    if (gDatosGenerales().FECHADECLARACION == 0) {
-        MostrarMensaje(TxtFechaDeclaracion, TituloFechaDeclaracion);
-        MODGENERAL::IndicarOcupado(false);
-        PedirFoco(QStringLiteral("mskFechaDeclaracion"));
-        return;
-    }
     if (!V::ValidacionIntroduccionDatos(*this, false) || !V::ValidarDatosGenerales(*this) ||
         !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
         return;
@@ -177,18 +192,8 @@ void FrmDatGen::Imprimir()
         if (MostrarMensaje(TxtGrabarParaImprimir, TituloGrabacion, IconoMensaje::Informacion,
                            BotonesMensaje::AceptarCancelar) != RespuestaMensaje::Aceptar)
             return;
-        if (V::NombreVacio(*this)) {
-            MostrarMensaje(TxtNombreVacio, TituloNombre);
-            MODGENERAL::IndicarOcupado(false);
-            PedirFoco(QStringLiteral("txtNombre"));
+        if (!NombreYFechaPresentes())
             return;
-        }
-        if (gDatosGenerales().FECHADECLARACION == 0) {
-            MostrarMensaje(TxtFechaDeclaracion, TituloFechaDeclaracion);
-            MODGENERAL::IndicarOcupado(false);
-            PedirFoco(QStringLiteral("mskFechaDeclaracion"));
-            return;
-        }
         if (!V::ValidarDatosGenerales(*this) || !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
             return;
         if (!GuardarDeclaracionCompleta())
