@@ -53,6 +53,10 @@ Rejilla::Rejilla(QWidget *parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // A header wider than its column ends in an ellipsis rather than being
+    // cut mid-letter; the header takes the grid's own letter (the window's),
+    // not the style's header letter, so that it fits the designed widths.
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
     modelo_->fijarFilas(2);
     modelo_->fijarColumnas(2);
 
@@ -292,6 +296,13 @@ QRect Rejilla::rectCelda(int fila, int columna) const
 int Rejilla::altoFila(int fila) const
 {
     return fila == 0 ? horizontalHeader()->height() : rowHeight(fila - 1);
+}
+
+void Rejilla::changeEvent(QEvent *evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        horizontalHeader()->setFont(font());
 }
 
 void Rejilla::keyPressEvent(QKeyEvent *evento)

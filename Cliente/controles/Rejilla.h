@@ -80,6 +80,7 @@ signals:
     void intro();
 
 protected:
+    void changeEvent(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:

@@ -389,6 +389,7 @@ void FrmDatGen::Anadir_captions()
         auto *etiqueta = control<QLabel>(c.nombre);
         etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
     }
+    EncajarEtiquetas(this);
 }
 
 void FrmDatGen::InicializarPantalla()

@@ -6,8 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -58,6 +61,70 @@ QFont LetraVentanas()
 void AplicarLetraVentanas(QWidget *ventana)
 {
     ventana->setFont(LetraVentanas());
+}
+
+namespace {
+
+constexpr int LetraMinimaEtiqueta = 9;
+constexpr int HuecoEtiqueta = 2;   // pixels kept between a label and its neighbour
+
+// How far the label may reach, in its parent's coordinates.
+int BordeDerechoLibre(const QLabel *etiqueta, int bordeDisenado)
+{
+    int borde = bordeDisenado;
+    const QRect propio = etiqueta->geometry();
+    const QWidget *padre = etiqueta->parentWidget();
+    const auto vecinos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *w : vecinos) {
+        if (w == etiqueta || w->isWindow() || w->isHidden() || qobject_cast<const QLabel *>(w) != nullptr)
+            continue;
+        const QRect r = w->geometry();
+        const bool mismaLinea = r.top() < propio.bottom() && r.bottom() > propio.top();
+        if (mismaLinea && r.left() > propio.left())
+            borde = qMin(borde, r.left() - HuecoEtiqueta);
+    }
+    return borde;
+}
+
+} // namespace
+
+void EncajarEtiquetas(QWidget *pagina)
+{
+    const auto etiquetas = pagina->findChildren<QLabel *>();
+    for (QLabel *etiqueta : etiquetas) {
+        if (etiqueta->wordWrap() || etiqueta->text().isEmpty() || etiqueta->textFormat() == Qt::RichText)
+            continue;
+        // The letter the label was given, kept so that a second call starts
+        // from it and not from a letter already made smaller.
+        const QVariant disenada = etiqueta->property("letraDisenada");
+        QFont letra = disenada.isValid() ? disenada.value<QFont>() : etiqueta->font();
+        if (!disenada.isValid())
+            etiqueta->setProperty("letraDisenada", letra);
+        etiqueta->setFont(letra);
+
+        const int bordeDisenado = etiqueta->geometry().right() + 1;
+        const int sitio = BordeDerechoLibre(etiqueta, bordeDisenado) - etiqueta->x();
+        const auto anchoTexto = [&](const QFont &f) {
+            const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
+                                 2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
+            return QFontMetrics(f).horizontalAdvance(etiqueta->text()) + margenes;
+        };
+        if (sitio <= 0 || anchoTexto(letra) <= sitio)
+            continue;
+        int tamano = letra.pixelSize() > 0 ? letra.pixelSize() : QFontInfo(letra).pixelSize();
+        while (tamano > LetraMinimaEtiqueta && anchoTexto(letra) > sitio) {
+            --tamano;
+            letra.setPixelSize(tamano);
+        }
+        etiqueta->setFont(letra);
+        etiqueta->resize(sitio, etiqueta->height());
+        if (anchoTexto(letra) > sitio) {
+            const QString completo = etiqueta->text();
+            etiqueta->setText(QFontMetrics(letra).elidedText(completo, Qt::ElideRight, sitio));
+            if (etiqueta->toolTip().isEmpty())
+                etiqueta->setToolTip(completo);
+        }
+    }
 }
 
 namespace {

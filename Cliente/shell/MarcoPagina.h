@@ -52,6 +52,15 @@ QFont LetraVentanas();
 // before it measures any text.
 void AplicarLetraVentanas(QWidget *ventana);
 
+// A one-line label of a page laid out from a table of places must not run
+// into the control on its right: its room ends at its own designed right
+// edge, or at the nearest control to its right on the same line if that is
+// closer.  A text wider than its room takes a smaller letter (down to 9
+// pixels); still too wide, it is cut short with an ellipsis and the whole
+// text goes to the tooltip.  Labels that wrap are left alone.  Called by a
+// page once its captions are set and its labels sized.
+void EncajarEtiquetas(QWidget *pagina);
+
 // A page laid out at a fixed designed size stands in the middle of the space
 // the main window gives it, on the workspace colour, as a sheet of the
 // designed size; smaller than that, it keeps its top-left corner.  Its

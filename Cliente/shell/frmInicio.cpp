@@ -60,6 +60,11 @@ QLabel *etiqueta(const QString &nombre, const QString &texto, QWidget *padre)
     return l;
 }
 
+// The window keeps its width; its height grows with what its texts need
+// (a large system letter wraps the paragraphs onto more lines).
+constexpr int AnchoVentana = 640;
+constexpr int AltoMinimo = 400;
+
 } // namespace
 
 int &frmInicio::MilisegundosEspera()
@@ -72,7 +77,7 @@ frmInicio::frmInicio(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmInicio"));
-    setFixedSize(640, 400);
+    setFixedSize(AnchoVentana, AltoMinimo);
     setStyleSheet(QStringLiteral("frmInicio { background: #f4f6fa; border: 1px solid #28467a; }"));
     setAttribute(Qt::WA_StyledBackground);
 
@@ -142,14 +147,34 @@ void frmInicio::MostrarTitulos()
     lblTitulo2_->setText(TablaTextos::Texto(10641) + QStringLiteral(" / ") + TablaTextos::Texto(641));
 }
 
+void frmInicio::AjustarAlto()
+{
+    QLayout *disposicion = layout();
+    disposicion->invalidate();
+    disposicion->activate();
+    int alto = disposicion->hasHeightForWidth() ? disposicion->totalHeightForWidth(AnchoVentana)
+                                                : disposicion->totalSizeHint().height();
+    alto = qMax(alto, AltoMinimo);
+    const QScreen *pantalla = screen() != nullptr ? screen() : QApplication::primaryScreen();
+    if (pantalla != nullptr)
+        alto = qMin(alto, pantalla->availableGeometry().height());
+    setFixedSize(AnchoVentana, alto);
+    if (pantalla != nullptr)
+        move(pantalla->availableGeometry().center() - rect().center());
+}
+
 void frmInicio::Ejecutar()
 {
     MostrarTitulos();
-    if (QScreen *pantalla = QApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    const bool comprobar = gActOnline().ActOnline == 1;
+    // The line of the check counts in the height from the start, so that the
+    // window does not change size while it is shown.
+    lblActualizando_->setVisible(comprobar);
+    AjustarAlto();
+    lblActualizando_->hide();
     show();
     QDeadlineTimer plazo(MilisegundosEspera());
-    if (gActOnline().ActOnline == 1) {
+    if (comprobar) {
         plazo.setRemainingTime(MilisegundosEspera() + 1000);
         lblActualizando_->show();
         ActualizacionOnline::ComprobarActualizacion(this);

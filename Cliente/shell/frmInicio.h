@@ -19,6 +19,10 @@ public:
     static int &MilisegundosEspera();
 
 private:
+    // Grows the window to the height its texts need at its fixed width,
+    // and centres it on the screen.
+    void AjustarAlto();
+
     QLabel *lblVersion_;
     QLabel *lblTitulo_;
     QLabel *lblTitulo2_;
