@@ -20,15 +20,8 @@ bool CajaTexto::esFocoAjeno(Qt::FocusReason motivo)
 
 void CajaTexto::keyPressEvent(QKeyEvent *evento)
 {
-    if (filtro_ && !filtro_(evento)) {
-        evento->accept();
+    if (AtenderTecla(evento, filtro_, [this] { emit intro(); }))
         return;
-    }
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        emit intro();
-        evento->accept();
-        return;
-    }
     QLineEdit::keyPressEvent(evento);
 }
 

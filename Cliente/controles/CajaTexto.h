@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "FiltroTecla.h"
+
 #include <functional>
 
 class QKeyEvent;
@@ -14,7 +16,7 @@ class CajaTexto : public QLineEdit {
     Q_OBJECT
 public:
     // Returns false to refuse the key.
-    using FiltroTecla = std::function<bool(QKeyEvent *)>;
+    using FiltroTecla = ::FiltroTecla;
 
     explicit CajaTexto(QWidget *parent = nullptr);
 

@@ -97,16 +97,9 @@ int ListaSeleccion::seleccionado() const
 
 void ListaSeleccion::keyPressEvent(QKeyEvent *evento)
 {
-    if (filtro_ && !filtro_(evento)) {
-        evento->accept();
+    if (AtenderTecla(evento, filtro_, [this] { emit elegido(seleccionado()); }))
         return;
-    }
     switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit elegido(seleccionado());
-        evento->accept();
-        return;
     case Qt::Key_Escape:
         emit escape();
         evento->accept();

@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "FiltroTecla.h"
+
 #include <functional>
 
 // A pick list of coded items: each item has a key and a text. A numeric code
@@ -11,7 +13,7 @@ class ListaSeleccion : public QListWidget {
     Q_OBJECT
 public:
     // Returns false to refuse the key.
-    using FiltroTecla = std::function<bool(QKeyEvent *)>;
+    using FiltroTecla = ::FiltroTecla;
 
     explicit ListaSeleccion(QWidget *parent = nullptr);
 

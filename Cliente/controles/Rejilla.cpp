@@ -307,14 +307,7 @@ void Rejilla::changeEvent(QEvent *evento)
 
 void Rejilla::keyPressEvent(QKeyEvent *evento)
 {
-    if (filtro_ && !filtro_(evento)) {
-        evento->accept();
+    if (AtenderTecla(evento, filtro_, [this] { emit intro(); }))
         return;
-    }
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        emit intro();
-        evento->accept();
-        return;
-    }
     QTableView::keyPressEvent(evento);
 }

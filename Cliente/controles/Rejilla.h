@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include "FiltroTecla.h"
+
 #include <functional>
 
 class ModeloRejilla;
@@ -16,7 +18,7 @@ class Rejilla : public QTableView {
 public:
     enum class ModoSeleccion { Libre, PorFilas, PorColumnas };
     // Returns false to refuse the key.
-    using FiltroTecla = std::function<bool(QKeyEvent *)>;
+    using FiltroTecla = ::FiltroTecla;
 
     explicit Rejilla(QWidget *parent = nullptr);
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QKeyEvent>
+
+#include <functional>
+
+// A page's say over a key before the control handles it: false refuses it.
+using FiltroTecla = std::function<bool(QKeyEvent *)>;
+
+// What the program's boxes and grid do first with a key: the page's filter
+// may refuse it, and Enter is the control's own signal.  True when the key
+// was taken here.
+inline bool AtenderTecla(QKeyEvent *evento, const FiltroTecla &filtro, const std::function<void()> &intro)
+{
+    if (filtro && !filtro(evento)) {
+        evento->accept();
+        return true;
+    }
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        intro();
+        evento->accept();
+        return true;
+    }
+    return false;
+}
