@@ -343,6 +343,7 @@ struct Conexion {
     std::vector<Sentencia *> abiertas;
     int puntos = 0;   // savepoint names
     ~Conexion() { cerrar(); }
+    void cerrarSentencias() noexcept;
     void cerrar() noexcept;
 };
 
@@ -380,10 +381,8 @@ struct Sentencia {
     }
 };
 
-void Conexion::cerrar() noexcept
+void Conexion::cerrarSentencias() noexcept
 {
-    if (!db)
-        return;
     for (Sentencia *s : abiertas) {
         sqlite3_finalize(s->st);
         s->st = nullptr;
@@ -391,8 +390,16 @@ void Conexion::cerrar() noexcept
     }
     abiertas.clear();
     // Anything a failed call may have left behind.
-    while (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr))
-        sqlite3_finalize(s);
+    if (db)
+        while (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr))
+            sqlite3_finalize(s);
+}
+
+void Conexion::cerrar() noexcept
+{
+    if (!db)
+        return;
+    cerrarSentencias();
     sqlite3_close(db);
     db = nullptr;
 }
@@ -754,6 +761,23 @@ void BaseDatos::cerrar() noexcept
 }
 
 bool BaseDatos::abierta() const { return c_ && c_->db; }
+
+bool BaseDatos::reposar() noexcept
+{
+    if (!abierta())
+        return false;
+    c_->cerrarSentencias();
+    if (sqlite3_get_autocommit(c_->db) == 0)
+        return false;
+    // The pages of the file mapped for the last reading are given back: an
+    // idle connection must not keep a large list's pages in memory.
+    return sqlite3_exec(c_->db, "PRAGMA mmap_size = 0", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void BaseDatos::reanudar()
+{
+    ejecutarScript(kPragmasLectura);
+}
 
 const std::string &BaseDatos::ruta() const
 {

@@ -147,6 +147,12 @@ public:
 
     // Closes every record set still open on it, then the file.  Never throws.
     void cerrar() noexcept;
+    // Closes every record set still open on it and gives back the pages of
+    // the file mapped into memory, leaving the file open; true when it is
+    // then idle (open, no transaction pending), so that a reading connection
+    // may serve again later, after reanudar().
+    bool reposar() noexcept;
+    void reanudar();
     bool abierta() const;
     const std::string &ruta() const;
 

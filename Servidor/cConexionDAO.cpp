@@ -2,9 +2,99 @@
 
 #include "Error.h"
 
+#include <array>
+#include <cstdint>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace svr {
 
 namespace {
+
+std::optional<HuellaArchivo> huellaDe(const std::string &ruta)
+{
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return HuellaArchivo{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+bool iguales(const HuellaArchivo &a, const HuellaArchivo &b)
+{
+    return a.dispositivo == b.dispositivo && a.nodo == b.nodo && a.tamano == b.tamano &&
+           a.modificado.tv_sec == b.modificado.tv_sec && a.modificado.tv_nsec == b.modificado.tv_nsec &&
+           a.cambiado.tv_sec == b.cambiado.tv_sec && a.cambiado.tv_nsec == b.cambiado.tv_nsec;
+}
+
+// An idle reading connection, with the state of its file when it was opened
+// and the process that opened it (a child made by fork must never use its
+// parent's connection).
+struct LecturaEnReposo {
+    std::optional<comun::BaseDatos> bd;
+    HuellaArchivo huella;
+    pid_t proceso = 0;
+    uint64_t uso = 0;   // when it was last left idle
+
+    ~LecturaEnReposo() { cerrar(); }
+    void cerrar() noexcept
+    {
+        // Another process's connection is let go without touching its file.
+        if (bd && proceso != ::getpid())
+            new comun::BaseDatos(std::move(*bd));
+        bd.reset();
+    }
+};
+
+// The idle connections of a thread: one for each of the program's two
+// databases, which start-up and the pages read in turn.
+struct LecturasEnReposo {
+    std::array<LecturaEnReposo, 2> lecturas;
+    uint64_t reloj = 0;
+
+    // The idle connection for the file in the state given, taken out.
+    std::optional<comun::BaseDatos> tomar(const std::string &ruta, const HuellaArchivo &huella)
+    {
+        for (LecturaEnReposo &l : lecturas) {
+            if (!l.bd || l.bd->ruta() != ruta)
+                continue;
+            if (l.proceso != ::getpid() || !iguales(l.huella, huella)) {
+                l.cerrar();
+                continue;
+            }
+            std::optional<comun::BaseDatos> bd = std::move(l.bd);
+            l.bd.reset();
+            return bd;
+        }
+        return std::nullopt;
+    }
+
+    void dejar(comun::BaseDatos &&bd, const HuellaArchivo &huella) noexcept
+    {
+        LecturaEnReposo *sitio = &lecturas[0];
+        for (LecturaEnReposo &l : lecturas) {
+            if (l.bd && l.bd->ruta() == bd.ruta()) {
+                sitio = &l;
+                break;
+            }
+            if (!l.bd || (sitio->bd && l.uso < sitio->uso))
+                sitio = &l;
+        }
+        sitio->cerrar();
+        sitio->bd.emplace(std::move(bd));
+        sitio->huella = huella;
+        sitio->proceso = ::getpid();
+        sitio->uso = ++reloj;
+    }
+
+    void cerrar() noexcept
+    {
+        for (LecturaEnReposo &l : lecturas)
+            l.cerrar();
+    }
+};
+
+thread_local LecturasEnReposo gReposo;
 
 std::function<void(bool)> &gancho()
 {
@@ -40,7 +130,8 @@ PunteroOcupado::~PunteroOcupado()
         avisar(false);
 }
 
-cConexionDAO::~cConexionDAO() { Cerrar(); }
+// At the end of the thread nothing is kept for later.
+cConexionDAO::~cConexionDAO() { bd_.reset(); }
 
 void cConexionDAO::InicializaBD(const std::string &ruta, comun::ModoApertura modo) { AbrirBD(ruta, modo); }
 
@@ -50,10 +141,35 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
     // What was open goes first: if the new file cannot be opened, nothing
     // must run on the old one by mistake.
     Cerrar();
+    modo_ = modo;
+    if (modo != comun::ModoApertura::SoloLectura) {
+        bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
+        return;
+    }
+    // The state seen before opening: if the file changes meanwhile, the
+    // connection will not match it and is simply not used again.
+    huella_ = huellaDe(ruta);
+    if (huella_) {
+        if (std::optional<comun::BaseDatos> bd = gReposo.tomar(ruta, *huella_)) {
+            try {
+                bd->reanudar();
+                bd_ = std::move(bd);
+                return;
+            } catch (const comun::Error &) {
+                // Opened afresh below.
+            }
+        }
+    }
     bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
 }
 
-void cConexionDAO::Cerrar() noexcept { bd_.reset(); }
+void cConexionDAO::Cerrar() noexcept
+{
+    if (bd_ && modo_ == comun::ModoApertura::SoloLectura && huella_ && bd_->reposar())
+        gReposo.dejar(std::move(*bd_), *huella_);
+    bd_.reset();
+    huella_.reset();
+}
 
 bool cConexionDAO::abierta() const { return bd_ && bd_->abierta(); }
 
@@ -83,6 +199,8 @@ cConexionDAO &gConexionDAO()
     thread_local cConexionDAO conexion;
     return conexion;
 }
+
+void CerrarLecturasEnReposo() noexcept { gReposo.cerrar(); }
 
 ConexionAbierta::ConexionAbierta(const std::string &ruta, comun::ModoApertura modo)
 {

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+#include <ctime>
+
 namespace svr {
 
 // The program shows a busy pointer while the library waits for the database:
@@ -34,10 +37,29 @@ public:
     PunteroOcupado &operator=(const PunteroOcupado &) = delete;
 };
 
+// What tells one state of a file from another.
+struct HuellaArchivo {
+    dev_t dispositivo = 0;
+    ino_t nodo = 0;
+    off_t tamano = 0;
+    timespec modificado {};
+    timespec cambiado {};
+};
+
 // The library's shared connection: a service call opens it on its file at
 // its start, the table classes use it, and the call closes it at its end.
 // Opening replaces whatever was open before, and a failed open leaves no
 // database open, so that no statement can run on another file.
+//
+// A connection opened only for reading is not closed at the end of its call
+// but kept idle (no record set, no transaction, no lock) for the next
+// reading call of the same thread and process on the same file (one for
+// each of the two databases the program reads in turn); it serves
+// again only while the file is the very one it was opened on, unchanged
+// since (device, inode, size and time of last change), so that any other
+// state of the file (written, replaced, restored, damaged, removed) is
+// opened and checked afresh.  A list read again and again (each sort, each
+// search) then does not pay for the opening and the schema each time.
 class cConexionDAO {
 public:
     cConexionDAO() = default;
@@ -62,10 +84,16 @@ public:
 
 private:
     std::optional<comun::BaseDatos> bd_;
+    comun::ModoApertura modo_ = comun::ModoApertura::LecturaEscritura;
+    // The state of the file of a reading connection when it was opened.
+    std::optional<HuellaArchivo> huella_;
 };
 
 // The connection of the calling thread, made on first use.
 cConexionDAO &gConexionDAO();
+
+// Closes the idle reading connections of the calling thread.
+void CerrarLecturasEnReposo() noexcept;
 
 // Opens the shared connection on a file for one call and closes it on every
 // exit from that call.

@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
@@ -176,6 +179,107 @@ TEST_F(ConexionDAOTest, ConexionAbiertaCierraEnCadaSalida)
     EXPECT_FALSE(gConexionDAO().abierta());
     EXPECT_THROW(svr::ConexionAbierta(carpeta.archivo("noexiste.db")), Error);
     EXPECT_FALSE(gConexionDAO().abierta());
+}
+
+// A reading call leaves its connection idle for the next one on the same
+// file; whatever happens to the file in between, the next call reads the
+// file as it is then, and a file that is no longer a database of the
+// program is refused as on any opening.
+TEST_F(ConexionDAOTest, LecturaEnReposoSoloSirveAlArchivoSinCambios)
+{
+    auto leer = [&] {
+        svr::ConexionAbierta abierta(rutaA, comun::ModoApertura::SoloLectura);
+        std::string nombres;
+        for (comun::Consulta rs = abierta.conexion().openRecordset("SELECT nombre FROM TCual ORDER BY rowid");
+             !rs.eof(); rs.siguiente())
+            nombres += rs.campo(0).aTexto();
+        return std::pair{nombres, abierta.conexion().baseDatos().manejador()};
+    };
+    const std::string copiaA = leerBytes(rutaA);
+    struct Caso {
+        const char *que;
+        std::function<void()> cambio;
+        std::string nombres;   // read afterwards; empty when refused
+        int error;
+    };
+    const Caso casos[] = {
+        {"nada", [] {}, "A", 0},
+        {"escrita por otra conexión",
+         [&] { BaseDatos::abrir(rutaA).ejecutar("INSERT INTO TCual VALUES ('X')"); }, "AX", 0},
+        {"sustituida por otra base del programa", [&] { std::filesystem::rename(rutaB, rutaA); }, "B", 0},
+        {"sustituida por la base de otro programa",
+         [&] {
+             const std::string otra = carpeta.archivo("otra.db");
+             sqlite3 *db = nullptr;
+             sqlite3_open(otra.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE TCual (nombre TEXT); INSERT INTO TCual VALUES ('Z');", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+             std::filesystem::rename(otra, rutaA);
+         },
+         "", comun::ErrArchivoNoReconocido},
+        {"vaciada", [&] { std::filesystem::resize_file(rutaA, 0); }, "", comun::ErrArchivoNoReconocido},
+        {"borrada", [&] { std::filesystem::remove(rutaA); }, "", comun::ErrArchivoNoEncontrado},
+    };
+    for (const Caso &c : casos) {
+        escribirBytes(rutaA, copiaA);
+        if (!std::filesystem::exists(rutaB)) {
+            BaseDatos bd = BaseDatos::crear(rutaB);
+            bd.ejecutar("CREATE TABLE TCual (nombre TEXT)");
+            bd.ejecutar("INSERT INTO TCual VALUES ('B')");
+        }
+        const auto [antes, manejador] = leer();
+        ASSERT_EQ(antes, "A") << c.que;
+        EXPECT_EQ(leer().second, manejador) << c.que << ": the idle connection serves again";
+        if (std::string(c.que) == "nada") {
+            // Idle, it holds no lock: another connection can take the file.
+            sqlite3 *otra = nullptr;
+            ASSERT_EQ(sqlite3_open(rutaA.c_str(), &otra), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(otra, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(otra);
+        }
+        c.cambio();
+        const std::string bytes = std::filesystem::exists(rutaA) ? leerBytes(rutaA) : std::string();
+        if (c.error) {
+            EXPECT_EQ(numeroError([&] { leer(); }), c.error) << c.que;
+            EXPECT_FALSE(gConexionDAO().abierta()) << c.que;
+            EXPECT_EQ(std::filesystem::exists(rutaA) ? leerBytes(rutaA) : std::string(), bytes) << c.que;
+        } else {
+            EXPECT_EQ(leer().first, c.nombres) << c.que;
+        }
+    }
+}
+
+// A child made by fork never uses its parent's idle connection, and the
+// parent's goes on serving after the child has read and ended.
+TEST_F(ConexionDAOTest, HijoNoUsaLaLecturaEnReposoDelPadre)
+{
+    auto leer = [&] {
+        svr::ConexionAbierta abierta(rutaA, comun::ModoApertura::SoloLectura);
+        const std::string nombre = abierta.conexion().openRecordset("SELECT nombre FROM TCual").campo(0).aTexto();
+        return std::pair{nombre, abierta.conexion().baseDatos().manejador()};
+    };
+    const auto [nombre, manejador] = leer();
+    ASSERT_EQ(nombre, "A");
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        int codigo = 0;
+        try {
+            const auto [n, m] = leer();
+            codigo = n != "A" ? 2 : m == manejador ? 3 : 0;
+            BaseDatos::abrir(rutaA).ejecutar("UPDATE TCual SET nombre = 'H'");
+            svr::CerrarLecturasEnReposo();
+        } catch (...) {
+            codigo = 4;
+        }
+        _exit(codigo);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_EQ(leer().first, "H");
+    EXPECT_EQ(leer().first, "H");
 }
 
 } // namespace
