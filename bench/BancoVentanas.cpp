@@ -224,6 +224,30 @@ void Proceso(benchmark::State &estado, const char *modo, int n)
     estado.counters["pico_kb"] = static_cast<double>(pico);
 }
 
+// The program's start-up and the bare Qt program's, launched in turns (each
+// pair in alternating order), so that both see the same state of the
+// machine; the bare program's mean time goes in the counter base_s.
+void ArranquePareado(benchmark::State &estado)
+{
+    const std::string carpeta = carpetaHijo(0);
+    double base = 0;
+    int64_t vueltas = 0;
+    try {
+        for (auto _ : estado) {
+            const bool primeroBase = vueltas % 2 == 0;
+            const Hijo a = lanzar(primeroBase ? "vacio" : "arranque", carpeta);
+            const Hijo b = lanzar(primeroBase ? "arranque" : "vacio", carpeta);
+            estado.SetIterationTime(primeroBase ? b.segundos : a.segundos);
+            base += primeroBase ? a.segundos : b.segundos;
+            ++vueltas;
+        }
+    } catch (const std::exception &e) {
+        estado.SkipWithError(e.what());
+    }
+    if (vueltas > 0)
+        estado.counters["base_s"] = base / static_cast<double>(vueltas);
+}
+
 } // namespace
 
 void RegistrarBancosVentanas()
@@ -235,10 +259,8 @@ void RegistrarBancosVentanas()
         ->Unit(benchmark::kMillisecond)->MinTime(2.0);
     benchmark::RegisterBenchmark("ventana_lista/ordenar:base", ListaCruda, "NOMBRE", true)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque:programa", Proceso, "arranque", 0)
-        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("arranque:base", Proceso, "vacio", 0)
-        ->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("arranque:programa", ArranquePareado)
+        ->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memoria_lista:programa", Proceso, "lista", kTamanoVentana)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memoria_lista:base", Proceso, "vacio", 0)

@@ -15,21 +15,36 @@
 #include "frmInicio.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QThread>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace MODGENERAL {
 
 namespace {
 
 // Kept for the life of the process; a second copy of the program is not
-// prevented, so the result of taking it is not examined.
+// prevented, so the result of taking it is not examined.  The lock goes
+// with the process, however it ends.
 void CrearMutex()
 {
-    static QLockFile cerrojo(QDir::temp().filePath(QStringLiteral("IIEE_Tavrin")));
-    (void)cerrojo.tryLock(0);
+    static const int cerrojo = [] {
+        const QByteArray ruta = QFile::encodeName(QDir::temp().filePath(QStringLiteral("IIEE_Tavrin")));
+        const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0)
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+        return fd;
+    }();
+    (void)cerrojo;
 }
 
 // A clear message, in both languages since the language may be unknown yet.
@@ -45,6 +60,28 @@ void AvisarFalloArranque(const QString &detalle)
     ServicioMensajes::actual().mostrar(
         Mensaje{0, 0, texto, QStringLiteral("DTavrin"), IconoMensaje::Critico, BotonesMensaje::Aceptar});
 }
+
+// Finding and loading the system's letters takes a while the first time a
+// text is measured; it is done in the background while the databases are
+// checked, so that the splash window does not wait for all of it.  The
+// work is over before start-up ends, whichever way it ends.
+class LetrasEnPreparacion {
+public:
+    LetrasEnPreparacion()
+        : hilo_(QThread::create([] {
+              const QFontMetrics medidas(QApplication::font());
+              (void)medidas.horizontalAdvance(QStringLiteral("Aá"));
+          }))
+    {
+        hilo_->start();
+    }
+    ~LetrasEnPreparacion() { hilo_->wait(); }
+    LetrasEnPreparacion(const LetrasEnPreparacion &) = delete;
+    LetrasEnPreparacion &operator=(const LetrasEnPreparacion &) = delete;
+
+private:
+    std::unique_ptr<QThread> hilo_;
+};
 
 } // namespace
 
@@ -73,6 +110,7 @@ void InicializarAplicacion()
 
 bool Main(const QString &carpetaPrograma)
 {
+    const LetrasEnPreparacion letras;
     CrearMutex();
     LeerVersionPrograma();
     EstablecerRutasBD(carpetaPrograma);

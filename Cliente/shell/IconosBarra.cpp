@@ -1,6 +1,10 @@
 #include "IconosBarra.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,29 +16,85 @@ namespace {
 
 using Dibujo = void (*)(QPainter &);
 
-// Every picture is drawn on a 32 × 32 grid and rendered at the sizes menus,
-// toolbar and title bar use (Qt scales for any other); each icon is drawn
-// once for the whole run.
-QIcon Dibujar(Dibujo dibujo)
-{
-    static QHash<Dibujo, QIcon> hechos;
-    if (auto it = hechos.constFind(dibujo); it != hechos.constEnd())
-        return *it;
-    QIcon icono;
-    for (int lado : {16, 24, 32, 48}) {
+// Every picture is drawn on a 32 × 32 grid, at the size asked for and only
+// when it is first asked for (the menus' small ones when a menu opens, not
+// at start-up); each size is drawn once for the whole run.  The disabled
+// and selected looks are Qt's own, made from the drawn picture.
+class MotorDibujo : public QIconEngine {
+public:
+    explicit MotorDibujo(Dibujo dibujo) : dibujo_(dibujo) {}
+
+    QIconEngine *clone() const override { return new MotorDibujo(dibujo_); }
+    QString key() const override { return QStringLiteral("DTavrinDibujo"); }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int lado = qMin(size.width(), size.height());
+        return {lado, lado};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal escala) override
+    {
+        const int lado = qMax(1, qRound(qMin(size.width(), size.height()) * escala));
+        const quint64 clave = (quint64(lado) << 8) | quint64(mode);
+        auto &hechos = cache()[dibujo_];
+        if (auto it = hechos.constFind(clave); it != hechos.constEnd())
+            return *it;
+        QPixmap imagen = dibujar(lado);
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption opcion;
+            opcion.palette = QGuiApplication::palette();
+            imagen = QApplication::style()->generatedIconPixmap(mode, imagen, &opcion);
+        }
+        imagen.setDevicePixelRatio(escala);
+        hechos.insert(clave, imagen);
+        return imagen;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal escala = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
+        const QPixmap imagen = scaledPixmap(rect.size(), mode, state, escala);
+        const QSize lado = imagen.deviceIndependentSize().toSize();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - lado.width()) / 2,
+                                                          (rect.height() - lado.height()) / 2),
+                                  lado),
+                            imagen);
+    }
+
+private:
+    static QHash<Dibujo, QHash<quint64, QPixmap>> &cache()
+    {
+        static QHash<Dibujo, QHash<quint64, QPixmap>> hechos;
+        return hechos;
+    }
+
+    QPixmap dibujar(int lado) const
+    {
         QPixmap imagen(lado, lado);
         imagen.fill(Qt::transparent);
         QPainter p(&imagen);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(lado / 32.0, lado / 32.0);
-        dibujo(p);
-        p.end();
-        icono.addPixmap(imagen);
+        dibujo_(p);
+        return imagen;
     }
-    hechos.insert(dibujo, icono);
-    return icono;
-}
+
+    Dibujo dibujo_;
+};
+
+QIcon Dibujar(Dibujo dibujo) { return QIcon(new MotorDibujo(dibujo)); }
 
 QColor Tinta(int r, int g, int b) { return QColor(r, g, b); }
 

@@ -3,7 +3,8 @@
 #include <QIcon>
 
 // The pictures of the main window's toolbar, menus and title bar, drawn by
-// the program in several sizes (the disabled look is Qt's own).
+// the program at whatever size they are shown (the disabled look is Qt's
+// own).
 namespace IconosBarra {
 
 QIcon Programa();
