@@ -1,10 +1,12 @@
 #include "Rejilla.h"
 
+#include "LetraAjustada.h"
 #include "ModeloRejilla.h"
 #include "Twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -34,12 +36,44 @@ private:
     const Rejilla *rejilla_;
 };
 
+// The column captions in the grid's letter; a caption wider than its column
+// is drawn in a smaller letter (down to LetraMinima) and, if still too wide,
+// ends in an ellipsis, so that no caption is cut mid-letter.
+class CabeceraRejilla : public QHeaderView {
+public:
+    explicit CabeceraRejilla(QWidget *padre) : QHeaderView(Qt::Horizontal, padre) {}
+
+protected:
+    void paintSection(QPainter *pintor, const QRect &rect, int seccion) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opcion;
+        initStyleOption(&opcion);
+        initStyleOptionForIndex(&opcion, seccion);
+        opcion.rect = rect;
+        const QString texto = model()->headerData(seccion, orientation(), Qt::DisplayRole).toString();
+        // The room the style leaves for the text, less a pixel on each side.
+        const int sitio = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this).width() - 2;
+        const QFont letra = LetraQueCabe(font(), texto, sitio);
+        const QFontMetrics medidas(letra);
+        opcion.fontMetrics = medidas;
+        opcion.text = medidas.horizontalAdvance(texto) > sitio ? medidas.elidedText(texto, Qt::ElideRight, sitio)
+                                                                : texto;
+        pintor->save();
+        pintor->setFont(letra);
+        style()->drawControl(QStyle::CE_Header, &opcion, pintor, this);
+        pintor->restore();
+    }
+};
+
 } // namespace
 
 Rejilla::Rejilla(QWidget *parent)
     : QTableView(parent)
     , modelo_(new ModeloRejilla(this))
 {
+    setHorizontalHeader(new CabeceraRejilla(this));
     setModel(modelo_);
     setItemDelegate(new DelegadoSinResaltado(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,9 +87,8 @@ Rejilla::Rejilla(QWidget *parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
-    // A header wider than its column ends in an ellipsis rather than being
-    // cut mid-letter; the header takes the grid's own letter (the window's),
-    // not the style's header letter, so that it fits the designed widths.
+    // The header takes the grid's own letter (the window's), not the style's
+    // header letter, so that it fits the designed widths.
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     modelo_->fijarFilas(2);
     modelo_->fijarColumnas(2);

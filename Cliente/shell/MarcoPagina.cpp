@@ -1,5 +1,7 @@
 #include "MarcoPagina.h"
 
+#include "LetraAjustada.h"
+
 #include "ValidadorCaracteres.h"
 #include "ValidadorDigitos.h"
 
@@ -7,7 +9,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,7 +66,6 @@ void AplicarLetraVentanas(QWidget *ventana)
 
 namespace {
 
-constexpr int LetraMinimaEtiqueta = 9;
 constexpr int HuecoEtiqueta = 2;   // pixels kept between a label and its neighbour
 
 // How far the label may reach, in its parent's coordinates.
@@ -104,18 +104,14 @@ void EncajarEtiquetas(QWidget *pagina)
 
         const int bordeDisenado = etiqueta->geometry().right() + 1;
         const int sitio = BordeDerechoLibre(etiqueta, bordeDisenado) - etiqueta->x();
+        const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
+                             2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
         const auto anchoTexto = [&](const QFont &f) {
-            const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
-                                 2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
             return QFontMetrics(f).horizontalAdvance(etiqueta->text()) + margenes;
         };
         if (sitio <= 0 || anchoTexto(letra) <= sitio)
             continue;
-        int tamano = letra.pixelSize() > 0 ? letra.pixelSize() : QFontInfo(letra).pixelSize();
-        while (tamano > LetraMinimaEtiqueta && anchoTexto(letra) > sitio) {
-            --tamano;
-            letra.setPixelSize(tamano);
-        }
+        letra = LetraQueCabe(letra, etiqueta->text(), sitio, margenes);
         etiqueta->setFont(letra);
         etiqueta->resize(sitio, etiqueta->height());
         if (anchoTexto(letra) > sitio) {

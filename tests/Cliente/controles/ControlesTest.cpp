@@ -7,6 +7,7 @@
 #include "CasillaFoco.h"
 #include "Colores.h"
 #include "FormatoNumero.h"
+#include "LetraAjustada.h"
 #include "ListaSeleccion.h"
 #include "Mensajes.h"
 #include "Rejilla.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -350,6 +352,41 @@ TEST(ListaSeleccion, SeleccionYEleccion)
 }
 
 // ------------------------------------------------------------------ grid
+
+// A caption too wide for its place gets a smaller letter, never below the
+// minimum; one that fits keeps its letter.
+TEST(LetraAjustada, MenorHastaCaberSinBajarDelMinimo)
+{
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPixelSize(11);
+    const QString texto = QStringLiteral("Referencia");
+    const int ancho = QFontMetrics(base).horizontalAdvance(texto);
+    struct Caso {
+        int sitio;
+        int margenes;
+        bool mismaLetra;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {ancho, 0, true, true},          // exactly its width
+        {ancho + 4, 4, true, true},      // with its margins
+        {ancho - 4, 0, false, true},     // a little narrower: smaller letter
+        {ancho + 1, 4, false, true},     // the margins make it too wide
+        {ancho / 3, 0, false, false},    // far too narrow: the minimum
+        {0, 0, true, false},             // no room known: left as it is
+    };
+    for (const Caso &c : casos) {
+        const QFont letra = LetraQueCabe(base, texto, c.sitio, c.margenes);
+        EXPECT_EQ(letra == base, c.mismaLetra) << c.sitio;
+        EXPECT_GE(QFontInfo(letra).pixelSize(), LetraMinima) << c.sitio;
+        if (c.sitio > 0) {
+            EXPECT_EQ(QFontMetrics(letra).horizontalAdvance(texto) + c.margenes <= c.sitio, c.cabe) << c.sitio;
+        }
+        if (!c.cabe && c.sitio > 0) {
+            EXPECT_EQ(letra.pixelSize(), LetraMinima) << c.sitio;
+        }
+    }
+}
 
 TEST(Rejilla, LaFilaCeroEsLaCabecera)
 {

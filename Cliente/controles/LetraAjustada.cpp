@@ -1,0 +1,17 @@
+#include "LetraAjustada.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+QFont LetraQueCabe(QFont letra, const QString &texto, int sitio, int margenes)
+{
+    const auto ancho = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(texto) + margenes; };
+    if (sitio <= 0 || ancho(letra) <= sitio)
+        return letra;
+    int tamano = letra.pixelSize() > 0 ? letra.pixelSize() : QFontInfo(letra).pixelSize();
+    while (tamano > LetraMinima && ancho(letra) > sitio) {
+        --tamano;
+        letra.setPixelSize(tamano);
+    }
+    return letra;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The smallest letter a caption may be given to fit its place.
+inline constexpr int LetraMinima = 9;
+
+// The letter made smaller, a pixel at a time down to LetraMinima, until the
+// text with its margins takes no more than sitio pixels; the smallest tried
+// when even that is too wide (the caller then elides the text).  The letter
+// as given when it already fits.
+QFont LetraQueCabe(QFont letra, const QString &texto, int sitio, int margenes = 0);
