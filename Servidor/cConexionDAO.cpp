@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -69,17 +70,18 @@ struct LecturasEnReposo {
         return std::nullopt;
     }
 
+    // Kept in the place of the file's own idle connection, else in a free
+    // place, else in the place idle the longest.
     void dejar(comun::BaseDatos &&bd, const HuellaArchivo &huella) noexcept
     {
-        LecturaEnReposo *sitio = &lecturas[0];
-        for (LecturaEnReposo &l : lecturas) {
-            if (l.bd && l.bd->ruta() == bd.ruta()) {
-                sitio = &l;
-                break;
-            }
-            if (!l.bd || (sitio->bd && l.uso < sitio->uso))
-                sitio = &l;
-        }
+        const auto propia = [&](const LecturaEnReposo &l) { return l.bd && l.bd->ruta() == bd.ruta(); };
+        const auto libre = [](const LecturaEnReposo &l) { return !l.bd; };
+        auto sitio = std::find_if(lecturas.begin(), lecturas.end(), propia);
+        if (sitio == lecturas.end())
+            sitio = std::find_if(lecturas.begin(), lecturas.end(), libre);
+        if (sitio == lecturas.end())
+            sitio = std::min_element(lecturas.begin(), lecturas.end(),
+                                     [](const auto &a, const auto &b) { return a.uso < b.uso; });
         sitio->cerrar();
         sitio->bd.emplace(std::move(bd));
         sitio->huella = huella;
@@ -141,7 +143,6 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
     // What was open goes first: if the new file cannot be opened, nothing
     // must run on the old one by mistake.
     Cerrar();
-    modo_ = modo;
     if (modo != comun::ModoApertura::SoloLectura) {
         bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
         return;
@@ -165,7 +166,8 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
 
 void cConexionDAO::Cerrar() noexcept
 {
-    if (bd_ && modo_ == comun::ModoApertura::SoloLectura && huella_ && bd_->reposar())
+    // Only a reading connection has the state of its file.
+    if (bd_ && huella_ && bd_->reposar())
         gReposo.dejar(std::move(*bd_), *huella_);
     bd_.reset();
     huella_.reset();

@@ -84,8 +84,8 @@ public:
 
 private:
     std::optional<comun::BaseDatos> bd_;
-    comun::ModoApertura modo_ = comun::ModoApertura::LecturaEscritura;
-    // The state of the file of a reading connection when it was opened.
+    // The state of the file of a reading connection when it was opened;
+    // none for a writing one.
     std::optional<HuellaArchivo> huella_;
 };
 

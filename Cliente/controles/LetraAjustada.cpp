@@ -15,3 +15,14 @@ QFont LetraQueCabe(QFont letra, const QString &texto, int sitio, int margenes)
     }
     return letra;
 }
+
+TextoAjustado AjustarTexto(const QFont &letra, const QString &texto, int sitio, int margenes)
+{
+    TextoAjustado r{LetraQueCabe(letra, texto, sitio, margenes), texto};
+    const QFontMetrics medidas(r.letra);
+    if (sitio > 0 && medidas.horizontalAdvance(texto) + margenes > sitio) {
+        r.texto = medidas.elidedText(texto, Qt::ElideRight, sitio - margenes);
+        r.recortado = true;
+    }
+    return r;
+}

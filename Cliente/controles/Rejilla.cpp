@@ -55,13 +55,11 @@ protected:
         const QString texto = model()->headerData(seccion, orientation(), Qt::DisplayRole).toString();
         // The room the style leaves for the text, less a pixel on each side.
         const int sitio = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this).width() - 2;
-        const QFont letra = LetraQueCabe(font(), texto, sitio);
-        const QFontMetrics medidas(letra);
-        opcion.fontMetrics = medidas;
-        opcion.text = medidas.horizontalAdvance(texto) > sitio ? medidas.elidedText(texto, Qt::ElideRight, sitio)
-                                                                : texto;
+        const TextoAjustado ajuste = AjustarTexto(font(), texto, sitio);
+        opcion.fontMetrics = QFontMetrics(ajuste.letra);
+        opcion.text = ajuste.texto;
         pintor->save();
-        pintor->setFont(letra);
+        pintor->setFont(ajuste.letra);
         style()->drawControl(QStyle::CE_Header, &opcion, pintor, this);
         pintor->restore();
     }
@@ -87,9 +85,6 @@ Rejilla::Rejilla(QWidget *parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
-    // The header takes the grid's own letter (the window's), not the style's
-    // header letter, so that it fits the designed widths.
-    horizontalHeader()->setTextElideMode(Qt::ElideRight);
     modelo_->fijarFilas(2);
     modelo_->fijarColumnas(2);
 
@@ -334,6 +329,8 @@ int Rejilla::altoFila(int fila) const
 void Rejilla::changeEvent(QEvent *evento)
 {
     QTableView::changeEvent(evento);
+    // The header takes the grid's own letter (the window's), not the style's
+    // header letter, so that it fits the designed widths.
     if (evento->type() == QEvent::FontChange)
         horizontalHeader()->setFont(font());
 }

@@ -106,17 +106,14 @@ void EncajarEtiquetas(QWidget *pagina)
         const int sitio = BordeDerechoLibre(etiqueta, bordeDisenado) - etiqueta->x();
         const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
                              2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
-        const auto anchoTexto = [&](const QFont &f) {
-            return QFontMetrics(f).horizontalAdvance(etiqueta->text()) + margenes;
-        };
-        if (sitio <= 0 || anchoTexto(letra) <= sitio)
+        const QString completo = etiqueta->text();
+        const TextoAjustado ajuste = AjustarTexto(letra, completo, sitio, margenes);
+        if (sitio <= 0 || (ajuste.letra == letra && !ajuste.recortado))
             continue;
-        letra = LetraQueCabe(letra, etiqueta->text(), sitio, margenes);
-        etiqueta->setFont(letra);
+        etiqueta->setFont(ajuste.letra);
         etiqueta->resize(sitio, etiqueta->height());
-        if (anchoTexto(letra) > sitio) {
-            const QString completo = etiqueta->text();
-            etiqueta->setText(QFontMetrics(letra).elidedText(completo, Qt::ElideRight, sitio));
+        if (ajuste.recortado) {
+            etiqueta->setText(ajuste.texto);
             if (etiqueta->toolTip().isEmpty())
                 etiqueta->setToolTip(completo);
         }
