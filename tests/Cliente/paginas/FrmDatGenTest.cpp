@@ -409,7 +409,11 @@ TEST_F(FrmDatGenTest, FailedSaveIsReportedAndThePageStays)
     pulsar("cmdAceptar");
     ASSERT_EQ(mensajes_.mensajes.size(), 1u);
     EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Critico);
-    EXPECT_TRUE(mensajes_.mensajes[0].texto.startsWith(QStringLiteral("La declaración no se ha grabado por completo")));
+    EXPECT_TRUE(mensajes_.mensajes[0].texto.startsWith(QStringLiteral(
+        "La declaración no se ha grabado: no se ha guardado nada y la declaración está como antes de pulsar Aceptar.")))
+        << mensajes_.mensajes[0].texto.toStdString();
+    EXPECT_EQ(gDeclaraciones().csde, 0);
+    EXPECT_EQ(gDeclaraciones().Modo, "A");
     ASSERT_NE(pagina(), nullptr);
     EXPECT_TRUE(gEstado().DeclaracionModificada);
     EXPECT_EQ(gDatosGenerales().NOMBRE, "GARCIA LOPEZ, ANA");
