@@ -165,11 +165,14 @@ void MarcarSiNo(const QString &respuesta, QAbstractButton *si, QAbstractButton *
     const bool porDefecto = codigoSi.trimmed().isEmpty();
     const QString codigoSiUsado = porDefecto ? QStringLiteral("S") : codigoSi;
     const QString codigoNoUsado = porDefecto ? QStringLiteral("N") : codigoNo;
-    FijarMarca(si, false);
+    if (si != nullptr)
+        FijarMarca(si, false);
     if (no != nullptr)
         FijarMarca(no, false);
-    if (respuesta == codigoSiUsado)
-        FijarMarca(si, true);
+    if (respuesta == codigoSiUsado) {
+        if (si != nullptr)
+            FijarMarca(si, true);
+    }
     else if (no != nullptr && respuesta == codigoNoUsado)
         FijarMarca(no, true);
 }
