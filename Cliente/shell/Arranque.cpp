@@ -129,7 +129,8 @@ bool Main(const QString &carpetaPrograma)
             return false;
         InicializarAplicacion();
     } catch (const comun::Error &e) {
-        AvisarFalloArranque(QString::fromStdString(e.descripcion()));
+        const QString explicado = DescripcionErrorBilingue(e);
+        AvisarFalloArranque(explicado.isEmpty() ? QString::fromStdString(e.descripcion()) : explicado);
         return false;
     }
     frmInicio inicio;

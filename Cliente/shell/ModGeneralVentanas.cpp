@@ -215,14 +215,7 @@ void MostrarDescripcionAsistenciaOnline(QWidget *ventana)
 
 void InformarError(const std::exception &error)
 {
-    QString texto;
-    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
-        texto = QStringLiteral("%1 (%2)\n%3")
-                    .arg(e->numero())
-                    .arg(QString::fromStdString(e->fuente()), QString::fromStdString(e->descripcion()));
-    else
-        texto = QString::fromUtf8(error.what());
-    MostrarMensajeTexto(texto, 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);
+    MostrarMensajeTexto(DescripcionError(error), 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);
 }
 
 bool CambiarIdioma(const QString &codigo)
