@@ -296,7 +296,9 @@ TEST_F(Copia, RestaurarTomaUnaCopiaDeLaVersionAnterior)
         bd.fijarVersionEsquema(14);
     }
     ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
-    EXPECT_EQ(leerBytes(actual), leerBytes(copia));
+    auto bd = comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura);
+    EXPECT_EQ(bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0), Variant(int32_t(6)));
+    EXPECT_EQ(bd.versionEsquema(), 14);   // the upgrade that follows a restore rebuilds its indexes
 }
 
 TEST_F(Copia, RestaurarRechazaLaBaseEnUso)

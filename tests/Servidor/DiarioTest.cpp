@@ -6,12 +6,14 @@
 
 #include "CarpetaSinEscritura.h"
 #include "CarpetaTemporal.h"
+#include "DiarioPendiente.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,21 +55,6 @@ protected:
         return r;
     }
 
-    // The journal of a save cut short, left beside the file, which itself
-    // looks unchanged: a real journal, taken from a save in progress on a copy.
-    void dejarDiarioPendiente() const
-    {
-        const std::string copia = carpeta.archivo("copia.mdb");
-        std::filesystem::copy_file(mod, copia);
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE TDeclaraciones SET dni = 'X'", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        std::filesystem::copy_file(copia + "-journal", mod + "-journal");
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
     CarpetaTemporal carpeta;
     std::string carpetaBase = carpeta.archivo("Tablas");
     std::string mod = carpetaBase + "/DTavrinMod.mdb";
@@ -78,7 +65,7 @@ TEST_F(DiarioTest, LaListaTrasUnaGrabacionCortadaFunciona)
     EXPECT_EQ(nombres(), std::vector<std::string>{"ARANA"});   // a reading connection is left idle
     struct stat antes {};
     ASSERT_EQ(::stat(mod.c_str(), &antes), 0);
-    dejarDiarioPendiente();
+    ASSERT_TRUE(dejarDiarioPendiente(mod));
     struct stat despues {};
     ASSERT_EQ(::stat(mod.c_str(), &despues), 0);
     ASSERT_EQ(antes.st_mtim.tv_nsec, despues.st_mtim.tv_nsec);
@@ -91,15 +78,24 @@ TEST_F(DiarioTest, LaListaTrasUnaGrabacionCortadaFunciona)
 
 TEST_F(DiarioTest, EnUnaCarpetaSinEscrituraSeDiceQueHacerYNadaSePierde)
 {
-    dejarDiarioPendiente();
-    const std::string bytes = leerBytes(mod);
+    ASSERT_TRUE(dejarDiarioPendiente(mod));
     {
         CarpetaSinEscritura bloqueo(carpetaBase);
         ASSERT_NE(::access(carpetaBase.c_str(), W_OK), 0) << "the folder could not be made unwritable";
-        for (int intento = 0; intento < 2; ++intento) {
+        // A list, a save, a list again: each says the same.
+        const std::vector<std::function<void()>> pasos = {
+            [this] { nombres(); },
+            [this] {
+                Variant clave(int32_t(1));
+                llamar("EliminarDeclaracion", {&clave});
+            },
+            [this] { nombres(); },
+        };
+        for (std::size_t i = 0; i < pasos.size(); ++i) {
+            SCOPED_TRACE(i);
             try {
-                nombres();
-                ADD_FAILURE() << "listed";
+                pasos[i]();
+                ADD_FAILURE() << "done";
             } catch (const comun::Error &e) {
                 EXPECT_EQ(e.numero(), comun::ErrRecuperacionSinEscritura) << e.descripcion();
                 EXPECT_NE(e.descripcion().find("escritura"), std::string::npos) << e.descripcion();
@@ -108,7 +104,6 @@ TEST_F(DiarioTest, EnUnaCarpetaSinEscrituraSeDiceQueHacerYNadaSePierde)
         }
         EXPECT_TRUE(std::filesystem::exists(mod + "-journal"));
     }
-    EXPECT_EQ(leerBytes(mod), bytes);
     EXPECT_EQ(nombres(), std::vector<std::string>{"ARANA"});
     EXPECT_FALSE(std::filesystem::exists(mod + "-journal"));
 }

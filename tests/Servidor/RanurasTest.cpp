@@ -181,7 +181,7 @@ TEST_F(RanurasTest, LaCargaDaCadaColumnaEnSuRanura)
     for (std::size_t c = 0; c < s.size(); ++c) {
         SCOPED_TRACE(s[c]);
         const Variant esperado = s[c] == "CSDE" ? Variant(int32_t(77)) : valor("TSucesores", s[c], 600 + int(c));
-        EXPECT_EQ(sucesores(int(c), 0).aDoble(), esperado.aDoble());
+        EXPECT_EQ(sucesores(int(c), 0).aTexto(), esperado.aTexto());
     }
     EXPECT_EQ(sucesores(6, 0), Variant("grabado"));
 

@@ -2,6 +2,7 @@
 #include "BaseDatos.h"
 #include "CarpetaSinEscritura.h"
 #include "CarpetaTemporal.h"
+#include "DiarioPendiente.h"
 #include "Error.h"
 #include "TablaTextos.h"
 #include "EstadoPrograma.h"
@@ -207,15 +208,7 @@ TEST_F(ArranqueTest, LeftoverJournalInReadOnlyFolderIsExplained)
 {
     copiarTablas();
     const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
-    const std::string copia = carpeta_.archivo("copia.mdb");
-    fs::copy_file(mod, copia);
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; UPDATE TGENERAL SET Idioma = 'E'", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    fs::copy_file(copia + "-journal", mod + "-journal");
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    ASSERT_TRUE(dejarDiarioPendiente(mod));
     {
         CarpetaSinEscritura bloqueo(tablas_.string());
         ASSERT_NE(::access(tablas_.c_str(), W_OK), 0);
