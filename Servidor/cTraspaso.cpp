@@ -43,8 +43,10 @@ constexpr const char *kErrorActualizacion =
 
 // The list's indexes on TDeclaraciones: name and columns.  The two it sorts
 // by most, name and date, hold every column the list shows, so that the
-// list is read from the index alone, in order, without a look-up in the
-// table for each row.
+// list is read from the index alone, without a look-up in the table for each
+// row; by date also in the index's order.  (Texts are sorted in the
+// program's Spanish order, which no index holds, so that every SQLite tool
+// sees the same indexes.)
 struct IndiceLista {
     const char *nombre;
     std::vector<std::string> columnas;

@@ -152,6 +152,12 @@ TEST_F(DisposicionTest, ElShellDeSqliteYElProgramaVenElMismoArchivo)
     EXPECT_EQ(comprobacionPropia(mod), "ok");
     EXPECT_FALSE(traspasar(mod));
     EXPECT_TRUE(avisos.empty());
+
+    // The lookup database, whose descriptions the program compares in its
+    // own order, has no index in it: the shell finds it sound too.
+    const std::string lec = carpeta.archivo("DTavrinLec.mdb");
+    std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinLec.mdb", lec);
+    EXPECT_EQ(shell(lec, "PRAGMA integrity_check").texto, "ok\n");
 }
 
 // A file of the previous layout had its text indexes built in the program's
