@@ -9,7 +9,6 @@
 #include "Consultas.h"
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
-#include "FormatoNumero.h"
 #include "FrmApartado2Tablas.h"
 #include "ListaSeleccion.h"
 #include "MarcoPagina.h"
@@ -49,11 +48,10 @@ QString NombreCampo(const char *prefijo, int bloque)
     return p + QLatin1String(Bloques[bloque].sufijo);
 }
 
-void FormatearCajaNumCon(CajaNum *caja, double valor, const QString &formato)
+void FormatearCajaNumCon(CajaNum *caja, int32_t valor, const QString &formato)
 {
-    const QString texto = FormatearNumero(valor, formato);
-    caja->fijarOldValue(texto);
-    caja->setText(texto);
+    QString texto = QString::number(valor);
+    MODGENERAL::FormatearCajaNumCon(caja, texto, formato);
 }
 
 } // namespace apartado2
@@ -218,20 +216,6 @@ void PintarFondo(QWidget *control, const QColor &color)
     control->setPalette(paleta);
 }
 
-// Adds a row per result row: key the code, text the description.  The one
-// empty row of a lookup that found nothing adds no item.
-void CargarListView(ListaSeleccion *lista, const comun::Variant &filas)
-{
-    if (!filas.esArreglo())
-        return;
-    for (int f = filas.inferior(2); f <= filas.superior(2); ++f) {
-        const QString clave = QString::fromStdString(filas(0, f).aTexto());
-        if (clave.isEmpty())
-            continue;
-        lista->anadir(clave, QString::fromStdString(filas(1, f).aTexto()));
-    }
-}
-
 bool EsDe(const QString &base, std::initializer_list<const char *> prefijos)
 {
     for (const char *p : prefijos)
@@ -345,7 +329,7 @@ void FrmApartado2::CargarListas()
         comun::Variant filas;
         MODGENERAL::CargarLista(lista, filas);
         for (Bloque &c : bloques)
-            CargarListView(c.*miembro, filas);
+            MODGENERAL::CargarListView(c.*miembro, filas);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ListaSeleccion.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
+#include "ProcedimientosPagina.h"
 #include "ReglasApartado2.h"
 #include "cApartado2.h"
 
@@ -44,16 +45,6 @@ const std::pair<CajaNum *B::*, int32_t D::*> CamposNumero[] = {
 int32_t ValorCaja(const CajaNum *caja)
 {
     return int32_t(ValorDigitosIniciales(CajaNum::textoPlano(caja->text())));
-}
-
-// The text of the first item whose key is the code ("c" before a numeric
-// one), upper and lower case alike; "" when none has it.
-QString BuscarEnListView(const ListaSeleccion *lista, const QString &codigo)
-{
-    if (codigo.isEmpty())
-        return QString();
-    const int indice = lista->buscarClave(ListaSeleccion::ClaveDeCodigo(codigo));
-    return indice >= 0 ? lista->texto(indice) : QString();
 }
 
 // The street-type list takes the keys the page admits in typed text, upper
@@ -177,10 +168,11 @@ void FrmApartado2::AbrirLista(int b, Lista tipo)
     }
     lista->seleccionar(posicion);
     if (texto.isEmpty()) {
+        QString cero = QStringLiteral("0");
         if (tipo == Lista::Via)
             c.txtSigDom->setText(QString());
         else if (tipo == Lista::Provincia)
-            FormatearCajaNumCon(c.numCodProv, 0, c.numCodProv->formato());
+            MODGENERAL::FormatearCajaNum(c.numCodProv, cero);
     }
     lista->setFocus(Qt::OtherFocusReason);
 }
@@ -248,7 +240,7 @@ void FrmApartado2::SalirSiglas(int b)
     const QString texto = c.txtSigDom->text();
     if (saliendo_ || texto == d.SiglasDomicilio)
         return;
-    c.txtVia->setText(BuscarEnListView(c.lstVia, texto));
+    c.txtVia->setText(MODGENERAL::BuscarEnListView(c.lstVia, texto));
     Modificado();
     if (!c.txtVia->text().trimmed().isEmpty()) {
         d.SiglasDomicilio = texto;
@@ -270,7 +262,7 @@ void FrmApartado2::SalirProvincia(int b)
     if (saliendo_ || codigo == d.CodigoProvincia)
         return;
     // Looked up by its value: "08" is province 8.
-    const QString nombre = BuscarEnListView(c.lstProv, QString::number(codigo));
+    const QString nombre = MODGENERAL::BuscarEnListView(c.lstProv, QString::number(codigo));
     if (nombre.isEmpty()) {
         c.txtProv->setText(QString());
         AbrirLista(b, Lista::Provincia);
@@ -287,7 +279,7 @@ void FrmApartado2::SalirMunicipio(int b)
     const int32_t codigo = ValorCaja(c.numCodMun);
     if (saliendo_ || codigo == d.CodigoMunicipio)
         return;
-    const QString nombre = BuscarEnListView(c.lstMun, QString::number(codigo));
+    const QString nombre = MODGENERAL::BuscarEnListView(c.lstMun, QString::number(codigo));
     TeclearMunicipio(d, codigo, nombre);
     // Opened before the redraw: on the municipality the name box still shows.
     if (nombre.isEmpty())

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class CajaNum;
 
 namespace apartado2 {
@@ -33,8 +35,7 @@ inline constexpr int NumeroBloques = 4;
 // give "txtSigDomSoc".
 QString NombreCampo(const char *prefijo, int bloque);
 
-// A number shown in a numeric box in a format; the value the box keeps
-// beside its text is the same text.
-void FormatearCajaNumCon(CajaNum *caja, double valor, const QString &formato);
+// A stored number shown in a numeric box in a format.
+void FormatearCajaNumCon(CajaNum *caja, int32_t valor, const QString &formato);
 
 } // namespace apartado2
