@@ -1,5 +1,6 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmApartado3.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
 #include "RegistroPaginas.h"
@@ -8,6 +9,12 @@ void RegistrarPaginas()
 {
     RegistroPaginas::Registrar(QString::fromLatin1(FrmDatGen::Nombre),
                                [](QWidget *padre) { return new FrmDatGen(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Anterior2015, padre);
+    });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
+    });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });

@@ -99,6 +99,25 @@ void ObtenerMotivoCambio(const QString &sql, Variant &r) { llamarConsulta("Obten
 void ObtenerDescriCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerDescriCese", sql, r); }
 void ObtenerFormaJuridica(const QString &sql, Variant &r) { llamarConsulta("ObtenerFormaJuridica", sql, r); }
 
+QString SentenciaLista(Lista lista)
+{
+    switch (lista) {
+    case Lista::Epigrafes:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::EpigrafesSinActividad:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::FormasJuridicas:
+        return TextoIdioma(
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMACAS From TFormasJuridicas ORDER BY CODFORMA"),
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMAEUS From TFormasJuridicas ORDER BY CODFORMA"));
+    }
+    comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
+}
+
 // ---- Lookups that write their own statement ---------------------------------
 
 QString TextoSql(const QString &texto)
