@@ -229,9 +229,8 @@ constexpr int BlancoEditable = 0xFFFFFF;
 // Shows a whole number, nothing for 0.
 void MostrarNumero(CajaNum *caja, int32_t numero)
 {
-    const QString texto = numero == 0 ? QString() : QString::number(numero);
-    caja->fijarOldValue(texto);
-    caja->setText(texto);
+    QString valor = QString::number(numero);
+    MODGENERAL::FormatearCajaNumCon(caja, valor, QStringLiteral("###"));
 }
 
 // A value box that can be used (white) or not (disabled, grey).
@@ -241,16 +240,6 @@ void Habilitar(QLineEdit *caja, bool habilitada)
     QPalette paleta = caja->palette();
     paleta.setColor(QPalette::Base, ColorDesdeBGR(habilitada ? BlancoEditable : GrisBloqueado));
     caja->setPalette(paleta);
-}
-
-QStringList Textos(const comun::Variant &elementos)
-{
-    QStringList textos;
-    if (!elementos.esArreglo())
-        return textos;
-    for (int i = elementos.inferior(); i <= elementos.superior(); ++i)
-        textos.append(QString::fromStdString(elementos(i).aTexto()));
-    return textos;
 }
 
 } // namespace
@@ -300,10 +289,13 @@ void FrmApartado3::CrearControles()
     Line1->setFrameShadow(QFrame::Sunken);
     txtOtros->hide();
     numFormaJuridica->fijarEnteros(2);
+    numFormaJuridica->fijarFormato(QStringLiteral("##"));
     MODGENERAL::BloquearControl(numFormaJuridica);
     numPorcenIVA->fijarEnteros(3);
     for (CajaNum *numero : {numFax, numMovil, numFijo})
         numero->fijarEnteros(9);
+    for (CajaNum *numero : {numPorcenIVA, numFax, numMovil, numFijo})
+        numero->fijarFormato(QStringLiteral("###"));
     mskFechaCierre->fijarMascara(QStringLiteral("##/##"));
     mskFechaCierre->fijarFormato(QStringLiteral("dd/mm"));
 
@@ -346,8 +338,7 @@ void FrmApartado3::CargarEpigrafes()
     comun::Variant epigrafes;
     MODGENERAL::ObtenerEpigrafe(MODGENERAL::SentenciaLista(MODGENERAL::Lista::Epigrafes), epigrafes);
     const QSignalBlocker bloqueo(cmbEpigrafe);
-    cmbEpigrafe->clear();
-    cmbEpigrafe->addItems(Textos(epigrafes));
+    MODGENERAL::LlenarCombo(cmbEpigrafe, epigrafes);
 }
 
 void FrmApartado3::AnadirEpigrafesSinActividad()
@@ -355,9 +346,7 @@ void FrmApartado3::AnadirEpigrafesSinActividad()
     comun::Variant sinActividad;
     MODGENERAL::ObtenerEpigrafe(MODGENERAL::SentenciaLista(MODGENERAL::Lista::EpigrafesSinActividad), sinActividad);
     const QSignalBlocker bloqueo(cmbEpigrafe);
-    // An absent no-heading entry still leaves one (empty) last item.
-    const QStringList textos = Textos(sinActividad);
-    cmbEpigrafe->addItems(textos.isEmpty() ? QStringList{QString()} : textos);
+    MODGENERAL::AnadirElementosCombo(cmbEpigrafe, sinActividad);
     cmbEpigrafe->setCurrentIndex(-1);
 }
 
@@ -366,22 +355,10 @@ void FrmApartado3::CargarFormasJuridicas()
     comun::Variant formas;
     MODGENERAL::ObtenerFormaJuridica(MODGENERAL::SentenciaLista(MODGENERAL::Lista::FormasJuridicas), formas);
     const QSignalBlocker bloqueo(cmbDescFormaJuridica);
-    cmbDescFormaJuridica->clear();
-    // The form with the highest code ("other") first, then the rest by code.
-    if (formas.esArreglo() && formas.dimensiones() == 2) {
-        const int primera = formas.inferior(2);
-        const int ultima = formas.superior(2);
-        if (ultima > primera) {
-            auto descripcion = [&](int fila) { return QString::fromStdString(formas(2, fila).aTexto()); };
-            cmbDescFormaJuridica->addItem(descripcion(ultima));
-            for (int fila = primera; fila < ultima; ++fila)
-                cmbDescFormaJuridica->addItem(descripcion(fila));
-        }
-    }
+    MODGENERAL::LlenarComboFormaJuridica(cmbDescFormaJuridica, formas);
     const cApartado3 &a = gApartado3();
+    // The loader puts a typed legal form last.
     formaLibreAnadida_ = a.CodigoFormaJuridica == cApartado3::OtraFormaJuridica && !a.DescripcionFormaJuridica.isEmpty();
-    if (formaLibreAnadida_)
-        cmbDescFormaJuridica->addItem(a.DescripcionFormaJuridica);
     cmbDescFormaJuridica->setCurrentIndex(-1);
 }
 
@@ -426,7 +403,8 @@ void FrmApartado3::PresentaDatos()
         if (otra)
             txtOtros->setText(a.DescripcionFormaJuridica);
         if (!a.DescripcionFormaJuridica.isEmpty()) {
-            MostrarNumero(numFormaJuridica, MODGENERAL::ObtenerCodigoFormaJuridica(a.DescripcionFormaJuridica).toInt());
+            QString codigo = MODGENERAL::ObtenerCodigoFormaJuridica(a.DescripcionFormaJuridica);
+            MODGENERAL::FormatearCajaNum(numFormaJuridica, codigo);
             if (!otra)
                 PosicionarDescripcion(cmbDescFormaJuridica, a.DescripcionFormaJuridica);
         }
