@@ -684,6 +684,43 @@ TEST_F(FrmApartado3Test, CasillasPareadasYSusValores)
     EXPECT_TRUE(gApartado3().Modificaciones);
 }
 
+TEST_F(FrmApartado3Test, IntroEnLasListasYTeclaEnLaResidencia)
+{
+    declaracion();
+    ASSERT_NE(abrir(Antigua), nullptr);
+
+    // Tabbing into the residence question answers it with the focused button.
+    control("mskFechaInicio")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(control("mskFechaInicio"), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(control("optResidente(1)")->hasFocus());
+    EXPECT_EQ(gApartado3().ResidenteArvendia, "N");
+    EXPECT_TRUE(control<QRadioButton>("optResidente(1)")->isChecked());
+
+    // Enter on a legal form stores it and moves on to the trade name.
+    auto *formas = control<QComboBox>("cmbDescFormaJuridica");
+    formas->setFocus(Qt::OtherFocusReason);
+    formas->setCurrentIndex(formas->findText(QStringLiteral("FUNDACIÓN - G")));
+    QTest::keyClick(formas, Qt::Key_Return);
+    EXPECT_EQ(gApartado3().CodigoFormaJuridica, 21);
+    EXPECT_TRUE(control("txtAnagrama")->hasFocus());
+    // On "other" the focus stays and the free text shows over the list.
+    formas->setFocus(Qt::OtherFocusReason);
+    formas->setCurrentIndex(0);
+    QTest::keyClick(formas, Qt::Key_Return);
+    EXPECT_EQ(gApartado3().CodigoFormaJuridica, 90);
+    EXPECT_TRUE(formas->hasFocus());
+    EXPECT_TRUE(control("txtOtros")->isVisible());
+
+    // Enter on the no-heading item stores it and goes to the activity text.
+    auto *epigrafes = control<QComboBox>("cmbEpigrafe");
+    epigrafes->setFocus(Qt::OtherFocusReason);
+    epigrafes->setCurrentIndex(epigrafes->count() - 1);
+    QTest::keyClick(epigrafes, Qt::Key_Return);
+    EXPECT_EQ(gApartado3().ActivEcon, cApartado3::SinEpigrafe);
+    EXPECT_TRUE(control("txtSinEpigrafe")->hasFocus());
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+}
+
 TEST_F(FrmApartado3Test, SociedadDurmienteSoloParaEntidades)
 {
     declaracion();
