@@ -123,14 +123,14 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(lblRevocacion), "", {560, 7395, 9790, 450}, 0, kit::VariasLineas},
     // Commands, each with its picture over its left end.
     {KIT_CONTROL(fraBotones), "", {120, 7920, 10350, 675}},
-    {KIT_CONTROL(cmdCancelar), "fraBotones", {0, 30, 1350, 615}},
-    {KIT_CONTROL(cmdInicio), "fraBotones", {1440, 30, 1350, 615}},
-    {KIT_CONTROL(cmdAnterior), "fraBotones", {2880, 30, 1350, 615}},
-    {KIT_CONTROL(cmdSiguiente), "fraBotones", {4320, 30, 1350, 615}},
+    {KIT_CONTROL(cmdCancelar), "fraBotones", {0, 30, 1500, 615}},
+    {KIT_CONTROL(cmdInicio), "fraBotones", {1590, 30, 1500, 615}},
+    {KIT_CONTROL(cmdAnterior), "fraBotones", {3180, 30, 1500, 615}},
+    {KIT_CONTROL(cmdSiguiente), "fraBotones", {4770, 30, 1500, 615}},
     {KIT_CONTROL(PicCan), "fraBotones", {90, 195, 285, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicInicio), "fraBotones", {1530, 195, 285, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "fraBotones", {2970, 195, 285, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicSiguiente), "fraBotones", {4410, 195, 285, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicInicio), "fraBotones", {1680, 195, 285, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "fraBotones", {3270, 195, 285, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicSiguiente), "fraBotones", {4860, 195, 285, 285}, 0, kit::SinFoco},
 };
 
 // The 2015 layout is the same page with the reseller question after the
