@@ -1,6 +1,7 @@
 #include "RegistroPaginasDeclaracion.h"
 
 #include "FrmApartado2.h"
+#include "FrmApartado3.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
 #include "RegistroPaginas.h"
@@ -11,6 +12,12 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmDatGen(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado2::Nombre),
                                [](QWidget *padre) { return new FrmApartado2(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Anterior2015, padre);
+    });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
+    });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });

@@ -117,6 +117,25 @@ QString SentenciaLista(ListaDomicilio lista)
     comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
 }
 
+QString SentenciaLista(Lista lista)
+{
+    switch (lista) {
+    case Lista::Epigrafes:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::EpigrafesSinActividad:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::FormasJuridicas:
+        return TextoIdioma(
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMACAS From TFormasJuridicas ORDER BY CODFORMA"),
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMAEUS From TFormasJuridicas ORDER BY CODFORMA"));
+    }
+    comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
+}
+
 void CargarLista(ListaDomicilio lista, Variant &resultado) { CargarResultado(SentenciaLista(lista), resultado); }
 
 // ---- Lookups that write their own statement ---------------------------------

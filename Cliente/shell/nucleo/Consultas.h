@@ -45,6 +45,13 @@ enum class ListaDomicilio {
 QString SentenciaLista(ListaDomicilio lista);
 // Code and description of every row, as CargarResultado gives them.
 void CargarLista(ListaDomicilio lista, comun::Variant &resultado);
+// The fixed statements of the pick lists, in the language in force.
+enum class Lista {
+    Epigrafes,               // heading descriptions but the no-heading one
+    EpigrafesSinActividad,   // the no-heading descriptions, put last
+    FormasJuridicas,         // code, tax-id letter, description of each form
+};
+QString SentenciaLista(Lista lista);
 
 // ---- Lookups that write their own statement ---------------------------------
 
