@@ -1,7 +1,7 @@
 #include "RegistroPaginasDeclaracion.h"
 
 #include "FrmDatGen.h"
-#include "FrmImOfProvisional.h"
+#include "FrmImOf.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -10,5 +10,5 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmDatGen(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+                                   [](QWidget *padre) { return new FrmImOf(padre); });
 }
