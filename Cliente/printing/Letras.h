@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QString>
 
-class QPaintDevice;
-
 // The font the printer holds: the name as the form asks for it ("Arial
 // Narrow", "times new roman"), the size in points (fractions allowed) and
 // the style flags.
