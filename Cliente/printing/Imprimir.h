@@ -107,6 +107,15 @@ public:
     void ImprimirCabeceraDomicilios(Mm x, Mm y);
     void ImprimirEtiquetasIdentificacion(Mm x, Mm y);
     void ImprimirDatosIdentificacion(Mm x, Mm y);
+    // The headers of the later pages draw their frame at the size passed.
+    void ImprimirCabeceraAnexoII(Mm x, Mm y, Mm alto, Mm ancho);
+    void ImprimirCabeceraApartados6y7(Mm x, Mm y, Mm alto, Mm ancho);
+    // The annex I and III headers also draw the annex identification strip
+    // and leave PosicionY where the first block of the page starts (55).
+    void ImprimirCabeceraAnexoI(Mm x, Mm y, Mm alto, Mm ancho);
+    void ImprimirCabeceraAnexoIII(Mm x, Mm y, Mm alto, Mm ancho);
+    // The identification strip of the annex pages, frame included.
+    void ImprimirIdentificacionAnexo(Mm x, Mm y, Mm alto, Mm ancho, const QString &nif, const QString &nombre);
 
     // ---- Pages 1 and 2 ----
     void ImprimirHojasDatosGenerales(Mm x, Mm y, ImagenImpresion copia);
@@ -140,6 +149,8 @@ public:
     void ImprimirLineasHacienda(Mm x, Mm y1, Mm y2, Mm yWeb);
 
 private:
+    void CabeceraEnPunto(Mm x, Mm y, std::span<const TituloEnPunto> titulos, bool negritaAutoridad, Mm yHacienda);
+    void CabeceraAnexoListas(Mm x, Mm y, Mm alto, Mm ancho, std::span<const TituloEnPunto> titulos);
     void Escribir(Mm izquierda, Mm arriba, const QString &texto);
 
     SuperficieImpresion &superficie_;

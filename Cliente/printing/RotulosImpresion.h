@@ -33,3 +33,11 @@ struct RotuloBloque {
     const char *texto;
     const char *castellano = nullptr;
 };
+
+// A header text written regular and upright, centred on its point
+// (Imprimir::EscribirTextoEnPunto), in the header's font at its size.
+struct TituloEnPunto {
+    float x, y;
+    float puntos;
+    const char *texto;
+};
