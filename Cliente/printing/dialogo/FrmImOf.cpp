@@ -13,6 +13,7 @@
 
 #include "Error.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -221,6 +224,17 @@ void FrmImOf::CrearControles()
 void FrmImOf::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
+    // The Basque captions are longer than the boxes drawn for the Spanish
+    // ones: an option or check box takes the width of its text, as far as
+    // its frame allows, so that no caption is cut.
+    for (const ControlDialogo &c : Controles) {
+        if (c.tipo != Tipo::Opcion && c.tipo != Tipo::Casilla)
+            continue;
+        auto *w = control<QAbstractButton>(this, c.nombre);
+        const int disenado = PixelesDesdeTwips(c.ancho);
+        const int sitio = w->parentWidget()->width() - w->x() - 2;
+        w->resize(std::max(disenado, std::min(w->sizeHint().width(), sitio)), w->height());
+    }
     DejarSitioImagen(control<QPushButton>(this, "btnAceptar"), control<QWidget>(this, "PicOKey"));
     DejarSitioImagen(control<QPushButton>(this, "btnCancelar"), control<QWidget>(this, "PicCan"));
 }

@@ -151,6 +151,10 @@ TEST_F(FrmImOfTest, CadaControlLlevaSuTextoEnAmbosIdiomas)
             else if (auto *b = qobject_cast<QAbstractButton *>(x))
                 texto = b->text();
             EXPECT_EQ(texto, QString::fromUtf8(desplazamiento == 0 ? c.castellano : c.euskera));
+            // Options and check boxes show their whole caption.
+            if (qobject_cast<QCheckBox *>(x) || qobject_cast<QRadioButton *>(x)) {
+                EXPECT_LE(x->sizeHint().width(), x->width());
+            }
         }
         EXPECT_EQ(control<QWidget>(w, "btnAceptar")->toolTip(),
                   desplazamiento == 0 ? QStringLiteral("Se realiza la impresión de la declaración.")
