@@ -138,6 +138,11 @@ TEST_F(PdfTest, LosTextosDelPdfEstanDondeLosPusoElGrabador)
     }
     EXPECT_GT(comparados, 100);
 
+    // The pictures' words are text in the file, the strip reading upward.
+    const QString texto = Ejecutar(QStringLiteral("pdftotext"), {archivo, QStringLiteral("-")});
+    EXPECT_TRUE(texto.contains(QStringLiteral("Administrazioarentzako alea / Ejemplar para Administración")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Administrazioa")));
+
     // Only the twins are embedded.
     const QStringList lineas = Ejecutar(QStringLiteral("pdffonts"), {archivo}).split(QLatin1Char('\n'));
     int fuentes = 0;
