@@ -3,7 +3,7 @@
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
 #include "FrmDatGen.h"
-#include "FrmImOfProvisional.h"
+#include "FrmImOf.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -20,5 +20,5 @@ void RegistrarPaginas()
     });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+                                   [](QWidget *padre) { return new FrmImOf(padre); });
 }
