@@ -567,10 +567,7 @@ void FrmDatGen::HabilitarBotonesApartados()
 
 void FrmDatGen::CargarMotivosCambio()
 {
-    const QString sql = MODGENERAL::TextoIdioma(QStringLiteral("Select MOTIVOCAS From TMotivoCambio ORDER BY CODIGO"),
-                                                QStringLiteral("Select MOTIVOEUS From TMotivoCambio ORDER BY CODIGO"));
-    comun::Variant motivos;
-    MODGENERAL::ObtenerMotivoCambio(sql, motivos);
+    const comun::Variant motivos = MODGENERAL::MotivosCambio();
     auto *lista = control<QComboBox>("cmbMotivoCambio");
     const QSignalBlocker bloqueo(lista);
     MODGENERAL::LlenarComboMotivoCambio(lista, motivos);
