@@ -91,6 +91,9 @@ const Tabla<svr::cDeclaracionesSvr> &miembrosDeclaraciones()
         {"ModificarSucesor", M, 1, conBuffer<&C::ModificarSucesor>},
         {"EliminarSucesor", M, 1, conClave<&C::EliminarSucesor>},
         {"cargarSucesores", M, 1, [](C &c, auto &a) { return c.cargarSucesores(*refLargo(a[0])); }},
+        {"IniciarGuardado", M, 0, [](C &c, auto &) { c.IniciarGuardado(); return Variant(); }},
+        {"ConfirmarGuardado", M, 0, [](C &c, auto &) { c.ConfirmarGuardado(); return Variant(); }},
+        {"DeshacerGuardado", M, 0, [](C &c, auto &) { c.DeshacerGuardado(); return Variant(); }},
     };
     return t;
 }

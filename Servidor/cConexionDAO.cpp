@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +99,24 @@ struct LecturasEnReposo {
 
 thread_local LecturasEnReposo gReposo;
 
+// The save session of the thread.  Ended with the thread at the latest:
+// closing its connection undoes what was not confirmed.
+struct Sesion {
+    comun::BaseDatos bd;
+    std::string ruta;
+    std::optional<HuellaArchivo> huella;
+};
+
+thread_local std::optional<Sesion> gSesion;
+
+bool mismoArchivo(const Sesion &s, const std::string &ruta)
+{
+    if (ruta == s.ruta)
+        return true;
+    const std::optional<HuellaArchivo> otra = huellaDe(ruta);
+    return s.huella && otra && otra->dispositivo == s.huella->dispositivo && otra->nodo == s.huella->nodo;
+}
+
 std::function<void(bool)> &gancho()
 {
     static std::function<void(bool)> g;
@@ -143,6 +162,10 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
     // What was open goes first: if the new file cannot be opened, nothing
     // must run on the old one by mistake.
     Cerrar();
+    if (SesionGuardado::sobre(ruta)) {
+        enSesion_ = true;
+        return;
+    }
     if (modo != comun::ModoApertura::SoloLectura) {
         bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
         return;
@@ -166,6 +189,8 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
 
 void cConexionDAO::Cerrar() noexcept
 {
+    // The session's connection stays open until the session ends.
+    enSesion_ = false;
     // Only a reading connection has the state of its file.
     if (bd_ && huella_ && bd_->reposar())
         gReposo.dejar(std::move(*bd_), *huella_);
@@ -173,11 +198,18 @@ void cConexionDAO::Cerrar() noexcept
     huella_.reset();
 }
 
-bool cConexionDAO::abierta() const { return bd_ && bd_->abierta(); }
+bool cConexionDAO::abierta() const
+{
+    if (enSesion_)
+        return gSesion && gSesion->bd.abierta();
+    return bd_ && bd_->abierta();
+}
 
 comun::BaseDatos &cConexionDAO::baseDatos()
 {
-    if (!abierta())
+    if (enSesion_ && abierta())
+        return gSesion->bd;
+    if (!abierta() || enSesion_)
         comun::lanzar(comun::ErrObjetoNoAsignado, "cConexionDAO", "No hay ninguna base de datos abierta.");
     return *bd_;
 }
@@ -203,6 +235,70 @@ cConexionDAO &gConexionDAO()
 }
 
 void CerrarLecturasEnReposo() noexcept { gReposo.cerrar(); }
+
+void SesionGuardado::Iniciar(const std::string &ruta)
+{
+    PunteroOcupado ocupado;
+    if (gSesion)
+        comun::lanzar(comun::ErrArgumentoNoValido, "SesionGuardado",
+                      "Ya hay una grabación en curso sobre " + gSesion->ruta + ".");
+    comun::BaseDatos bd = comun::BaseDatos::abrir(ruta);
+    // The write lock is taken now, before anything is written, so that
+    // another program writing the file stops the save at its start.
+    bd.ejecutar("BEGIN IMMEDIATE");
+    gSesion.emplace(Sesion{std::move(bd), ruta, huellaDe(ruta)});
+}
+
+void SesionGuardado::Confirmar()
+{
+    PunteroOcupado ocupado;
+    if (!gSesion)
+        comun::lanzar(comun::ErrArgumentoNoValido, "SesionGuardado", "No hay ninguna grabación en curso.");
+    // The session ends here whatever happens: a commit that fails is
+    // rolled back, and closing the connection would undo it anyway.
+    Sesion s = std::move(*gSesion);
+    gSesion.reset();
+    try {
+        s.bd.ejecutar("COMMIT");
+    } catch (...) {
+        try {
+            if (!sqlite3_get_autocommit(s.bd.manejador()))
+                s.bd.ejecutar("ROLLBACK");
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void SesionGuardado::Deshacer() noexcept
+{
+    if (!gSesion)
+        return;
+    Sesion s = std::move(*gSesion);
+    gSesion.reset();
+    try {
+        if (!sqlite3_get_autocommit(s.bd.manejador()))
+            s.bd.ejecutar("ROLLBACK");
+    } catch (...) {
+        // Closing the connection below undoes it all the same.
+    }
+}
+
+bool SesionGuardado::abierta() { return gSesion.has_value(); }
+
+comun::BaseDatos *SesionGuardado::sobre(const std::string &ruta)
+{
+    if (gSesion && mismoArchivo(*gSesion, ruta))
+        return &gSesion->bd;
+    return nullptr;
+}
+
+ArchivoEscritura::ArchivoEscritura(const std::string &ruta)
+{
+    bd_ = SesionGuardado::sobre(ruta);
+    if (!bd_)
+        bd_ = &propia_.emplace(comun::BaseDatos::abrir(ruta));
+}
 
 ConexionAbierta::ConexionAbierta(const std::string &ruta, comun::ModoApertura modo)
 {

@@ -84,6 +84,9 @@ public:
 
 private:
     std::optional<comun::BaseDatos> bd_;
+    // Opened on the file of the save session: the session's connection
+    // serves, and closing leaves it open.
+    bool enSesion_ = false;
     // The state of the file of a reading connection when it was opened;
     // none for a writing one.
     std::optional<HuellaArchivo> huella_;
@@ -94,6 +97,44 @@ cConexionDAO &gConexionDAO();
 
 // Closes the idle reading connections of the calling thread.
 void CerrarLecturasEnReposo() noexcept;
+
+// The save session of the calling thread: one connection on the
+// declarations file inside a write transaction (BEGIN IMMEDIATE), which
+// every call of the thread on that file joins, the shared connection and
+// the writers alike, whatever their own opening and closing would do, until
+// it is confirmed or undone.  A declaration's row, its participants and its
+// successors are so stored together or not at all.
+class SesionGuardado {
+public:
+    // Error 5 when a session is already open; the file's errors as any
+    // opening gives them (locked by another program: the engine's busy
+    // error), and then no session is open.
+    static void Iniciar(const std::string &ruta);
+    // Makes everything written in the session lasting.  When that fails the
+    // session is undone all the same and the error raised.  Error 5 when no
+    // session is open.
+    static void Confirmar();
+    // Undoes everything written in the session; nothing when none is open.
+    static void Deshacer() noexcept;
+    static bool abierta();
+    // The session's connection when a session is open on the file ruta
+    // (the same path, or another path of the same file); null otherwise.
+    static comun::BaseDatos *sobre(const std::string &ruta);
+};
+
+// The file a writer works on for one call: the save session's connection
+// when one is open on it, else an opening of its own, closed at the end.
+class ArchivoEscritura {
+public:
+    explicit ArchivoEscritura(const std::string &ruta);
+    ArchivoEscritura(const ArchivoEscritura &) = delete;
+    ArchivoEscritura &operator=(const ArchivoEscritura &) = delete;
+    comun::BaseDatos &bd() { return *bd_; }
+
+private:
+    std::optional<comun::BaseDatos> propia_;
+    comun::BaseDatos *bd_ = nullptr;
+};
 
 // Opens the shared connection on a file for one call and closes it on every
 // exit from that call.

@@ -212,6 +212,14 @@ int32_t cDeclaracionesSvr::GuardarDeclaracion(const Variant &vBufferDatosGeneral
     return fila.key_csde();
 }
 
+// ------------------------------------------------------------ Save session ----
+
+void cDeclaracionesSvr::IniciarGuardado() { SesionGuardado::Iniciar(mdbname_); }
+
+void cDeclaracionesSvr::ConfirmarGuardado() { SesionGuardado::Confirmar(); }
+
+void cDeclaracionesSvr::DeshacerGuardado() { SesionGuardado::Deshacer(); }
+
 // ------------------------------------------------------------------- Lists ----
 
 int32_t cDeclaracionesSvr::DameDeclaraciones(const Variant &arrayValores, Variant &vBufferResultado, int16_t iorder,
@@ -240,7 +248,8 @@ int32_t cDeclaracionesSvr::DameParticipesAux(const Variant &arrayValores, Varian
 int32_t cDeclaracionesSvr::InsertarParticipes(const Variant &vBuffer)
 {
     const int ultima = vBuffer.superior(2);
-    comun::BaseDatos bd = comun::BaseDatos::abrir(mdbname_);
+    ArchivoEscritura archivo(mdbname_);
+    comun::BaseDatos &bd = archivo.bd();
     // The participant list must never show half of the copy.
     comun::Transaccion t(bd);
     bd.ejecutar("DELETE FROM TparticipesAux");

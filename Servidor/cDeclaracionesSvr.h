@@ -57,6 +57,23 @@ public:
                                const comun::Variant &vBufferApartado7, const comun::Variant &vBufferAnexo,
                                const comun::Variant &vbufferanexoII);
 
+    // ---- Save session ------------------------------------------------------
+
+    // A whole save (the declaration's row, its participants, its
+    // successors and their read-back) as one write on the file mdbname:
+    // between IniciarGuardado and ConfirmarGuardado every call of this
+    // thread on that file, on this object or on any other, works inside one
+    // transaction and sees what the save has written so far; DeshacerGuardado
+    // (or a failing ConfirmarGuardado) leaves the file as it was before
+    // IniciarGuardado.  The session outlives the object that began it, so
+    // that each call may come from a fresh object.  IniciarGuardado raises 5
+    // while a session is open, and the file's error when it cannot be
+    // opened or locked for writing; ConfirmarGuardado raises 5 without a
+    // session; DeshacerGuardado without one does nothing.
+    void IniciarGuardado();
+    void ConfirmarGuardado();
+    void DeshacerGuardado();
+
     // ---- Lists -------------------------------------------------------------
 
     // The declarations matching arrayValores (1 tax-id prefix, 2 name
@@ -87,7 +104,8 @@ public:
     int32_t InsertarParticipes(const comun::Variant &vBuffer);
     // Rows 1.. of vBuffer as new participants; their keys are generated.
     void AnadirParticipe(const comun::Variant &vBuffer);
-    // Rewrites the participants whose keys are in column 0 of rows 1...
+    // Rewrites the participants whose keys are in column 0 of rows 1...;
+    // 3021 when one of them is no longer stored.
     void ModificarParticipe(const comun::Variant &vBuffer);
     // Delete the participant of key CSPA.
     void EliminarParticipes(int32_t CSPA);
@@ -98,7 +116,8 @@ public:
     // Rows 0.. of vBuffer as new successors; returns the key of the last
     // one as a 32-bit integer.
     comun::Variant AnadirSucesor(const comun::Variant &vBuffer);
-    // Rewrites the successors whose keys are in column 0 of rows 0...
+    // Rewrites the successors whose keys are in column 0 of rows 0...;
+    // 3021 when one of them is no longer stored.
     void ModificarSucesor(const comun::Variant &vBuffer);
     void EliminarSucesor(int32_t CSSU);
     // The stored successors of declaration CSDE as (0..6, 0..m-1) rows,

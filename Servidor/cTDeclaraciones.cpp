@@ -367,7 +367,8 @@ SentenciaBusqueda cTDeclaraciones::SQLBusqueda(const comun::Variant &arrayValore
 
 void cTDeclaraciones::EliminarDeclaracion(int32_t CSDE, const std::string &smdbname)
 {
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
+    ArchivoEscritura archivo(smdbname);
+    comun::BaseDatos &bd = archivo.bd();
     if (CSDE <= 0)
         return;   // no declaration is ever stored under such a key
     // The participants and successors go with their declaration, so that

@@ -85,8 +85,8 @@ SentenciaBusqueda busquedaSobre(std::string inicio, std::vector<comun::Variant> 
 
 void eliminar(int32_t CSPA, const std::string &smdbname)
 {
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
-    bd.ejecutar("DELETE FROM TParticipes WHERE CSPA = ?", {comun::Variant(CSPA)});
+    ArchivoEscritura archivo(smdbname);
+    archivo.bd().ejecutar("DELETE FROM TParticipes WHERE CSPA = ?", {comun::Variant(CSPA)});
 }
 
 } // namespace
@@ -162,7 +162,8 @@ int32_t cTParticipes::Insertar(const comun::Variant &vBuffer, const std::string 
     static const std::string sql =
         "INSERT INTO TParticipes ( " + lista(1, "") + " ) VALUES ( " + marcas(kUltimaColumna) + " )";
     const int ultima = vBuffer.superior(2);
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
+    ArchivoEscritura archivo(smdbname);
+    comun::BaseDatos &bd = archivo.bd();
     comun::Transaccion t(bd);
     int32_t clave = 0;
     for (int fila = 1; fila <= ultima; ++fila) {
@@ -177,12 +178,19 @@ int32_t cTParticipes::ModificarParticipe(const comun::Variant &vBuffer, const st
 {
     static const std::string sql = "UPDATE TParticipes SET " + lista(1, " = ?") + " WHERE CSPA = ?";
     const int ultima = vBuffer.superior(2);
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
+    ArchivoEscritura archivo(smdbname);
+    comun::BaseDatos &bd = archivo.bd();
     comun::Transaccion t(bd);
     for (int fila = 1; fila <= ultima; ++fila) {
         std::vector<comun::Variant> valores = valoresFila(vBuffer, fila, 1);
         valores.push_back(convertir(Clase::Entero, vBuffer(0, fila)));
         bd.ejecutar(sql, valores);
+        // Another copy of the program may have deleted the participant
+        // meanwhile: the user's edits must not vanish as if stored.
+        if (bd.cambios() == 0)
+            comun::lanzar(comun::ErrSinRegistroActual, kFuente,
+                          "No se puede modificar el partícipe " + valores.back().aTexto() +
+                              ": no está en la base de datos.");
     }
     t.confirmar();
     return 0;

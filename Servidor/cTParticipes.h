@@ -20,8 +20,9 @@ namespace svr {
 // last, row 0 and any column past 19 being ignored.
 //
 // Seleccionar reads through the shared connection, which the caller has
-// opened; the writers open the file smdbname themselves and write all their
-// rows in one transaction: all of them are stored, or none.
+// opened; the writers open the file smdbname themselves (or join the save
+// session open on it) and write all their rows in one transaction: all of
+// them are stored, or none.
 class cTParticipes {
 public:
     static constexpr int kUltimaColumna = 19;
@@ -48,7 +49,8 @@ public:
     // the key of the last one inserted, 0 when there was none.
     int32_t Insertar(const comun::Variant &vBuffer, const std::string &smdbname);
     // Rewrites every column of the participants whose keys are in column 0
-    // of rows 1..; a key that no participant has changes nothing.  Returns 0.
+    // of rows 1..; a key that no participant has raises 3021 and the call
+    // writes nothing.  Returns 0.
     int32_t ModificarParticipe(const comun::Variant &vBuffer, const std::string &smdbname);
     // Delete the participant of key CSPA; nothing for an unknown key.
     void EliminarParticipes(int32_t CSPA, const std::string &smdbname);

@@ -66,7 +66,8 @@ comun::Variant cTSucesores::Seleccionar(int32_t CSDE)
 int32_t cTSucesores::Insertar(const comun::Variant &vBuffer, const std::string &smdbname)
 {
     const int ultima = vBuffer.superior(2);
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
+    ArchivoEscritura archivo(smdbname);
+    comun::BaseDatos &bd = archivo.bd();
     comun::Transaccion t(bd);
     int32_t clave = 0;
     for (int fila = vBuffer.inferior(2); fila <= ultima; ++fila) {
@@ -87,13 +88,20 @@ int32_t cTSucesores::UltimoCSSU()
 int32_t cTSucesores::ModificarSucesor(const comun::Variant &vBuffer, const std::string &smdbname)
 {
     const int ultima = vBuffer.superior(2);
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
+    ArchivoEscritura archivo(smdbname);
+    comun::BaseDatos &bd = archivo.bd();
     comun::Transaccion t(bd);
     for (int fila = vBuffer.inferior(2); fila <= ultima; ++fila) {
         std::vector<comun::Variant> valores = valoresFila(vBuffer, fila);
         valores.emplace_back(vBuffer(0, fila).aLargo());
         bd.ejecutar("UPDATE TSucesores SET CSDE = ?, DNI = ?, NOMBRE = ?, PORCENPART = ?, CUOTA = ? WHERE CSSU = ?",
                     valores);
+        // Deleted meanwhile by another copy of the program: the edits must
+        // not vanish as if stored.
+        if (bd.cambios() == 0)
+            comun::lanzar(comun::ErrSinRegistroActual, kFuente,
+                          "No se puede modificar el sucesor " + valores.back().aTexto() +
+                              ": no está en la base de datos.");
     }
     t.confirmar();
     return 0;
@@ -101,8 +109,8 @@ int32_t cTSucesores::ModificarSucesor(const comun::Variant &vBuffer, const std::
 
 void cTSucesores::EliminarSucesor(int32_t CSSU, const std::string &smdbname)
 {
-    comun::BaseDatos bd = comun::BaseDatos::abrir(smdbname);
-    bd.ejecutar("DELETE FROM TSucesores WHERE CSSU = ?", {comun::Variant(CSSU)});
+    ArchivoEscritura archivo(smdbname);
+    archivo.bd().ejecutar("DELETE FROM TSucesores WHERE CSSU = ?", {comun::Variant(CSSU)});
 }
 
 } // namespace svr

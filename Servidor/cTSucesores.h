@@ -16,8 +16,8 @@ namespace svr {
 // hundredths (12.5 % is 1250): they are stored rounded to a whole number.
 //
 // Seleccionar and UltimoCSSU read through the shared connection, which the
-// caller has opened; the writers open the file smdbname themselves and write
-// all their rows in one transaction.
+// caller has opened; the writers open the file smdbname themselves (or join
+// the save session open on it) and write all their rows in one transaction.
 class cTSucesores {
 public:
     static constexpr int kUltimaColumna = 5;
@@ -35,7 +35,8 @@ public:
     int32_t UltimoCSSU();
 
     // Rewrites every column of the successors whose keys are in column 0 of
-    // rows 0..; a key that no successor has changes nothing.  Returns 0.
+    // rows 0..; a key that no successor has raises 3021 and the call writes
+    // nothing.  Returns 0.
     int32_t ModificarSucesor(const comun::Variant &vBuffer, const std::string &smdbname);
 
     // Deletes the successor of key CSSU; nothing for an unknown key.

@@ -93,13 +93,12 @@ void cApartado2::CargarDatos(const Variant &Buffer)
         DomicilioApartado2 &d = this->*b.domicilio;
         cargarRanuras<DomicilioApartado2>(d, RanurasDomicilio(), Buffer, b.primeraRanura);
         d.DescripcionSiglas = consultas.descripcionSiglas(d.SiglasDomicilio);
-        // A code of three digits or fewer names no province: it loads as no
-        // code at all rather than stopping the declaration from opening.
-        if (d.CodigoPostal != 0 && d.CodigoPostal < 1000)
-            d.CodigoPostal = 0;
+        // A stored code of three digits or fewer names no province: the code
+        // is kept as stored (a later save writes it back unchanged) and only
+        // the province it would give is left empty.
         if (d.CodigoPostal != 0)
             d.CodigoProvincia = provinciaDe(d.CodigoPostal);
-        d.NombreProvincia = consultas.nombreProvincia(d.CodigoProvincia);
+        d.NombreProvincia = d.CodigoProvincia != 0 ? consultas.nombreProvincia(d.CodigoProvincia) : QString();
         if (d.CodigoProvincia == ProvinciaPropia)
             d.NombreMunicipio = consultas.nombreMunicipio(d.CodigoMunicipio);
         if (b.elMismo)

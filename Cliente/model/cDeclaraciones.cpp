@@ -19,6 +19,9 @@
 #include "Mensajes.h"
 
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using comun::Variant;
 
@@ -175,12 +178,98 @@ QString DescribirError(const std::exception &error)
 }
 
 constexpr int TituloGrabacion = 539;   // "Grabación de la declaración"
+constexpr int TxtNadaGrabado = 950;    // nothing stored, the declaration as before Accept
+
+// What a save writes in memory: the declaration's key and mode, the keys
+// and modes of its participants, the keys of its successors, the section
+// marks.  Taken before the save and put back when the save is undone in
+// the store: keys handed out inside an undone write are handed out again,
+// and a stale one would later rewrite another declaration's row.
+struct EstadoAntesDeGrabar {
+    int32_t csde = 0;
+    QString modo;
+    std::vector<std::pair<std::shared_ptr<cParticipes>, cParticipes>> participes;
+    std::vector<std::pair<std::shared_ptr<cSucesores>, cSucesores>> sucesores;
+    std::vector<cSucesores> sucesoresOrg;
+    std::vector<QString> marcas;
+
+    static EstadoAntesDeGrabar Tomar()
+    {
+        EstadoAntesDeGrabar e;
+        e.csde = gDeclaraciones().csde;
+        e.modo = gDeclaraciones().Modo;
+        for (const std::shared_ptr<cParticipes> &p : ColParticipes())
+            e.participes.emplace_back(p, *p);
+        for (const std::shared_ptr<cSucesores> &s : ColSucesores())
+            e.sucesores.emplace_back(s, *s);
+        e.sucesoresOrg = ColSucesoresOrg();
+        for (const MarcaApartado &m : MarcasApartados)
+            e.marcas.push_back(gDatosGenerales().*m.marca);
+        return e;
+    }
+
+    // The same objects get their values back, so that a page or a cursor
+    // holding one of them sees it as before.
+    void Reponer() const
+    {
+        gDeclaraciones().csde = csde;
+        gDeclaraciones().Modo = modo;
+        for (const auto &[objeto, valores] : participes)
+            *objeto = valores;
+        for (const auto &[objeto, valores] : sucesores)
+            *objeto = valores;
+        ColSucesoresOrg() = sucesoresOrg;
+        std::size_t i = 0;
+        for (const MarcaApartado &m : MarcasApartados)
+            gDatosGenerales().*m.marca = marcas[i++];
+    }
+};
+
+// One whole save as one write on the store, for the length of the command
+// that saves: begun when made, confirmed by Confirmar, undone on every
+// other way out (errors included), and then what the save wrote in memory
+// is put back as well.  Every call the save makes on the declarations file
+// meanwhile joins it.
+class GrabacionEnCurso {
+public:
+    GrabacionEnCurso() : antes_(EstadoAntesDeGrabar::Tomar())
+    {
+        CrearServicioDeclaraciones()->llamar("IniciarGuardado", {});
+    }
+    GrabacionEnCurso(const GrabacionEnCurso &) = delete;
+    GrabacionEnCurso &operator=(const GrabacionEnCurso &) = delete;
+
+    ~GrabacionEnCurso()
+    {
+        if (confirmada_)
+            return;
+        try {
+            CrearServicioDeclaraciones()->llamar("DeshacerGuardado", {});
+        } catch (...) {
+            // The data server undoes an unconfirmed save when its file is
+            // closed; the memory is put back all the same.
+        }
+        antes_.Reponer();
+    }
+
+    // A confirmation that fails leaves the store as it was, as an undo.
+    void Confirmar()
+    {
+        CrearServicioDeclaraciones()->llamar("ConfirmarGuardado", {});
+        confirmada_ = true;
+    }
+
+private:
+    EstadoAntesDeGrabar antes_;
+    bool confirmada_ = false;
+};
 
 } // namespace
 
 bool cDeclaraciones::GuardarDeclaracionCompleta()
 {
     try {
+        GrabacionEnCurso grabacion;
         const bool nueva = Modo == QLatin1String("A");
         const bool escribirParticipes = nueva || Modo == QLatin1String("C");
         if (nueva)
@@ -190,17 +279,13 @@ bool cDeclaraciones::GuardarDeclaracionCompleta()
         if (escribirParticipes)
             GuardarParticipes(clave);
         gAnexoIII().GuardarSucesores(clave);
+        grabacion.Confirmar();
         return true;
     } catch (const std::exception &e) {
-        // What was written stays and keeps its keys: the user is told that
-        // saving again completes the save.
-        const QString aviso = MODGENERAL::TextoIdioma(
-            QStringLiteral("La declaración no se ha grabado por completo. Lo grabado se conserva; "
-                           "vuelva a aceptar para completar la grabación."),
-            QStringLiteral("Aitorpena ez da osorik grabatu. Grabatutakoa gordeta dago; "
-                           "onartu berriro grabazioa osatzeko."));
-        MostrarMensajeTexto(aviso + QStringLiteral("\n\n") + DescribirError(e), TituloGrabacion,
-                            IconoMensaje::Critico);
+        // The save was undone whole, in the store and in memory, before
+        // the user is told.
+        MostrarMensajeTexto(TextoIdioma(TxtNadaGrabado) + QStringLiteral("\n\n") + DescribirError(e),
+                            TituloGrabacion, IconoMensaje::Critico);
         return false;
     }
 }

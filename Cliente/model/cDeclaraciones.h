@@ -23,17 +23,15 @@ public:
     // Loads the stored declaration csde into every part.
     void CargarDeclaracion();
     // Writes the declaration's own row (inserted when csde is 0) and returns
-    // its key.  The key is kept at once in csde, with mode "C", so that a
-    // second save after a later failure rewrites the row instead of storing
-    // the declaration twice.
+    // its key, which is kept at once in csde, with mode "C".
     int32_t GuardarDeclaracion();
     // Saves the whole declaration: the marks, the declaration's row, its
-    // participants by their modes and its successors.  A declaration in
-    // mode "A" (new, or a copy) stores every participant and successor as a
-    // new row.  Everything written keeps its stored key (and the
-    // participants mode "C"), so a second save rewrites instead of adding
-    // twice.  A failure at any step is shown to the user and answers false;
-    // saving again then completes the save without doubling anything.
+    // participants by their modes and its successors, all in one write on
+    // the store.  A declaration in mode "A" (new, or a copy) stores every
+    // participant and successor as a new row.  A failure at any step
+    // undoes the whole save, in the store and in memory (keys, modes,
+    // marks), is shown to the user and answers false: the declaration is as
+    // it was before, and saving again stores it once.
     bool GuardarDeclaracionCompleta();
     // Sets the nine marks of the general data from what is filled.
     void MarcarApartados();

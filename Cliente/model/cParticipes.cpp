@@ -60,27 +60,6 @@ const ColumnaParticipe Columnas[] = {
 
 constexpr int UltimaColumnaEnviada = 20;   // sent empty
 
-// The key the store gave the participant just inserted under declaration
-// csde: the newest stored participant of that declaration with its tax id
-// and name.  The insert itself does not report it.
-int32_t claveInsertada(comun::Objeto &servicio, const cParticipes &p)
-{
-    Variant criterios = Variant::arreglo(0, 5);
-    for (int i = 0; i <= 5; ++i)
-        criterios(i) = std::string();
-    criterios(1) = p.DNI.trimmed().toStdString();
-    criterios(2) = p.NOMBRE.trimmed().toStdString();
-    Variant filas;
-    Variant orden = int16_t(0);    // by key
-    Variant direccion = "DESC";
-    const int32_t n = servicio.llamar("DameParticipes", {&criterios, &filas, &orden, &direccion}).aLargo();
-    for (int fila = 0; fila < n; ++fila)
-        if (!sinValor(filas(1, fila)) && filas(1, fila).aLargo() == p.csde)
-            return filas(0, fila).aLargo();
-    comun::lanzar(comun::ErrSinRegistroActual, "cParticipes",
-                  "El partícipe " + p.DNI.trimmed().toStdString() + " no aparece entre los guardados");
-}
-
 } // namespace
 
 int16_t cParticipes::ProvinciaDeCodigoPostal(int32_t codigoPostal)
@@ -150,12 +129,10 @@ void cParticipes::CargarFila(const Variant &filas, int fila)
         cargarCelda(NombMun, filas(ColumnaNombreMunicipio, fila));
 }
 
-int32_t cParticipes::AñadirParticipe() const
+void cParticipes::AñadirParticipe() const
 {
     Variant fila = FilaParticipe();
-    auto servicio = CrearServicioDeclaraciones();
-    servicio->llamar("AñadirParticipe", {&fila});
-    return claveInsertada(*servicio, *this);
+    CrearServicioDeclaraciones()->llamar("AñadirParticipe", {&fila});
 }
 
 void cParticipes::ModificarParticipe() const
@@ -206,11 +183,9 @@ void GuardarParticipes(int32_t clave)
             if (modo == QLatin1String("C") && p->cspa != 0)
                 p->ModificarParticipe();
             else
-                p->FijarClaves(p->AñadirParticipe(), clave);
-            p->Modo = "C";
+                p->AñadirParticipe();
         } else if (modo == QLatin1String("E") && p->cspa != 0) {
             p->EliminarParticipe();
-            p->FijarClaves(0, p->csde);
         }
     }
 }

@@ -76,9 +76,11 @@ public:
     // declaration, with the descriptions looked up again.
     void CargarFila(const comun::Variant &filas, int fila);
 
-    // Store writes of this one participant; none changes its fields.
-    // AñadirParticipe answers the key the store gave the new row.
-    int32_t AñadirParticipe() const;
+    // Store writes of this one participant; none changes its fields.  A
+    // participant inserted keeps the key 0 in memory: after every save the
+    // declaration is either left or read again from the store, which gives
+    // the keys.
+    void AñadirParticipe() const;
     void ModificarParticipe() const;
     void EliminarParticipe() const;
 
@@ -107,7 +109,6 @@ std::shared_ptr<cParticipes> &gParticipeAux();
 // Writes every participant of ColParticipes under the stored declaration
 // `clave` by its mode: "A" inserted; "C" updated when it has a key,
 // inserted when not; "E" deleted when it has a key; blank left alone.  Each
-// one written keeps its stored key and becomes "C" (a deleted one loses its
-// key), so that writing again after a failure part-way rewrites instead of
-// adding twice.
+// one written takes `clave` as its declaration's key; keys and modes are
+// not changed otherwise.
 void GuardarParticipes(int32_t clave);

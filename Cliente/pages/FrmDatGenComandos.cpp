@@ -121,8 +121,8 @@ bool FrmDatGen::BloqueaNifRechazado()
 
 bool FrmDatGen::GuardarDeclaracionCompleta()
 {
-    // The model reports a failure itself; what was stored stays, and the
-    // declaration keeps the key it got, so accepting again completes it.
+    // The model reports a failure itself, after undoing the whole save: the
+    // declaration is as it was before, and accepting again saves it once.
     if (gDeclaraciones().GuardarDeclaracionCompleta())
         return true;
     MODGENERAL::IndicarOcupado(false);

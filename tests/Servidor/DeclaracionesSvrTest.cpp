@@ -687,6 +687,140 @@ TEST_F(DeclaracionesSvrTest, EliminarDeclaracionSeLlevaParticipesYSucesores)
     EXPECT_EQ(contar("TSucesores"), 1);
 }
 
+// ---- Save session ------------------------------------------------------------------
+
+namespace {
+
+Variant sucesorNuevo(int32_t cssu, int32_t csde, const char *dni, const char *nombre)
+{
+    Variant s = Variant::arreglo(0, 5, 0, 0);
+    s(0, 0) = Variant(cssu);
+    s(1, 0) = Variant(csde);
+    s(2, 0) = Variant(dni);
+    s(3, 0) = Variant(nombre);
+    s(4, 0) = Variant(int32_t(1000));
+    s(5, 0) = Variant(0.0);
+    return s;
+}
+
+} // namespace
+
+TEST_F(DeclaracionesSvrTest, GuardadoEnSesionSeConfirmaEntero)
+{
+    llamar("IniciarGuardado", {});
+    const int32_t clave = guardar(declaracionCompleta(1));
+    Variant p = Variant::arreglo(0, 20, 0, 1);
+    ponerParticipe(p, 1, 0, clave, "11111111A", "ARANA", Variant(100.0));
+    llamar("AñadirParticipe", {&p});
+    Variant s = sucesorNuevo(0, clave, "22222222B", "ZUBIA");
+    const int32_t cssu = llamar("AñadirSucesor", {&s}).aLargo();
+
+    // The read-back sees what the session wrote, through the session.
+    Variant k(clave);
+    const Variant leidos = llamar("cargarSucesores", {&k});
+    ASSERT_TRUE(leidos.esArreglo());
+    EXPECT_EQ(leidos(0, 0), Variant(cssu));
+    // Another connection sees nothing before the confirmation.
+    {
+        BaseDatos otra = BaseDatos::abrir(mod, comun::ModoApertura::SoloLectura);
+        EXPECT_EQ(otra.consultar("SELECT COUNT(*) FROM TDeclaraciones").campo(0).aLargo(), 0);
+    }
+    llamar("ConfirmarGuardado", {});
+
+    const Cargada c = cargar(Variant(clave));
+    EXPECT_EQ(c.numParti, Variant(int16_t(1)));
+    ASSERT_TRUE(c.sucesores.esArreglo());
+    EXPECT_EQ(c.sucesores(0, 0), Variant(cssu));
+    // After it every call opens and closes the file itself again.
+    EXPECT_EQ(numeroError([&] { llamar("ConfirmarGuardado", {}); }), comun::ErrArgumentoNoValido);
+    llamar("DeshacerGuardado", {});
+    EXPECT_EQ(contar("TDeclaraciones"), 1);
+}
+
+TEST_F(DeclaracionesSvrTest, GuardadoDeshechoDejaLaBaseComoEstaba)
+{
+    const int32_t clave = guardar(declaracionCompleta(1));
+    Variant p = Variant::arreglo(0, 20, 0, 1);
+    ponerParticipe(p, 1, 0, clave, "11111111A", "ARANA", Variant(100.0));
+    llamar("AñadirParticipe", {&p});
+    Variant s = sucesorNuevo(0, clave, "22222222B", "ZUBIA");
+    const int32_t cssu = llamar("AñadirSucesor", {&s}).aLargo();
+    const Cargada antes = cargar(Variant(clave));
+
+    llamar("IniciarGuardado", {});
+    EXPECT_EQ(numeroError([&] { llamar("IniciarGuardado", {}); }), comun::ErrArgumentoNoValido)
+        << "one session at a time";
+    Declaracion d = declaracionCompleta(2);
+    d[0](0) = Variant(clave);
+    guardar(d);
+    const int32_t nueva = guardar(declaracionCompleta(3));
+    Variant k(antes.participes(0, 0).aLargo());
+    llamar("EliminarParticipes", {&k});
+    llamar("AñadirParticipe", {&p});
+    Variant otro = sucesorNuevo(0, clave, "33333333C", "OTRO");
+    llamar("AñadirSucesor", {&otro});
+    Variant borrar(cssu);
+    llamar("EliminarSucesor", {&borrar});
+    llamar("DeshacerGuardado", {});
+
+    const Cargada despues = cargar(Variant(clave));
+    for (std::size_t a = 0; a < kArreglos.size(); ++a)
+        EXPECT_EQ(despues.arreglos[a], antes.arreglos[a]) << "array " << a;
+    EXPECT_EQ(despues.participes, antes.participes);
+    EXPECT_EQ(despues.sucesores, antes.sucesores);
+    EXPECT_EQ(contar("TDeclaraciones"), 1);
+    EXPECT_EQ(cargar(Variant(nueva)).numParti, Variant(int16_t(0)));
+    // A key handed out inside the undone session is handed out again.
+    EXPECT_EQ(guardar(declaracionCompleta(4)), nueva);
+}
+
+TEST_F(DeclaracionesSvrTest, SesionBloqueadaPorOtroProgramaNoEmpieza)
+{
+    BaseDatos otra = BaseDatos::abrir(mod);
+    otra.ejecutar("BEGIN IMMEDIATE");
+    EXPECT_NE(numeroError([&] { llamar("IniciarGuardado", {}); }), 0);
+    otra.ejecutar("ROLLBACK");
+    // Nothing was left open: a session begins now, and a save outside one works.
+    llamar("IniciarGuardado", {});
+    llamar("DeshacerGuardado", {});
+    EXPECT_GT(guardar(declaracionCompleta(1)), 0);
+}
+
+TEST_F(DeclaracionesSvrTest, ModificarLoQueOtroBorroFallaSinEscribirNada)
+{
+    const int32_t clave = guardar(declaracionCompleta(1));
+    Variant p = Variant::arreglo(0, 20, 0, 1);
+    ponerParticipe(p, 1, 0, clave, "11111111A", "ARANA", Variant(100.0));
+    llamar("AñadirParticipe", {&p});
+    Variant s = sucesorNuevo(0, clave, "22222222B", "ZUBIA");
+    const int32_t cssu = llamar("AñadirSucesor", {&s}).aLargo();
+    const int32_t cspa = cargar(Variant(clave)).participes(0, 0).aLargo();
+
+    // Another copy of the program deletes both rows.
+    {
+        BaseDatos otra = BaseDatos::abrir(mod);
+        otra.ejecutar("DELETE FROM TParticipes");
+        otra.ejecutar("DELETE FROM TSucesores");
+    }
+    Variant cambio = Variant::arreglo(0, 20, 0, 1);
+    ponerParticipe(cambio, 1, cspa, clave, "11111111A", "ARANA BERRIA", Variant(100.0));
+    EXPECT_EQ(numeroError([&] { llamar("ModificarParticipe", {&cambio}); }), comun::ErrSinRegistroActual);
+    Variant cambioS = sucesorNuevo(cssu, clave, "22222222B", "ZUBIA BERRIA");
+    EXPECT_EQ(numeroError([&] { llamar("ModificarSucesor", {&cambioS}); }), comun::ErrSinRegistroActual);
+
+    // Inside a save session the whole save goes.
+    Declaracion d = declaracionCompleta(2);
+    d[0](0) = Variant(clave);
+    const Cargada antes = cargar(Variant(clave));
+    llamar("IniciarGuardado", {});
+    guardar(d);
+    EXPECT_EQ(numeroError([&] { llamar("ModificarParticipe", {&cambio}); }), comun::ErrSinRegistroActual);
+    llamar("DeshacerGuardado", {});
+    EXPECT_EQ(cargar(Variant(clave)).arreglos, antes.arreglos);
+    EXPECT_EQ(contar("TParticipes"), 0);
+    EXPECT_EQ(contar("TSucesores"), 0);
+}
+
 // ---- The by-name surface -----------------------------------------------------------
 
 TEST_F(DeclaracionesSvrTest, CadaMiembroResponde)
@@ -701,7 +835,8 @@ TEST_F(DeclaracionesSvrTest, CadaMiembroResponde)
         {"EliminarParticipes", 1}, {"EliminarDeclaracion", 1}, {"AñadirParticipe", 1},
         {"AÑADIRPARTICIPE", 1},    {"ModificarParticipe", 1}, {"EliminarParicipe", 1},
         {"AñadirSucesor", 1},      {"ModificarSucesor", 1},   {"EliminarSucesor", 1},
-        {"cargarSucesores", 1},
+        {"cargarSucesores", 1},    {"IniciarGuardado", 0},    {"ConfirmarGuardado", 0},
+        {"DeshacerGuardado", 0},
     };
     for (const auto &m : miembros) {
         std::vector<Variant> valores(static_cast<std::size_t>(m.argumentos) + 1);

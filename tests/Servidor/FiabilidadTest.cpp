@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -158,40 +159,194 @@ std::function<std::string(const ColumnaDeclaracion &)> todoA(const std::string &
 
 } // namespace
 
+namespace {
+
+// ---- A whole save, as the program makes it ----
+
+// How many participants and successors version k of a declaration has.
+int participesDeVersion(int k) { return 1 + k % 3; }
+int sucesoresDeVersion(int k) { return k % 3; }
+
+// The k of a version text "v<round>.<k>"; 0 for the first version "v0".
+int numeroDeVersion(const std::string &v)
+{
+    const auto punto = v.find('.');
+    return punto == std::string::npos ? 0 : std::stoi(v.substr(punto + 1));
+}
+
+Variant filaParticipe(int32_t cspa, int32_t csde, const std::string &nombre)
+{
+    Variant f = Variant::arreglo(0, 20, 0, 1);
+    for (int c = 0; c <= 19; ++c)
+        f(c, 1) = Variant(std::string());
+    for (int c : {6, 11, 12, 13, 15})
+        f(c, 1) = Variant(int32_t(0));
+    f(0, 1) = Variant(cspa);
+    f(1, 1) = Variant(csde);
+    f(2, 1) = Variant(nombre);
+    f(3, 1) = Variant(nombre);
+    return f;
+}
+
+Variant filaSucesor(int32_t cssu, int32_t csde, const std::string &nombre)
+{
+    Variant f = Variant::arreglo(0, 5, 0, 0);
+    f(0, 0) = Variant(cssu);
+    f(1, 0) = Variant(csde);
+    f(2, 0) = Variant(nombre);
+    f(3, 0) = Variant(nombre);
+    f(4, 0) = Variant(int32_t(100));
+    f(5, 0) = Variant(0.0);
+    return f;
+}
+
+// Saves version v (number k) of the declaration of key clave (0 for a new
+// one) with its participants and successors, in the program's order: the
+// declaration's row, the participants (the first stored one rewritten, the
+// others deleted, new ones added), the successors (the first stored one
+// rewritten, new ones added, then the stored ones read back and those no
+// longer wanted deleted), all inside one save session.  Returns the key.
+int32_t guardarCompleta(const std::string &ruta, int32_t clave, const std::string &v)
+{
+    const int k = numeroDeVersion(v);
+    std::vector<int32_t> participes, sucesores;
+    if (clave != 0) {
+        Declaracion l;
+        Variant csde(clave), filas, numParti(int16_t(0)), filasSucesores;
+        servidor(ruta)->llamar("CargarDeclaracion", {&csde, &l[0], &l[1], &l[2], &l[3], &l[4], &l[5], &l[6],
+                                                     &filas, &numParti, &l[7], &filasSucesores});
+        for (int f = 0; f < numParti.aEntero(); ++f)
+            participes.push_back(filas(0, f).aLargo());
+        if (filasSucesores.esArreglo())
+            for (int f = 0; f <= filasSucesores.superior(2); ++f)
+                sucesores.push_back(filasSucesores(0, f).aLargo());
+    }
+    servidor(ruta)->llamar("IniciarGuardado", {});
+    clave = guardar(ruta, declaracion(clave, [&](const ColumnaDeclaracion &) { return v; }));
+    int escritos = 0;
+    for (std::size_t i = 0; i < participes.size(); ++i) {
+        if (i == 0) {
+            Variant f = filaParticipe(participes[i], clave, v);
+            servidor(ruta)->llamar("ModificarParticipe", {&f});
+            ++escritos;
+        } else {
+            Variant cspa(participes[i]);
+            servidor(ruta)->llamar("EliminarParticipes", {&cspa});
+        }
+    }
+    for (; escritos < participesDeVersion(k); ++escritos) {
+        Variant f = filaParticipe(0, clave, v);
+        servidor(ruta)->llamar("AñadirParticipe", {&f});
+    }
+    std::vector<int32_t> enMemoria;
+    if (!sucesores.empty() && sucesoresDeVersion(k) > 0) {
+        Variant f = filaSucesor(sucesores[0], clave, v);
+        servidor(ruta)->llamar("ModificarSucesor", {&f});
+        enMemoria.push_back(sucesores[0]);
+    }
+    while (static_cast<int>(enMemoria.size()) < sucesoresDeVersion(k)) {
+        Variant f = filaSucesor(0, clave, v);
+        enMemoria.push_back(servidor(ruta)->llamar("AñadirSucesor", {&f}).aLargo());
+    }
+    Variant csde(clave);
+    const Variant guardados = servidor(ruta)->llamar("cargarSucesores", {&csde});
+    if (guardados.esArreglo())
+        for (int f = 0; f <= guardados.superior(2); ++f) {
+            Variant cssu(guardados(0, f).aLargo());
+            if (std::find(enMemoria.begin(), enMemoria.end(), cssu.aLargo()) == enMemoria.end())
+                servidor(ruta)->llamar("EliminarSucesor", {&cssu});
+        }
+    servidor(ruta)->llamar("ConfirmarGuardado", {});
+    return clave;
+}
+
+// Why a stored declaration is not wholly one version across its tables;
+// empty when it is.
+std::string mezclaDeVersiones(const std::string &ruta, int32_t clave)
+{
+    const std::set<std::string> enFila = textos(cargar(ruta, clave));
+    if (enFila.size() != 1)
+        return "its row holds " + std::to_string(enFila.size()) + " versions";
+    const std::string v = *enFila.begin();
+    const int k = numeroDeVersion(v);
+    BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura);
+    const std::pair<const char *, int> tablas[] = {{"TParticipes", participesDeVersion(k)},
+                                                   {"TSucesores", sucesoresDeVersion(k)}};
+    for (const auto &[tabla, esperadas] : tablas) {
+        int n = 0;
+        for (auto q = bd.consultar(std::string("SELECT NOMBRE FROM ") + tabla + " WHERE CSDE = ?", {Variant(clave)});
+             !q.eof(); q.siguiente(), ++n)
+            if (q.campo(0).aTexto() != v)
+                return std::string(tabla) + " holds " + q.campo(0).aTexto() + " beside row version " + v;
+        if (n != esperadas)
+            return std::string(tabla) + " holds " + std::to_string(n) + " rows; version " + v + " has " +
+                   std::to_string(esperadas);
+    }
+    return {};
+}
+
+} // namespace
+
 TEST_F(FiabilidadTest, UnGuardadoCortadoDejaCadaDeclaracionEnteraVieja_oEnteraNueva)
 {
     constexpr int kDeclaraciones = 3;
+    constexpr int kCortes = 50;
     std::vector<int32_t> claves;
     for (int i = 0; i < kDeclaraciones; ++i)
-        claves.push_back(guardar(mod_, declaracion(0, todoA("v0"))));
+        claves.push_back(guardarCompleta(mod_, 0, "v0"));
 
     std::mt19937 azar(20240131);
-    for (int vuelta = 0; vuelta < 30; ++vuelta) {
+    int guardadasPorElHijo = 0;
+    for (int vuelta = 1; vuelta <= kCortes; ++vuelta) {
         SCOPED_TRACE("vuelta " + std::to_string(vuelta));
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
         const pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
         if (hijo == 0) {
-            // New rows and rewrites of the stored ones, every text of a
-            // save carrying the same version.
+            // New declarations and rewrites of the stored ones, every text
+            // of a save carrying the same version; each save reported done
+            // to the parent once confirmed.
+            close(pipefd[0]);
             for (int k = 1;; ++k) {
                 const std::string v = "v" + std::to_string(vuelta) + "." + std::to_string(k);
-                guardar(mod_, declaracion(k % 4 == 0 ? 0 : claves[k % kDeclaraciones], todoA(v)));
+                guardarCompleta(mod_, k % 4 == 0 ? 0 : claves[static_cast<std::size_t>(k % kDeclaraciones)], v);
+                (void)!write(pipefd[1], "x", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + azar() % 60));
+        close(pipefd[1]);
+        // A whole save takes a good part of this: the kill falls at any
+        // point of the first saves of the round.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + azar() % 400));
         kill(hijo, SIGKILL);
         const int estado = esperarHijo(hijo);
         ASSERT_TRUE(WIFSIGNALED(estado)) << "the child stopped by itself";
+        char buf[256];
+        int hechas = 0;
+        for (ssize_t n; (n = read(pipefd[0], buf, sizeof buf)) > 0;)
+            hechas += static_cast<int>(n);
+        close(pipefd[0]);
+        guardadasPorElHijo += hechas;
 
         ASSERT_EQ(integridad(mod_), "ok");
         BaseDatos bd = BaseDatos::abrir(mod_, comun::ModoApertura::SoloLectura);
         std::vector<int32_t> todas;
         for (auto q = bd.consultar("SELECT CSDE FROM TDeclaraciones"); !q.eof(); q.siguiente())
             todas.push_back(q.campo(0).aLargo());
+        // Every save reported done is there: the stored versions of this
+        // round reach the number of saves the child confirmed.
+        int ultimaGuardada = 0;
+        for (auto q = bd.consultar("SELECT DNI FROM TDeclaraciones"); !q.eof(); q.siguiente()) {
+            const std::string v = q.campo(0).aTexto();
+            if (v.rfind("v" + std::to_string(vuelta) + ".", 0) == 0)
+                ultimaGuardada = std::max(ultimaGuardada, numeroDeVersion(v));
+        }
         bd.cerrar();
+        EXPECT_GE(ultimaGuardada, hechas) << "a save reported done was lost";
         for (int32_t clave : todas)
-            EXPECT_EQ(textos(cargar(mod_, clave)).size(), 1u) << "declaration " << clave << " is half written";
+            EXPECT_EQ(mezclaDeVersiones(mod_, clave), "") << "declaration " << clave << " is half saved";
     }
+    EXPECT_GT(guardadasPorElHijo, 0) << "the kills must fall among saves, not all before the first";
 }
 
 TEST_F(FiabilidadTest, DosProcesosGuardandoALaVezNoPierdenNada)

@@ -538,10 +538,15 @@ TEST_F(Almacen, ParticipesInsertadosLeidosModificadosYBorrados)
         EXPECT_EQ(b(3, 2), Variant("TRES"));
     }
 
-    // Rewrite by key; a key nobody has changes nothing.
+    // Rewrite by key; a key nobody has (deleted by another copy of the
+    // program) fails the call, which then writes none of its rows.
     Variant cambio = Variant::arreglo(0, 20, 0, 2);
     ponerFila(cambio, 1, participe(k1 + 1, csde, "22222222B", "DOS BIS", Variant(40.0)));
     ponerFila(cambio, 2, participe(k3 + 50, csde, "NADIE", "NADIE", Variant(1.0)));
+    EXPECT_EQ(numeroError([&] { participes.ModificarParticipe(cambio, ruta_); }), comun::ErrSinRegistroActual);
+    EXPECT_EQ(columna("SELECT nombre FROM TParticipes ORDER BY CSPA"),
+              (std::vector<Variant>{Variant("UNO"), Variant("DOS"), Variant("TRES")}));
+    ponerFila(cambio, 2, participe(k3, csde, "33333333C", "TRES", Variant(54.17)));
     EXPECT_EQ(participes.ModificarParticipe(cambio, ruta_), 0);
     EXPECT_EQ(columna("SELECT nombre FROM TParticipes ORDER BY CSPA"),
               (std::vector<Variant>{Variant("UNO"), Variant("DOS BIS"), Variant("TRES")}));
@@ -661,10 +666,15 @@ TEST_F(Almacen, SucesoresEnCentesimasRedondeadas)
         EXPECT_EQ(s(0, 3), Variant(k3));
     }
 
-    EXPECT_EQ(suc.ModificarSucesor(sucesores({{k1, csde, "11111111A", "UNO BIS", 2500.4f, 50.5},
-                                              {k3 + 10, csde, "NADIE", "NADIE", 1, 1}}),
-                                   ruta_),
-              0);
+    // A key nobody has fails the call, which then writes none of its rows.
+    EXPECT_EQ(numeroError([&] {
+                  suc.ModificarSucesor(sucesores({{k1, csde, "11111111A", "UNO BIS", 2500.4f, 50.5},
+                                                  {k3 + 10, csde, "NADIE", "NADIE", 1, 1}}),
+                                       ruta_);
+              }),
+              comun::ErrSinRegistroActual);
+    EXPECT_EQ(columna("SELECT NOMBRE FROM TSucesores WHERE CSSU = ?", {k1}).at(0), Variant("UNO"));
+    EXPECT_EQ(suc.ModificarSucesor(sucesores({{k1, csde, "11111111A", "UNO BIS", 2500.4f, 50.5}}), ruta_), 0);
     EXPECT_EQ(columna("SELECT NOMBRE FROM TSucesores WHERE CSSU = ?", {k1}).at(0), Variant("UNO BIS"));
     EXPECT_EQ(columna("SELECT PORCENPART FROM TSucesores WHERE CSSU = ?", {k1}).at(0), Variant(int32_t(2500)));
     EXPECT_EQ(columna("SELECT CUOTA FROM TSucesores WHERE CSSU = ?", {k1}).at(0), Variant(51.0));

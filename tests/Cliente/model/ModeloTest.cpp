@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using comun::Variant;
@@ -284,9 +286,16 @@ TEST_F(Modelo, Apartado2ProvinciaYMunicipioAlCargar)
     EXPECT_EQ(ap.Act.NombreMunicipio, "");
     EXPECT_EQ(ap.Soc.CodigoProvincia, 0);
     EXPECT_EQ(ap.Soc.NombreMunicipio, "T32");
-    EXPECT_EQ(ap.Not.CodigoPostal, 0) << "a code of three digits loads as none";
+    // A stored code of three digits names no province, but is kept: the
+    // next save must not overwrite it.
+    EXPECT_EQ(ap.Not.CodigoPostal, 999);
     EXPECT_EQ(ap.Not.CodigoProvincia, 0);
+    EXPECT_EQ(ap.Not.NombreProvincia, "");
     EXPECT_EQ(ap.Not.NombreMunicipio, "T44");
+    Variant salida = vacio(cApartado2::Ranuras);
+    gApartado2().ObtenerDatos(salida);
+    EXPECT_EQ(salida(42), Variant(int32_t(999)));
+    EXPECT_EQ(salida(44), Variant("T44"));
 }
 
 TEST_F(Modelo, Apartado2NombreDeMunicipioAlGuardar)
@@ -689,6 +698,134 @@ TEST_F(ModeloServidor, GuardarYCargarDevuelveCadaMiembro)
     EXPECT_EQ(static_cast<const DatosApartado2 &>(gApartado2()), ap2);
     EXPECT_EQ(static_cast<const DatosApartado3 &>(gApartado3()), ap3);
     EXPECT_EQ(static_cast<const DatosAnexoII &>(gAnexoII()), anexoII);
+}
+
+// Every member of sections 4 to 7 as text, in a fixed order, so that a
+// member lost or swapped on the way through the store shows by name.
+std::vector<std::pair<std::string, QString>> miembrosApartados4a7()
+{
+    const cApartado4 &a4 = gApartado4();
+    const cApartado6 &a6 = gApartado6();
+    const cApartado7 &a7 = gApartado7();
+    std::vector<std::pair<std::string, QString>> m = {
+        {"IRPFOBJET", a4.IRPFOBJET},     {"IRPFDIRECT", a4.IRPFDIRECT},   {"IVACAJA", a4.IVACAJA},
+        {"IVACUOADU", a4.IVACUOADU},     {"Llevanza", a4.Llevanza},       {"Expfac", a4.Expfac},
+        {"Renreg", a4.Renreg},           {"IVAAGRIC", a4.IVAAGRIC},       {"IVASIMPLIF", a4.IVASIMPLIF},
+        {"IVAEXPORT", a4.IVAEXPORT},     {"IVAEXPORTINTRA", a4.IVAEXPORTINTRA},
+        {"IVAAGENCIAS", a4.IVAAGENCIAS}, {"IVABIENES", a4.IVABIENES},     {"IVASOCIO", a4.IVASOCIO},
+        {"NIF4", a4.NIF},                {"NOMBRE4", a4.NOMBRE},          {"SONF", a4.SONF},
+        {"DESCRIPCIONCAUSA", a6.DESCRIPCIONCAUSA}, {"CAUSA", QString::number(a6.CAUSA)},
+        {"FechaInscripcion", QString::number(a6.FechaInscripcion)}, {"FECHACESE", QString::number(a6.FECHACESE())},
+        {"Agric7", a7.Agric},            {"Exentos", a7.Exentos},         {"NoEmpresarios", a7.NoEmpresarios},
+        {"MasLimEuros", a7.MasLimEuros}, {"TributDestino", a7.TributDestino}, {"SPDLimite", a7.SPDLimite},
+        {"SPD", a7.SPD},                 {"SPDFecha", QString::number(a7.SPDFecha)},
+        {"DVBienesIIEE", a7.DVBienesIIEE}, {"DVBSupLim", a7.DVBSupLim},   {"DV", a7.DV},
+        {"DVSSupLim", a7.DVSSupLim},     {"DVSDR", a7.DVSDR},             {"DVSFecha", QString::number(a7.DVSFecha)},
+    };
+    for (int i = 0; i < DatosApartado5::NumeroRespuestas; ++i)
+        m.emplace_back("respuesta5 " + std::to_string(i), gApartado5().*DatosApartado5::Respuestas[i]);
+    for (std::size_t i = 0; i < a7.LimSupPais.size(); ++i) {
+        m.emplace_back("LimSupPais " + std::to_string(i), a7.LimSupPais[i]);
+        m.emplace_back("DestRevocPais " + std::to_string(i), a7.DestRevocPais[i]);
+    }
+    return m;
+}
+
+TEST_F(ModeloServidor, Apartados4a7IdaYVueltaPorElServidor)
+{
+    cDatosGenerales &g = gDatosGenerales();
+    g.CargarDatos(arregloGenerales("         ", "EL MISMO"), 0);
+    // Every answer at one of its letters, texts at their full width with
+    // letters of two bytes, numbers at their largest.
+    cApartado4 &a4 = gApartado4();
+    a4.IRPFOBJET = "E";
+    a4.IRPFDIRECT = "R";
+    a4.IVACAJA = "O";
+    a4.IVACUOADU = "E";
+    a4.Llevanza = "R";
+    a4.Expfac = "O";
+    a4.Renreg = "R";
+    a4.IVAAGRIC = "A";
+    a4.IVASIMPLIF = "E";
+    a4.IVAEXPORT = "B";
+    a4.IVAEXPORTINTRA = "A";
+    a4.IVAAGENCIAS = "R";
+    a4.IVABIENES = "O";
+    a4.IVASOCIO = "S";
+    a4.NIF = "Ñ1234567Z";
+    a4.NOMBRE = "ÑÁÉÍÓÚÜÇ ÑÁÉÍÓÚÜÇ ÑÁÉÍÓÚÜÇ ÑÁÉÍÓÚÜÇ ÑÑÑÑ";
+    a4.SONF = "O";
+    a4.Lleno = true;
+    ASSERT_EQ(a4.NOMBRE.texto().size(), 40);
+    for (int i = 0; i < DatosApartado5::NumeroRespuestas; ++i)
+        gApartado5().*DatosApartado5::Respuestas[i] = i % 2 ? "S" : "N";
+    gApartado5().APARTADO5LLENO = true;
+    cApartado6 &a6 = gApartado6();
+    a6.DESCRIPCIONCAUSA = "ÑÁÉÍÓÚÜÇ ÑÁÉÍÓÚÜÇ ÑÑ";
+    a6.CAUSA = INT16_MAX;
+    a6.FechaInscripcion = 99991231;
+    a6.setFECHACESE(99991231);
+    a6.Lleno = true;
+    cApartado7 &a7 = gApartado7();
+    for (std::size_t i = 0; i < a7.LimSupPais.size(); ++i) {
+        a7.LimSupPais[i] = i % 2 ? "S" : "N";
+        a7.DestRevocPais[i] = i % 3 ? "D" : "R";
+    }
+    a7.Agric = "S";
+    a7.Exentos = "S";
+    a7.NoEmpresarios = "S";
+    a7.MasLimEuros = "N";
+    a7.TributDestino = "R";
+    a7.SPDLimite = "S";
+    a7.SPD = "D";
+    a7.SPDFecha = 99991231;
+    a7.DVBienesIIEE = "S";
+    a7.DVBSupLim = "N";
+    a7.DV = "R";
+    a7.DVSSupLim = "S";
+    a7.DVSDR = "D";
+    a7.DVSFecha = INT32_MAX;
+    a7.Lleno = true;
+    gDeclaraciones().MarcarApartados();
+    const auto enviados = miembrosApartados4a7();
+
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    const int32_t clave = gDeclaraciones().GuardarDeclaracion();
+    ASSERT_GT(clave, 0);
+    gDeclaraciones().InicializarDeclaracion();
+    ASSERT_NE(miembrosApartados4a7(), enviados) << "the reset must change the members";
+    gDeclaraciones().csde = clave;
+    gDeclaraciones().CargarDeclaracion();
+
+    EXPECT_EQ(gDatosGenerales().TextoMarcas().mid(2, 4), "XXXX");
+    EXPECT_TRUE(gApartado4().Lleno);
+    EXPECT_TRUE(gApartado5().APARTADO5LLENO);
+    EXPECT_TRUE(gApartado6().Lleno);
+    EXPECT_TRUE(gApartado7().Lleno);
+    const auto recibidos = miembrosApartados4a7();
+    ASSERT_EQ(recibidos.size(), enviados.size());
+    for (std::size_t i = 0; i < enviados.size(); ++i)
+        EXPECT_EQ(recibidos[i].second.toStdString(), enviados[i].second.toStdString()) << enviados[i].first;
+}
+
+TEST_F(ModeloServidor, CodigoPostalCortoSeConservaAlGuardarDeNuevo)
+{
+    rellenarDeclaracion();
+    gApartado2().Not.CodigoPostal = 999;
+    gApartado2().Not.NombreMunicipio = "LEJOS";
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    const int32_t clave = gDeclaraciones().GuardarDeclaracion();
+    for (int vez = 0; vez < 2; ++vez) {
+        gDeclaraciones().InicializarDeclaracion();
+        gDeclaraciones().csde = clave;
+        gDeclaraciones().CargarDeclaracion();
+        EXPECT_EQ(gApartado2().Not.CodigoPostal, 999) << "load " << vez;
+        EXPECT_EQ(gApartado2().Not.NombreProvincia, "");
+        EXPECT_EQ(gApartado2().Not.NombreMunicipio, "LEJOS");
+        EXPECT_EQ(gDeclaraciones().GuardarDeclaracion(), clave);
+    }
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -343,7 +345,7 @@ public:
     Variant llamar(std::string_view miembro, std::vector<Variant *> a) override
     {
         const std::string m(miembro);
-        const Variant &primero = *a.at(0);
+        const Variant &primero = a.empty() ? vacio_ : *a[0];
         if (m == "AñadirParticipe" || m == "ModificarParticipe")
             llamadas_.push_back({m, primero(0, 1).aLargo(), recortado(primero(2, 1).aTexto())});
         else if (m == "AñadirSucesor" || m == "ModificarSucesor")
@@ -365,6 +367,7 @@ private:
     }
     std::unique_ptr<comun::Objeto> real_;
     std::vector<Llamada> &llamadas_;
+    const Variant vacio_;
 };
 
 class ParticipesServidor : public Participes {
@@ -489,16 +492,20 @@ TEST_F(ParticipesServidor, CadaModoDeParticipeSuEscritura)
         {"11111111H", "P1 CAMBIADO"}, {"33333333P", "P3"}, {"44444444A", "P4"}, {"66666666Q", "P6"}};
     EXPECT_EQ(participesGuardados(clave), esperados);
 
-    // What was written now carries its stored key: a second save rewrites it.
-    EXPECT_NE(col[3]->cspa, 0);
-    EXPECT_EQ(col[3]->TablaAuxiliar().cspa, col[3]->cspa) << "a Cancel must not bring key 0 back";
-    EXPECT_EQ(col[5]->Modo, "C");
+    // The store gives the keys: the participants inserted keep key 0 in
+    // memory, and the declaration read again from the store has them all.
+    EXPECT_EQ(col[3]->cspa, 0);
+    EXPECT_EQ(col[5]->cspa, 0);
+    abrir(clave, "C");
+    ASSERT_EQ(ColParticipes().size(), 4u);
+    for (const auto &p : ColParticipes())
+        EXPECT_NE(p->cspa, 0) << p->DNI.texto().toStdString();
+    for (const auto &p : ColParticipes())
+        p->Modo = "C";
     guardar();
-    ASSERT_GE(llamadas.size(), 3u);
-    EXPECT_EQ(std::vector<Llamada>(llamadas.begin(), llamadas.begin() + 3),
-              (std::vector<Llamada>{{"ModificarParticipe", claveP1, "11111111H"},
-                                    {"ModificarParticipe", col[3]->cspa, "44444444A"},
-                                    {"ModificarParticipe", col[5]->cspa, "66666666Q"}}));
+    ASSERT_GE(llamadas.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(llamadas[i].miembro, "ModificarParticipe") << llamadas[i];
     EXPECT_EQ(participesGuardados(clave), esperados) << "the second save stores nothing twice";
 }
 
@@ -567,11 +574,49 @@ TEST_F(ParticipesServidor, CopiaGuardaFilasNuevasYDejaLasDelOriginal)
     EXPECT_EQ(sucesoresGuardados(copia).size(), 2u);
 }
 
-TEST_F(ParticipesServidor, FalloAMitadSeInformaYElReintentoNoDuplica)
+// What a failed save must have left in memory: everything as before it.
+struct Memoria {
+    int32_t csde;
+    QString modo;
+    std::vector<std::tuple<int32_t, int32_t, QString, int32_t, int32_t>> participes;   // keys, mode, snapshot keys
+    std::vector<std::pair<int32_t, int32_t>> sucesores;
+    std::vector<int32_t> sucesoresOrg;
+    QString marcas;
+
+    static Memoria Tomar()
+    {
+        Memoria m{gDeclaraciones().csde, gDeclaraciones().Modo, {}, {}, {}, gDatosGenerales().TextoMarcas()};
+        for (const auto &p : ColParticipes())
+            m.participes.emplace_back(p->cspa, p->csde, p->Modo, p->TablaAuxiliar().cspa, p->TablaAuxiliar().csde);
+        for (const auto &s : ColSucesores())
+            m.sucesores.emplace_back(s->cssu, s->csde);
+        for (const auto &s : ColSucesoresOrg())
+            m.sucesoresOrg.push_back(s.cssu);
+        return m;
+    }
+    bool operator==(const Memoria &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Memoria &m)
+{
+    os << "csde " << m.csde << " " << m.modo.toStdString() << " marks '" << m.marcas.toStdString() << "' P";
+    for (const auto &[a, b, modo, c, d] : m.participes)
+        os << " (" << a << "," << b << "," << modo.toStdString() << "," << c << "," << d << ")";
+    os << " S";
+    for (const auto &[a, b] : m.sucesores)
+        os << " (" << a << "," << b << ")";
+    return os;
+}
+
+TEST_F(ParticipesServidor, FalloAMitadNoGrabaNadaYElReintentoGrabaUnaVez)
 {
     auto declaraciones = [this] {
         auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
         return bd.consultar("SELECT COUNT(*) FROM TDeclaraciones").campo(0).aLargo();
+    };
+    auto participesTodos = [this] {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        return bd.consultar("SELECT COUNT(*) FROM TParticipes").campo(0).aLargo();
     };
     const int32_t antes = declaraciones();
     gDeclaraciones().csde = 0;
@@ -579,22 +624,28 @@ TEST_F(ParticipesServidor, FalloAMitadSeInformaYElReintentoNoDuplica)
     ColParticipes() = {nuevoParticipe("11111111H", "P1", "A"), nuevoParticipe("22222222J", "P2", "C")};
     gDeclaraciones().NumParti = 2;
     ColSucesores() = {nuevoSucesor(0, "A", "SUCESOR A", 10, 100)};
+    gAnexoIII().CopiarTablaOrg();
+    gAnexoIII().Lleno = true;
+    const Memoria memoria = Memoria::Tomar();
     {
-        // The successors cannot be written: the save stops after the participants.
+        // The successors cannot be written: the save fails after the
+        // declaration and its participants were written.
         auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
         bd.ejecutar("ALTER TABLE TSucesores RENAME TO TSucesoresFuera");
     }
     llamadas.clear();
     EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
-    for (const Mensaje &m : mensajes.mensajes)
-        if (m.texto.startsWith(QString::number(comun::ErrMiembro) + " "))
-            GTEST_SKIP() << "the data server lacks a member yet: " << m.texto.toStdString();
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
     EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Critico);
-    const int32_t clave = gDeclaraciones().csde;
-    ASSERT_GT(clave, 0);
-    EXPECT_EQ(participesGuardados(clave).size(), 2u);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(QString::fromUtf8(
+        "La declaración no se ha grabado: no se ha guardado nada y la declaración está como antes de pulsar "
+        "Aceptar.")))
+        << mensajes.mensajes[0].texto.toStdString();
+    ASSERT_GE(llamadas.size(), 2u) << "the participants were written before the failure";
+    EXPECT_EQ(declaraciones(), antes) << "nothing of the save is stored";
+    EXPECT_EQ(participesTodos(), 0);
+    EXPECT_EQ(Memoria::Tomar(), memoria) << "the declaration in memory is as before";
 
     {
         auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
@@ -603,11 +654,89 @@ TEST_F(ParticipesServidor, FalloAMitadSeInformaYElReintentoNoDuplica)
     mensajes.limpiar();
     guardar();
     EXPECT_TRUE(mensajes.mensajes.empty());
-    EXPECT_EQ(gDeclaraciones().csde, clave) << "the same declaration row";
+    const int32_t clave = gDeclaraciones().csde;
+    ASSERT_GT(clave, 0);
     EXPECT_EQ(participesGuardados(clave),
               (std::map<std::string, std::string>{{"11111111H", "P1"}, {"22222222J", "P2"}}));
+    EXPECT_EQ(participesTodos(), 2) << "the retry stores each participant once";
     EXPECT_EQ(sucesoresGuardados(clave), (std::map<std::string, std::string>{{"A", "1000"}}));
     EXPECT_EQ(declaraciones(), antes + 1);
+}
+
+TEST_F(ParticipesServidor, OtraCopiaBorraUnParticipeYElGuardadoFallaEntero)
+{
+    const int32_t clave = declaracionGuardada();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto participesAntes = participesGuardados(clave);
+    const auto sucesoresAntes = sucesoresGuardados(clave);
+    abrir(clave, "C");
+    const QString nombreAntes = gDatosGenerales().NOMBRE;
+    ColeccionParticipes &col = ColParticipes();
+    ASSERT_EQ(col.size(), 3u);
+    col[0]->Modo = "C";
+    col[0]->NOMBRE = "P1 CAMBIADO";
+    col[1]->Modo = "E";
+    col.push_back(nuevoParticipe("44444444A", "P4", "A"));
+    ColSucesores()[0]->NOMBRE = "A CAMBIADO";
+    ColSucesores().push_back(nuevoSucesor(0, "B", "SUCESOR B", 20, 200));
+    gDatosGenerales().NOMBRE = "OTRO NOMBRE";
+    const Memoria memoria = Memoria::Tomar();
+
+    // The other copy of the program deletes the participant being edited here.
+    {
+        auto otra = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        otra.ejecutar("DELETE FROM TParticipes WHERE CSPA = ?", {Variant(col[0]->cspa)});
+    }
+    auto sinElBorrado = participesAntes;
+    sinElBorrado.erase("11111111H");
+
+    EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::number(comun::ErrSinRegistroActual)))
+        << mensajes.mensajes[0].texto.toStdString();
+    EXPECT_EQ(participesGuardados(clave), sinElBorrado) << "nothing else of the save is stored";
+    EXPECT_EQ(sucesoresGuardados(clave), sucesoresAntes);
+    {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        EXPECT_EQ(bd.consultar("SELECT NOMBRE FROM TDeclaraciones WHERE CSDE = ?", {Variant(clave)})
+                      .campo(0)
+                      .aTexto(),
+                  nombreAntes.toStdString());
+    }
+    EXPECT_EQ(Memoria::Tomar(), memoria);
+}
+
+TEST_F(ParticipesServidor, BlancosAlPrincipioYUnAlmacenGrandeNoEstorban)
+{
+    // More than 32,767 participants of another declaration with the same
+    // tax id and name as the one saved here, written in one go.
+    {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        comun::Transaccion t(bd);
+        for (int i = 0; i < 32800; ++i)
+            bd.ejecutar("INSERT INTO TParticipes (CSDE, DNI, NOMBRE) VALUES (999999, '33333333P', 'P3')");
+        t.confirmar();
+    }
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    ColParticipes() = {nuevoParticipe(" 1111111H", "  P1", "A"), nuevoParticipe("  222222J", " P2", "C"),
+                       nuevoParticipe("33333333P", "P3", "A")};
+    gDeclaraciones().NumParti = 3;
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t clave = gDeclaraciones().csde;
+    auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+    std::vector<std::pair<std::string, std::string>> guardadas;
+    for (auto c = bd.consultar("SELECT DNI, NOMBRE FROM TParticipes WHERE CSDE = ? ORDER BY CSPA", {Variant(clave)});
+         !c.eof(); c.siguiente())
+        guardadas.emplace_back(c.campo(0).aTexto(), c.campo(1).aTexto());
+    const std::vector<std::pair<std::string, std::string>> esperadas = {
+        {" 1111111H", "  P1" + std::string(26, ' ')},
+        {"  222222J", " P2" + std::string(27, ' ')},
+        {"33333333P", "P3" + std::string(28, ' ')}};
+    EXPECT_EQ(guardadas, esperadas) << "each stored once, its leading blanks kept";
+    EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TParticipes").campo(0).aLargo(), 32803);
 }
 
 } // namespace
