@@ -164,7 +164,7 @@ TEST(TablaTextos, CadaTextoTieneComoMuchoUnaTeclaDeAcceso)
     // the user is shown underlined ("&&" is a plain ampersand).
     int revisados = 0;
     for (int base : {0, Euskera}) {
-        for (int n = base + 1; n <= base + 929; ++n) {
+        for (int n = base + 1; n < base + Euskera; ++n) {
             if (!TablaTextos::Existe(n))
                 continue;
             ++revisados;
