@@ -424,3 +424,8 @@ void MDITavrin::RestaurarCopia()
 {
     Ejecutar([this] { MODGENERAL::RestaurarCopiaSeguridad(this); });
 }
+
+std::span<const CaptionControl> MDITavrin::TablaCaptions()
+{
+    return Captions;
+}
