@@ -110,6 +110,13 @@ QWidget *CrearMiembro(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *pa
     return w;
 }
 
+// A control the page reaches only through its caption table (most labels).
+template <class P, class W>
+QWidget *CrearSuelto(P &, QWidget *padre)
+{
+    return Nuevo<W>(padre);
+}
+
 template <auto M, std::size_t I>
 QWidget *CrearElemento(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
 {
@@ -164,4 +171,8 @@ QString NombreElemento(const char *nombre, std::size_t indice);
 // The name and creator of a member of the page aliased as `Esta` in the
 // page's source file.
 #define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<&Esta::miembro>
+// A member whose control has a name that is no C++ name ("Pestaña").
+#define KIT_CONTROL_NOMBRE(nombre, miembro) nombre, &kit::detalle::CrearMiembro<&Esta::miembro>
+// A control without a member, of the type given.
+#define KIT_SUELTO(Tipo, nombre) nombre, &kit::detalle::CrearSuelto<Esta, Tipo>
 #define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<&Esta::miembro, indice>

@@ -96,6 +96,15 @@ void CargarMunicipio(const QString &sql, Variant &r) { llamarConsulta("CargarMun
 void ObtenerCausaCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerCausaCese", sql, r); }
 void ObtenerEpigrafe(const QString &sql, Variant &r) { llamarConsulta("ObtenerEpigrafe", sql, r); }
 void ObtenerMotivoCambio(const QString &sql, Variant &r) { llamarConsulta("ObtenerMotivoCambio", sql, r); }
+Variant MotivosCambio()
+{
+    Variant motivos;
+    ObtenerMotivoCambio(TextoIdioma(QStringLiteral("Select MOTIVOCAS From TMotivoCambio ORDER BY CODIGO"),
+                                    QStringLiteral("Select MOTIVOEUS From TMotivoCambio ORDER BY CODIGO")),
+                        motivos);
+    return motivos;
+}
+
 void ObtenerDescriCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerDescriCese", sql, r); }
 void ObtenerFormaJuridica(const QString &sql, Variant &r) { llamarConsulta("ObtenerFormaJuridica", sql, r); }
 

@@ -29,6 +29,9 @@ void ObtenerCausaCese(const QString &sql, comun::Variant &resultado);
 // is found.
 void ObtenerEpigrafe(const QString &sql, comun::Variant &resultado);
 void ObtenerMotivoCambio(const QString &sql, comun::Variant &resultado);
+// The reasons of a change of tax id or name in the user's language, by
+// their code: (0 To n-1) of "code text" entries.
+comun::Variant MotivosCambio();
 void ObtenerDescriCese(const QString &sql, comun::Variant &resultado);
 // (0 To 2, 0 To n-1): the first three fields of each row.
 void ObtenerFormaJuridica(const QString &sql, comun::Variant &resultado);
