@@ -1,5 +1,7 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmApartado4.h"
+#include "FrmApartado4_2015.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
 #include "RegistroPaginas.h"
@@ -8,6 +10,10 @@ void RegistrarPaginas()
 {
     RegistroPaginas::Registrar(QString::fromLatin1(FrmDatGen::Nombre),
                                [](QWidget *padre) { return new FrmDatGen(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4_2015::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4_2015(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });

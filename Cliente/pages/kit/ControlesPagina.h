@@ -102,16 +102,18 @@ W *Nuevo(QWidget *padre)
     return w;
 }
 
-template <auto M>
-QWidget *CrearMiembro(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+// P is the page of the table: the member may belong to a base class of it
+// shared by several pages.
+template <class P, auto M>
+QWidget *CrearMiembro(P &pagina, QWidget *padre)
 {
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
     pagina.*M = w;
     return w;
 }
 
-template <auto M, std::size_t I>
-QWidget *CrearElemento(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+template <class P, auto M, std::size_t I>
+QWidget *CrearElemento(P &pagina, QWidget *padre)
 {
     static_assert(I < Miembro<decltype(M)>::Elementos, "element beyond the array");
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
@@ -163,5 +165,5 @@ QString NombreElemento(const char *nombre, std::size_t indice);
 
 // The name and creator of a member of the page aliased as `Esta` in the
 // page's source file.
-#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<&Esta::miembro>
-#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<&Esta::miembro, indice>
+#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<Esta, &Esta::miembro>
+#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<Esta, &Esta::miembro, indice>
