@@ -90,17 +90,20 @@ void PaginaApartado4::Cargar(std::span<const Fila> filas, std::span<const char *
     gApartado4().MODIFAPARTADO4 = false;
     Conectar();
 
-    QWidget *anterior = nullptr;
+    // The first control of the order comes right after the page in the
+    // focus chain: the page opens with the focus on it.
+    // (Qt links only widgets that take the focus, the page for that moment.)
+    const Qt::FocusPolicy politica = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *anterior = this;
     for (const char *nombre : ordenTab) {
         auto *w = findChild<QWidget *>(QString::fromLatin1(nombre));
         if (w == nullptr)
             continue;
-        if (anterior != nullptr)
-            setTabOrder(anterior, w);
-        else
-            primero_ = w;
+        setTabOrder(anterior, w);
         anterior = w;
     }
+    setFocusPolicy(politica);
 }
 
 void PaginaApartado4::CrearFilas(std::span<const Fila> filas)
@@ -182,10 +185,6 @@ void PaginaApartado4::Conectar()
 void PaginaApartado4::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
-    if (primero_ != nullptr) {
-        primero_->setFocus(Qt::OtherFocusReason);
-        primero_ = nullptr;
-    }
     MODGENERAL::DeshabilitarMenus();
     PicSiguiente->setEnabled(cmdSiguiente->isEnabled());
 }

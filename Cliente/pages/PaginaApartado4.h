@@ -3,7 +3,6 @@
 #include "ControlesPagina.h"
 #include "cApartado4.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -134,8 +133,6 @@ private:
     void Descargar();
 
     const char *nombre_;
-    // The first control of the tab order, which has the focus on opening.
-    QPointer<QWidget> primero_;
     std::vector<FilaViva> filas_;
     // A tax id refused on leaving its box: the page cannot be left forward
     // or back until it is corrected.
