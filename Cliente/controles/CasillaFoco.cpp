@@ -82,22 +82,24 @@ bool CasillaFoco::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+// The caption follows the focus whatever moved it: a message box that takes
+// the focus and gives it back, or gives it to another control, must not
+// leave the marker behind.  Only the page's handlers keep out of focus moves
+// to and from other windows and popups.
 void CasillaFoco::focusInEvent(QFocusEvent *evento)
 {
     QCheckBox::focusInEvent(evento);
-    if (CajaTexto::esFocoAjeno(evento->reason()))
-        return;
     if (numeroMarcador_ != 0)
         setText(TextoIdioma(numeroMarcador_));
-    emit focoRecibido();
+    if (!CajaTexto::esFocoAjeno(evento->reason()))
+        emit focoRecibido();
 }
 
 void CasillaFoco::focusOutEvent(QFocusEvent *evento)
 {
     QCheckBox::focusOutEvent(evento);
-    if (CajaTexto::esFocoAjeno(evento->reason()))
-        return;
     if (numeroMarcador_ != 0)
         setText(textoReposo());
-    emit focoPerdido();
+    if (!CajaTexto::esFocoAjeno(evento->reason()))
+        emit focoPerdido();
 }

@@ -1,7 +1,18 @@
 #include "ServicioMensajesQt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWidget>
+
+namespace {
+
+// Texts of the table for the buttons of a box.
+constexpr int TxtAceptar = 346;
+constexpr int TxtCancelar = 14;
+constexpr int TxtSi = 137;
+constexpr int TxtNo = 138;
+
+} // namespace
 
 QMessageBox::Icon ServicioMensajesQt::icono(IconoMensaje icono)
 {
@@ -69,11 +80,41 @@ RespuestaMensaje ServicioMensajesQt::respuesta(int boton)
     }
 }
 
+QString ServicioMensajesQt::textoBoton(QMessageBox::StandardButton boton)
+{
+    switch (boton) {
+    case QMessageBox::Ok:
+        return TextoIdioma(TxtAceptar);
+    case QMessageBox::Cancel:
+        return TextoIdioma(TxtCancelar);
+    case QMessageBox::Yes:
+        return TextoIdioma(TxtSi);
+    case QMessageBox::No:
+        return TextoIdioma(TxtNo);
+    case QMessageBox::Retry:
+        // The text table has no caption of its own for it.
+        return DesplazamientoIdioma() == 0 ? QStringLiteral("&Reintentar") : QStringLiteral("&Saiatu berriro");
+    default:
+        return {};
+    }
+}
+
+void ServicioMensajesQt::traducirBotones(QMessageBox &caja)
+{
+    const auto botones = caja.buttons();
+    for (QAbstractButton *b : botones) {
+        const QString texto = textoBoton(caja.standardButton(b));
+        if (!texto.isEmpty())
+            b->setText(texto);
+    }
+}
+
 RespuestaMensaje ServicioMensajesQt::mostrar(const Mensaje &mensaje)
 {
     QMessageBox caja(icono(mensaje.icono), mensaje.titulo, mensaje.texto, botones(mensaje.botones),
                      QApplication::activeWindow());
     caja.setDefaultButton(botonPorDefecto(mensaje.botones));
+    traducirBotones(caja);
     return respuesta(caja.exec());
 }
 

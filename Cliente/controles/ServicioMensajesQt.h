@@ -17,4 +17,10 @@ public:
     static QMessageBox::StandardButtons botones(BotonesMensaje botones);
     static QMessageBox::StandardButton botonPorDefecto(BotonesMensaje botones);
     static RespuestaMensaje respuesta(int boton);
+    // The caption of a button in the user's language: the program's own
+    // words, never the toolkit's English ones.
+    static QString textoBoton(QMessageBox::StandardButton boton);
+    // Gives every standard button of a box its caption in the user's
+    // language (for any message box the program opens).
+    static void traducirBotones(QMessageBox &caja);
 };

@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -273,9 +272,12 @@ void FrmDatGen::SalirOtraFecha(CajaFecha *caja)
     const int32_t d = fecha.StringToLong(texto);
     if (saliendo_ || d == campo->leer())
         return;
-    // A text whose leading number is 0 (the empty mask) removes the date.
-    const QString digitosIniciales = texto.section(QRegularExpression(QStringLiteral("[^0-9]")), 0, 0);
-    if (digitosIniciales.toLongLong() != 0) {
+    // Only the emptied box (the bare mask) removes the date.  A date typed in
+    // part ("00/00/2024", "0_/__/____") is refused like any other invalid
+    // date: stored, it would pass for no date at all or for an invalid one,
+    // and the member keeps the date it had.
+    const bool vacia = caja->estaVacia();
+    if (!vacia) {
         const cMDITavrin &estado = gMDITavrin();
         QString mensaje;
         if (!fecha.EsFecha(texto))
@@ -289,7 +291,7 @@ void FrmDatGen::SalirOtraFecha(CajaFecha *caja)
             return;
         }
     }
-    campo->escribir(d < 0 ? 0 : d);
+    campo->escribir(vacia ? 0 : d);
     gEstado().DeclaracionModificada = true;
     if (caja->objectName() == QLatin1String("mskFechaModificacion"))
         LimpiarCamposSegunFecha();

@@ -1,10 +1,18 @@
 #include "ProcedimientosPagina.h"
 
+#include "CajaNum.h"
 #include "Colores.h"
+#include "FormatoNumero.h"
+#include "ListaSeleccion.h"
+#include "MarcoPagina.h"
+#include "cApartado3.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+
+#include <cmath>
 
 namespace MODGENERAL {
 
@@ -18,6 +26,20 @@ void Pintar(QLineEdit *control, int bgr)
     QPalette paleta = control->palette();
     paleta.setColor(QPalette::Base, ColorDesdeBGR(bgr));
     control->setPalette(paleta);
+}
+
+QString Texto(const comun::Variant &valor)
+{
+    return QString::fromStdString(valor.aTexto());
+}
+
+// Blanks only, as the stored texts are padded.
+bool EnBlanco(const QString &texto)
+{
+    for (QChar c : texto)
+        if (c != u' ')
+            return false;
+    return true;
 }
 
 } // namespace
@@ -58,13 +80,109 @@ void SeleccionarComboPorCodigo(const QString &codigo, QComboBox *lista)
     lista->setCurrentIndex(indice);
 }
 
-void LlenarComboMotivoCambio(QComboBox *lista, const comun::Variant &elementos)
+void AnadirElementosCombo(QComboBox *lista, const comun::Variant &elementos)
 {
-    lista->clear();
     if (!elementos.esArreglo())
         return;
     for (int i = elementos.inferior(); i <= elementos.superior(); ++i)
-        lista->addItem(QString::fromStdString(elementos(i).aTexto()));
+        lista->addItem(Texto(elementos(i)));
+}
+
+void LlenarCombo(QComboBox *lista, const comun::Variant &elementos)
+{
+    lista->clear();
+    AnadirElementosCombo(lista, elementos);
+}
+
+void LlenarComboMotivoCambio(QComboBox *lista, const comun::Variant &elementos)
+{
+    LlenarCombo(lista, elementos);
+}
+
+void LlenarComboCausaCese(QComboBox *lista, const comun::Variant &elementos)
+{
+    LlenarCombo(lista, elementos);
+}
+
+void LlenarComboFormaJuridica(QComboBox *lista, const comun::Variant &formas)
+{
+    constexpr int ColumnaDescripcion = 2;
+    lista->clear();
+    if (!formas.esArreglo() || formas.dimensiones() != 2)
+        return;
+    const int primera = formas.inferior(2);
+    const int ultima = formas.superior(2);
+    if (ultima < primera)
+        return;
+    // The form with the highest code ("other forms") leads the list.
+    lista->addItem(Texto(formas(ColumnaDescripcion, ultima)));
+    for (int fila = primera; fila < ultima; ++fila)
+        lista->addItem(Texto(formas(ColumnaDescripcion, fila)));
+    const cApartado3 &a3 = gApartado3();
+    if (a3.CodigoFormaJuridica == cApartado3::OtraFormaJuridica && !a3.DescripcionFormaJuridica.isEmpty())
+        lista->addItem(a3.DescripcionFormaJuridica);
+}
+
+void CargarListView(ListaSeleccion *lista, const comun::Variant &filas)
+{
+    if (!filas.esArreglo() || filas.dimensiones() != 2)
+        return;
+    const int columna = filas.inferior(1);
+    for (int fila = filas.inferior(2); fila <= filas.superior(2); ++fila)
+        lista->anadir(Texto(filas(columna, fila)), Texto(filas(columna + 1, fila)));
+}
+
+QString BuscarEnListView(const ListaSeleccion *lista, const QString &codigo)
+{
+    const int indice = lista->buscarClave(ListaSeleccion::ClaveDeCodigo(codigo));
+    return indice < 0 ? QString() : lista->texto(indice);
+}
+
+void FormatearCajaNumCon(CajaNum *caja, QString &valor, const QString &formato)
+{
+    const std::optional<double> leido = EnBlanco(valor) ? std::nullopt : LeerNumero(valor);
+    double numero = leido.value_or(0.0);
+    if (!leido)
+        valor = QStringLiteral("0");
+    else if (!formato.contains(u'.')) {
+        numero = std::floor(numero);
+        valor = QString::number(numero, 'f', 0);
+    }
+    const QString formateado = FormatearNumero(numero, formato);
+    caja->fijarOldValue(formateado);
+    // While the user edits the box it shows the number plainly.
+    caja->setText(caja->hasFocus() ? CajaNum::textoPlano(formateado) : formateado);
+}
+
+void FormatearCajaNum(CajaNum *caja, QString &valor)
+{
+    FormatearCajaNumCon(caja, valor, caja->formato());
+}
+
+void MarcarSiNo(const QString &respuesta, QAbstractButton *si, QAbstractButton *no, const QString &codigoSi,
+                const QString &codigoNo)
+{
+    const bool porDefecto = codigoSi.trimmed().isEmpty();
+    const QString codigoSiUsado = porDefecto ? QStringLiteral("S") : codigoSi;
+    const QString codigoNoUsado = porDefecto ? QStringLiteral("N") : codigoNo;
+    if (si != nullptr)
+        FijarMarca(si, false);
+    if (no != nullptr)
+        FijarMarca(no, false);
+    if (respuesta == codigoSiUsado) {
+        if (si != nullptr)
+            FijarMarca(si, true);
+    }
+    else if (no != nullptr && respuesta == codigoNoUsado)
+        FijarMarca(no, true);
+}
+
+comun::Variant VacioACero(const comun::Variant &valor)
+{
+    // A Null is no text: it is passed on as it is.
+    if (valor.esNulo() || valor.esArreglo())
+        return valor;
+    return EnBlanco(Texto(valor)) ? comun::Variant(int16_t{0}) : valor;
 }
 
 } // namespace MODGENERAL

@@ -85,14 +85,32 @@ private:
 
 } // namespace
 
+namespace {
+constexpr char PasoComprobarBDVersion[] = "ComprobarBDVersion";
+}
+
+QString DescripcionParaUsuario(const QString &descripcion)
+{
+    const QLatin1String paso(PasoComprobarBDVersion);
+    QString texto = descripcion;
+    while (texto.endsWith(u'\n') || texto.endsWith(u'\r'))
+        texto.chop(1);
+    if (texto.startsWith(paso) && texto.size() > paso.size() && texto.at(paso.size()) != u'\n')
+        texto.insert(paso.size(), u'\n');
+    return texto;
+}
+
 bool ComprobarBDVersion()
 {
+    // Bringing a large store up to date takes a while: the wait pointer
+    // shows the program is working, and goes however the upgrade ends.
+    const Ocupado ocupado;
     try {
         auto traspaso = CrearServidor("cTraspaso", "mdbmod", gEstado().RutaBDMod);
         traspaso->asignar("mdbPath", comun::Variant(gEstado().RutaTablas.toStdString()));
         return traspaso->llamar("Traspaso", {}).aBooleano();
     } catch (const comun::Error &e) {
-        throw comun::Error(e.numero(), e.fuente(), "ComprobarBDVersion" + e.descripcion() + "\r\n");
+        throw comun::Error(e.numero(), e.fuente(), PasoComprobarBDVersion + e.descripcion() + "\r\n");
     }
 }
 
@@ -129,7 +147,7 @@ bool Main(const QString &carpetaPrograma)
             return false;
         InicializarAplicacion();
     } catch (const comun::Error &e) {
-        AvisarFalloArranque(QString::fromStdString(e.descripcion()));
+        AvisarFalloArranque(DescripcionParaUsuario(QString::fromStdString(e.descripcion())));
         return false;
     }
     frmInicio inicio;

@@ -17,4 +17,10 @@ void InicializarAplicacion();
 // Start-up up to the main window; false (after a message) when the program
 // cannot start.
 bool Main(const QString &carpetaPrograma);
+
+// The description of an error as the user reads it: a start-up step that
+// passes an error on puts its name in front of the message with nothing
+// between ("ComprobarBDVersionEl archivo..."); shown, the name stands on a
+// line of its own.  Trailing line breaks are dropped.
+QString DescripcionParaUsuario(const QString &descripcion);
 } // namespace MODGENERAL

@@ -109,6 +109,7 @@ MDITavrin::MDITavrin(QWidget *padre) : QMainWindow(padre)
     fondo_ = new FondoPaginas(area_);
     area_->addWidget(fondo_);
     setCentralWidget(area_);
+    connect(area_, &QStackedWidget::currentChanged, this, &MDITavrin::ActualizarTitulo);
 
     CrearBarra();
     CrearMenus();
@@ -238,6 +239,18 @@ void MDITavrin::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
     fondo_->FijarTitulo(TextoIdioma(641));
+    ActualizarTitulo();
+}
+
+void MDITavrin::ActualizarTitulo()
+{
+    // A page fills the window as a maximised child window does, so its
+    // caption (what the page is for: opening or deleting a declaration...)
+    // joins the program's name in the title bar.
+    QString titulo = TextoIdioma(641);
+    if (const QWidget *pagina = PaginaActual(); pagina != nullptr && !pagina->windowTitle().isEmpty())
+        titulo += QStringLiteral(" - [") + pagina->windowTitle() + u']';
+    setWindowTitle(titulo);
 }
 
 void MDITavrin::DescargarTodosLosFormularios(const QString &nombre)
@@ -283,6 +296,10 @@ QWidget *MDITavrin::MostrarPagina(const QString &nombre)
     // exists and FormularioAnterior still names the window left before.
     QWidget *pagina = RegistroPaginas::Crear(nombre, area_);
     pagina->setAttribute(Qt::WA_DeleteOnClose);
+    connect(pagina, &QWidget::windowTitleChanged, this, [this, pagina] {
+        if (PaginaActual() == pagina)
+            ActualizarTitulo();
+    });
     area_->addWidget(pagina);
     area_->setCurrentWidget(pagina);
     if (QWidget *primero = pagina->nextInFocusChain(); primero != nullptr && pagina->isAncestorOf(primero))
@@ -330,7 +347,7 @@ void MDITavrin::PrimeraActivacion()
     if (!primeraActivacion_)
         return;
     primeraActivacion_ = false;
-    setWindowTitle(TextoIdioma(641));
+    ActualizarTitulo();
     Ejecutar([] {
         if (gActOnline().ActOnline < 0)
             MostrarFrmIdioma();

@@ -66,6 +66,8 @@ private:
     // Runs a command; a failure is reported and ends the command only.
     void Ejecutar(const std::function<void()> &comando);
     void AvisarModificacionesPendientes();
+    // The program's name, followed by the caption of the page on show.
+    void ActualizarTitulo();
 
     QToolBar *barra_ = nullptr;
     QStackedWidget *area_ = nullptr;

@@ -219,7 +219,8 @@ void InformarError(const std::exception &error)
     if (const auto *e = dynamic_cast<const comun::Error *>(&error))
         texto = QStringLiteral("%1 (%2)\n%3")
                     .arg(e->numero())
-                    .arg(QString::fromStdString(e->fuente()), QString::fromStdString(e->descripcion()));
+                    .arg(QString::fromStdString(e->fuente()),
+                         DescripcionParaUsuario(QString::fromStdString(e->descripcion())));
     else
         texto = QString::fromUtf8(error.what());
     MostrarMensajeTexto(texto, 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);

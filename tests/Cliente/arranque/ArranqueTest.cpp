@@ -1,6 +1,7 @@
 #include "Arranque.h"
 #include "CarpetaTemporal.h"
 #include "EstadoPrograma.h"
+#include "Error.h"
 #include "GrabadorMensajes.h"
 #include "Mensajes.h"
 #include "ModGeneral.h"
@@ -9,9 +10,14 @@
 #include "frmInicio.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -154,4 +160,86 @@ TEST_F(ArranqueTest, StoredBasqueGivesTheBasqueOffset)
     ASSERT_TRUE(arrancar());
     EXPECT_EQ(gMDITavrin().IDI(), QStringLiteral("E"));
     EXPECT_EQ(DesplazamientoIdioma(), 10000);
+}
+
+namespace {
+
+// Notes the pointer each time the data server opens a database file: the
+// one SQLite library of the process calls it for every new connection.
+std::vector<bool> &punterosAlAbrir()
+{
+    static std::vector<bool> p;
+    return p;
+}
+
+int alAbrirConexion(sqlite3 *, char **, const sqlite3_api_routines *)
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    punterosAlAbrir().push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+TEST_F(ArranqueTest, TheUpgradeShowsTheWaitPointerAndPutsItBack)
+{
+    copiarTablas();
+    MODGENERAL::EstablecerRutasBD(QString::fromStdString(programa_.string()));
+    // A store of an older layout, so that the upgrade has work to do.
+    sqlite3 *db = nullptr;
+    sqlite3_open((tablas_ / "DTavrinMod.mdb").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    punterosAlAbrir().clear();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&alAbrirConexion));
+    bool termina = true;
+    EXPECT_NO_THROW(termina = MODGENERAL::ComprobarBDVersion());
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&alAbrirConexion));
+
+    EXPECT_FALSE(termina);
+    ASSERT_FALSE(punterosAlAbrir().empty());
+    for (bool espera : punterosAlAbrir())
+        EXPECT_TRUE(espera);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ArranqueTest, UpgradeFailureNamesTheStepOnALineOfItsOwn)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    fs::remove(mod);
+    escribirBytes(mod, std::string(4096, 'x'));
+
+    // The error passed on keeps the step's name right before the message.
+    MODGENERAL::EstablecerRutasBD(QString::fromStdString(programa_.string()));
+    try {
+        MODGENERAL::ComprobarBDVersion();
+        ADD_FAILURE() << "a file that is no store must not be upgraded";
+    } catch (const comun::Error &e) {
+        const std::string d = e.descripcion();
+        EXPECT_EQ(d.rfind("ComprobarBDVersionEl archivo \"", 0), 0u) << d;
+        EXPECT_EQ(d.substr(d.size() - 2), "\r\n");
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait pointer goes with the failure too";
+
+    // Shown to the user, the name and the message stand on separate lines.
+    mensajes_.limpiar();
+    EXPECT_FALSE(arrancar());
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    const QStringList lineas = mensajes_.mensajes[0].texto.split(u'\n');
+    const qsizetype paso = lineas.indexOf(QStringLiteral("ComprobarBDVersion"));
+    ASSERT_GE(paso, 0) << mensajes_.mensajes[0].texto.toStdString();
+    ASSERT_LT(paso + 1, lineas.size());
+    EXPECT_TRUE(lineas[paso + 1].startsWith(QStringLiteral("El archivo \""))) << lineas[paso + 1].toStdString();
+    EXPECT_FALSE(mensajes_.mensajes[0].texto.contains(u'\r'));
+}
+
+TEST(DescripcionParaUsuarioTest, StepNameOnItsOwnLine)
+{
+    EXPECT_EQ(MODGENERAL::DescripcionParaUsuario(QStringLiteral("ComprobarBDVersionEl archivo no vale.\r\n")),
+              QStringLiteral("ComprobarBDVersion\nEl archivo no vale."));
+    EXPECT_EQ(MODGENERAL::DescripcionParaUsuario(QStringLiteral("ComprobarBDVersion\nYa separado")),
+              QStringLiteral("ComprobarBDVersion\nYa separado"));
+    EXPECT_EQ(MODGENERAL::DescripcionParaUsuario(QStringLiteral("Otro fallo")), QStringLiteral("Otro fallo"));
 }

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -29,6 +30,10 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -680,6 +685,8 @@ TEST(CasillaFoco, MarcadorConElFocoYLeyendaEnReposo)
         enviarFoco(c.casilla, QEvent::FocusIn);
         EXPECT_EQ(c.casilla->text(), c.conFoco);
         enviarFoco(c.casilla, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        EXPECT_EQ(c.casilla->text(), c.enReposo) << "the caption rests while another window has the focus";
+        enviarFoco(c.casilla, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         EXPECT_EQ(c.casilla->text(), c.conFoco);
         enviarFoco(c.casilla, QEvent::FocusOut);
         EXPECT_EQ(c.casilla->text(), c.enReposo);
@@ -692,6 +699,63 @@ TEST(CasillaFoco, MarcadorConElFocoYLeyendaEnReposo)
     enviarFoco(&etiquetada, QEvent::FocusOut);
     EXPECT_EQ(etiquetada.text(), "         BAI");
     FijarDesplazamientoIdioma(0);
+}
+
+// A confirmation box opened from the box takes the focus; when it closes the
+// focus comes back to the box, or the page sends it elsewhere.  The marker
+// stands exactly on the box that has the focus, and the page's handlers hear
+// nothing of the box's own window losing and regaining the focus.
+TEST(CasillaFoco, MarcadorTrasUnDialogoQueTomaYDevuelveElFoco)
+{
+    FijarDesplazamientoIdioma(0);
+    for (const bool focoAOtra : {false, true}) {
+        SCOPED_TRACE(focoAOtra ? "focus sent to another box" : "focus given back");
+        QWidget ventana;
+        auto *capa = new QVBoxLayout(&ventana);
+        auto *casilla = new CasillaFoco(QStringLiteral("(57)"));
+        casilla->fijarMarcador(213);
+        auto *otra = new CajaTexto;
+        capa->addWidget(casilla);
+        capa->addWidget(otra);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        casilla->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(casilla->text(), " ==>");
+
+        QSignalSpy recibido(casilla, &CasillaFoco::focoRecibido);
+        QSignalSpy perdido(casilla, &CasillaFoco::focoPerdido);
+        // A box with a button, as a message box is: it takes the focus.
+        QDialog dialogo(&ventana);
+        auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), &dialogo);
+        aceptar->setFocusPolicy(Qt::StrongFocus);
+        QString mientras;
+        QTimer::singleShot(0, &dialogo, [&] {
+            // The window system activates the box as it opens.
+            QApplication::setActiveWindow(&dialogo);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+            EXPECT_EQ(QApplication::focusWidget(), aceptar);
+            mientras = casilla->text();
+            if (focoAOtra)
+                otra->setFocus(Qt::OtherFocusReason);
+            dialogo.accept();
+        });
+        dialogo.exec();
+        QApplication::setActiveWindow(&ventana);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+        QApplication::processEvents();
+
+        EXPECT_EQ(mientras, "(57)");
+        if (focoAOtra) {
+            EXPECT_EQ(QApplication::focusWidget(), otra);
+            EXPECT_EQ(casilla->text(), "(57)");
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), casilla);
+            EXPECT_EQ(casilla->text(), " ==>");
+        }
+        EXPECT_EQ(recibido.count(), 0);
+        EXPECT_EQ(perdido.count(), 0);
+    }
 }
 
 TEST(CasillaFoco, LeyendaALaIzquierdaSinEspejoYPulsableEntera)
@@ -735,6 +799,56 @@ TEST(ServicioMensajesQt, IconosBotonesYRespuestas)
     EXPECT_EQ(r, RespuestaMensaje::No);
     EXPECT_EQ(titulo, "Declaraciones");
     EXPECT_EQ(texto, "¿Desea eliminar la declaración?");
+}
+
+TEST(ServicioMensajesQt, BotonesEnElIdiomaDelUsuario)
+{
+    struct Caso {
+        int desplazamiento;
+        BotonesMensaje botones;
+        std::vector<std::pair<QMessageBox::StandardButton, const char *>> esperados;
+    };
+    const Caso casos[] = {
+        {0, BotonesMensaje::Aceptar, {{QMessageBox::Ok, "&Aceptar"}}},
+        {0, BotonesMensaje::AceptarCancelar, {{QMessageBox::Ok, "&Aceptar"}, {QMessageBox::Cancel, "&Cancelar"}}},
+        {0, BotonesMensaje::SiNo, {{QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}}},
+        {0, BotonesMensaje::SiNoCancelar,
+         {{QMessageBox::Yes, "Sí"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "&Cancelar"}}},
+        {0, BotonesMensaje::ReintentarCancelar,
+         {{QMessageBox::Retry, "&Reintentar"}, {QMessageBox::Cancel, "&Cancelar"}}},
+        {10000, BotonesMensaje::Aceptar, {{QMessageBox::Ok, "&Ados"}}},
+        {10000, BotonesMensaje::AceptarCancelar, {{QMessageBox::Ok, "&Ados"}, {QMessageBox::Cancel, "&Utzi"}}},
+        {10000, BotonesMensaje::SiNo, {{QMessageBox::Yes, "Bai"}, {QMessageBox::No, "Ez"}}},
+        {10000, BotonesMensaje::SiNoCancelar,
+         {{QMessageBox::Yes, "Bai"}, {QMessageBox::No, "Ez"}, {QMessageBox::Cancel, "&Utzi"}}},
+        {10000, BotonesMensaje::ReintentarCancelar,
+         {{QMessageBox::Retry, "&Saiatu berriro"}, {QMessageBox::Cancel, "&Utzi"}}},
+    };
+    ServicioMensajesQt servicio;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.desplazamiento) + " " + std::to_string(int(c.botones)));
+        FijarDesplazamientoIdioma(c.desplazamiento);
+        QStringList vistos;
+        std::vector<std::pair<QMessageBox::StandardButton, QString>> textos;
+        QTimer::singleShot(0, [&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            for (QAbstractButton *b : caja->buttons()) {
+                textos.emplace_back(caja->standardButton(b), b->text());
+                vistos << b->text();
+            }
+            caja->button(c.esperados.front().first)->click();
+        });
+        servicio.mostrar({0, 0, "Texto", "Titulo", IconoMensaje::Informacion, c.botones});
+        ASSERT_EQ(textos.size(), c.esperados.size()) << vistos.join(u',').toStdString();
+        for (const auto &[boton, texto] : c.esperados) {
+            const auto hallado = std::find_if(textos.begin(), textos.end(),
+                                              [boton](const auto &t) { return t.first == boton; });
+            ASSERT_NE(hallado, textos.end()) << texto;
+            EXPECT_EQ(hallado->second, QString::fromUtf8(texto));
+        }
+    }
+    FijarDesplazamientoIdioma(0);
 }
 
 TEST(ServicioMensajesQt, PedirFocoBuscaElControlPorNombre)

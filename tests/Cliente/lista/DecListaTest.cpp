@@ -10,6 +10,7 @@
 #include "Objeto.h"
 #include "PaginasPrograma.h"
 #include "Rejilla.h"
+#include "TablaTextos.h"
 #include "cActOnline.h"
 #include "cDatosGenerales.h"
 #include "cDecLista.h"
@@ -315,6 +316,34 @@ TEST_F(ListaTest, CommandsOpenTheGeneralPageWithTheKey)
         EXPECT_EQ(ventana_->findChild<QWidget *>(QStringLiteral("FrmDecLista")), nullptr);
         MODGENERAL::DescargarPagina(pagina);
     }
+}
+
+TEST_F(ListaTest, TheTitleSaysWhetherTheListOpensOrDeletes)
+{
+    guardarVarias(1);
+    struct Caso {
+        int desplazamiento;
+        const char *modo;
+        const char *titulo;
+    };
+    const Caso casos[] = {
+        {0, "C", "Declaración Tavrin - [ ABRIR DECLARACIÓN]"},
+        {0, "E", "Declaración Tavrin - [ ELIMINAR DECLARACIÓN]"},
+        {10000, "C", "Tavrinu Aitorpena - [ AITORPENA IREKI]"},
+        {10000, "E", "Tavrinu Aitorpena - [ AITORPENA EZABATU]"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + std::to_string(c.desplazamiento));
+        FijarDesplazamientoIdioma(c.desplazamiento);
+        QWidget *lista = abrir(c.modo);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(ventana_->windowTitle(), QString::fromUtf8(c.titulo));
+        // Back to the main window: the program's name alone.
+        QTest::mouseClick(control("CmdAnterior"), Qt::LeftButton);
+        EXPECT_EQ(ventana_->PaginaActual(), nullptr);
+        EXPECT_EQ(ventana_->windowTitle(), TablaTextos::Texto(641 + c.desplazamiento));
+    }
+    FijarDesplazamientoIdioma(0);
 }
 
 TEST_F(ListaTest, ComingBackFromADeclarationKeepsTheSelection)

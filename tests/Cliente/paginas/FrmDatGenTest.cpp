@@ -444,3 +444,54 @@ TEST_F(FrmDatGenTest, DeclarationDateOutsideItsPeriodInBothLanguages)
         pulsar("cmdCancelar");
     }
 }
+
+TEST_F(FrmDatGenTest, HalfTypedDateIsRefusedAndKeepsTheStoredDate)
+{
+    ASSERT_NE(nueva(), nullptr);
+    pulsar("chkDeclaracionInicio");
+    pulsar("chkPorDefinitivo");
+    escribir("mskFechaInscrip", QStringLiteral("15012024"));
+    ASSERT_EQ(gDatosGenerales().FechaInscripcion, 20240115);
+
+    // Typed in part, the leading number is 0 but the box is not empty.
+    for (const char *tecleado : {"00002024", "0", "00000000"}) {
+        SCOPED_TRACE(tecleado);
+        mensajes_.limpiar();
+        gEstado().DeclaracionModificada = false;
+        escribir("mskFechaInscrip", QString::fromLatin1(tecleado));
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_.mensajes[0].texto, QStringLiteral("La fecha de inscripción introducida no es una válida"));
+        EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, 465);
+        EXPECT_EQ(mensajes_.focos.value(0), "mskFechaInscrip");
+        EXPECT_EQ(gDatosGenerales().FechaInscripcion, 20240115);
+        EXPECT_FALSE(gEstado().DeclaracionModificada);
+    }
+
+    // The emptied box removes the date without a message.
+    mensajes_.limpiar();
+    auto *caja = control<CajaFecha>("mskFechaInscrip");
+    caja->setFocus(Qt::TabFocusReason);
+    caja->selectAll();
+    QTest::keyClick(caja, Qt::Key_Delete);
+    ASSERT_TRUE(caja->estaVacia()) << caja->texto().toStdString();
+    caja->clearFocus();
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(gDatosGenerales().FechaInscripcion, 0);
+    EXPECT_TRUE(gEstado().DeclaracionModificada);
+}
+
+TEST_F(FrmDatGenTest, NameOfBlanksCountsAsNoName)
+{
+    ASSERT_NE(nueva(), nullptr);
+    rellenarDeclaracion();
+    // Typed blanks reach the model as they are; the name is still missing.
+    escribir("txtNombre", QStringLiteral("     "));
+    ASSERT_EQ(gDatosGenerales().NOMBRE, QStringLiteral("     "));
+    mensajes_.limpiar();
+    pulsar("cmdAceptar");
+    ASSERT_FALSE(mensajes_.mensajes.empty());
+    EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, 536);
+    EXPECT_EQ(mensajes_.focos.value(0), "txtNombre");
+    EXPECT_NE(pagina(), nullptr);
+    EXPECT_EQ(ultimaClave(), 0);
+}

@@ -146,8 +146,9 @@ TEST(TablaTextos, TextosSeGuardanTalCual)
         {207, "¿Satisface Rendimientos procedentes del Arrendamiento de Inmuebles Urbanos sujetos "
               "a Retención o Ingreso a Cuenta?          "},
         {10010, "    Au&rrekoa"},
-        {10012, "&     &Ondorengoa"},
-        {10641, "Tavrin Aitorpena"},
+        {10012, "     &Ondorengoa"},
+        {10094, "     &Ondorengoa"},
+        {10641, "Tavrinu Aitorpena"},
         {10650, "####/##/##"},
         {10651, "yyyy/mm/dd"},
         {10670, "   &Hasiera"},
@@ -155,6 +156,23 @@ TEST(TablaTextos, TextosSeGuardanTalCual)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(TablaTextos::Texto(c.numero), QString::fromUtf8(c.texto)) << c.numero;
+}
+
+TEST(TablaTextos, CadaTextoTieneComoMuchoUnaTeclaDeAcceso)
+{
+    // A second "&" in a caption takes the access key away from the letter
+    // the user is shown underlined ("&&" is a plain ampersand).
+    int revisados = 0;
+    for (int base : {0, Euskera}) {
+        for (int n = base + 1; n <= base + 929; ++n) {
+            if (!TablaTextos::Existe(n))
+                continue;
+            ++revisados;
+            const QString texto = TablaTextos::Texto(n);
+            EXPECT_LE(QString(texto).remove(QStringLiteral("&&")).count(u'&'), 1) << n << ": " << texto.toStdString();
+        }
+    }
+    EXPECT_EQ(revisados, TablaTextos::CuantosCastellano() + TablaTextos::CuantosEuskera());
 }
 
 TEST(TablaTextos, ComillasYApostrofosInternos)
@@ -217,7 +235,7 @@ TEST_F(Captions, PoneTextosYTooltipsEnElIdiomaPedido)
         EXPECT_EQ(accion->text(), TablaTextos::Texto(646 + desplazamiento));
         EXPECT_EQ(accion->toolTip(), TablaTextos::Texto(643 + desplazamiento));
     }
-    EXPECT_EQ(boton->text(), QStringLiteral("&     &Ondorengoa"));
+    EXPECT_EQ(boton->text(), QStringLiteral("     &Ondorengoa"));
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral(" DATU OROKORRAK"));
 }
 
