@@ -2,6 +2,8 @@
 
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
+#include "FrmApartado4.h"
+#include "FrmApartado4_2015.h"
 #include "FrmDatGen.h"
 #include "FrmImOf.h"
 #include "RegistroPaginas.h"
@@ -18,6 +20,10 @@ void RegistrarPaginas()
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
         return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
     });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4_2015::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4_2015(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOf(padre); });

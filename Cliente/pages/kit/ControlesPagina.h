@@ -102,8 +102,10 @@ W *Nuevo(QWidget *padre)
     return w;
 }
 
-template <auto M>
-QWidget *CrearMiembro(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+// P is the page of the table: the member may belong to a base class of it
+// shared by several pages.
+template <class P, auto M>
+QWidget *CrearMiembro(P &pagina, QWidget *padre)
 {
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
     pagina.*M = w;
@@ -117,8 +119,8 @@ QWidget *CrearSuelto(P &, QWidget *padre)
     return Nuevo<W>(padre);
 }
 
-template <auto M, std::size_t I>
-QWidget *CrearElemento(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+template <class P, auto M, std::size_t I>
+QWidget *CrearElemento(P &pagina, QWidget *padre)
 {
     static_assert(I < Miembro<decltype(M)>::Elementos, "element beyond the array");
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
@@ -170,9 +172,9 @@ QString NombreElemento(const char *nombre, std::size_t indice);
 
 // The name and creator of a member of the page aliased as `Esta` in the
 // page's source file.
-#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<&Esta::miembro>
+#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<Esta, &Esta::miembro>
 // A member whose control has a name that is no C++ name ("Pestaña").
-#define KIT_CONTROL_NOMBRE(nombre, miembro) nombre, &kit::detalle::CrearMiembro<&Esta::miembro>
+#define KIT_CONTROL_NOMBRE(nombre, miembro) nombre, &kit::detalle::CrearMiembro<Esta, &Esta::miembro>
 // A control without a member, of the type given.
 #define KIT_SUELTO(Tipo, nombre) nombre, &kit::detalle::CrearSuelto<Esta, Tipo>
-#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<&Esta::miembro, indice>
+#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<Esta, &Esta::miembro, indice>
