@@ -472,7 +472,7 @@ TEST_F(FrmApartado5Test, FocusMovesOnAfterEveryAnswerAndEnterInThePagesOwnOrder)
         }
         QWidget *foco = QApplication::focusWidget();
         ASSERT_NE(foco, nullptr);
-        EXPECT_EQ(foco->objectName(), QString::fromLatin1(c.hasta));
+        EXPECT_EQ(foco->objectName().toStdString(), c.hasta);
         // The marker leaves with the focus.
         const bool si = c.desde % 2 == 1;
         EXPECT_EQ(desde->text(), si ? desde->textoReposo() : QString());
