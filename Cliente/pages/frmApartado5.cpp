@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace apartado5;
@@ -77,7 +78,7 @@ const CaptionControl Captions[] = {
 // the command bar, the withholdings' no boxes before their yes boxes.
 constexpr int CasillasTrasLosBotones[] = {20, 19, 18, 17, 55, 56};
 
-QWidget *Zonas(const PaginaApartado5 &pagina, Zona zona, QWidget *propia)
+QWidget *PadreDeZona(PaginaApartado5 &pagina, Zona zona)
 {
     switch (zona) {
     case Zona::ConIva:
@@ -87,7 +88,7 @@ QWidget *Zonas(const PaginaApartado5 &pagina, Zona zona, QWidget *propia)
     case Zona::Pagina:
         break;
     }
-    return propia;
+    return &pagina;
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void PaginaApartado5::CrearLineas()
         } else {
             y = &yMarco[static_cast<int>(l.zona)];
         }
-        QWidget *padre = Zonas(*this, l.zona, this);
+        QWidget *padre = PadreDeZona(*this, l.zona);
         // Within a frame the places are relative to it.
         const int dx = l.zona == Zona::Pagina ? 0 : -(XRectangulo + 15);
         auto *etiqueta = kit::CrearControl<QLabel>(padre, QString::fromLatin1(l.etiqueta),
@@ -192,7 +193,6 @@ void PaginaApartado5::CrearLineas()
         }
         *y += PasoLinea;
     }
-    altoPagina_ = yPagina;
     // Both frames stand in the same place, under the VAT question, as high
     // as the taller of them.
     const int altoMarcos = std::max(yMarco[1], yMarco[2]) + 15;
@@ -264,12 +264,9 @@ void PaginaApartado5::Anadir_captions()
     // languages.
     Label26->setText(QStringLiteral("SI"));
     Label27->setText(QStringLiteral("NO"));
-    for (QPushButton *boton : {cmdCancelar, cmdInicio, cmdAnterior, cmdSiguiente}) {
-        const QWidget *imagen = boton == cmdCancelar  ? PicCan
-                                : boton == cmdInicio ? PicInicio
-                                : boton == cmdAnterior ? PicAnterior
-                                                       : PicSiguiente;
+    const std::pair<QPushButton *, QWidget *> botones[] = {
+        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
+    for (const auto &[boton, imagen] : botones)
         DejarSitioImagen(boton, imagen);
-    }
     kit::AjustarEtiquetas(this);
 }

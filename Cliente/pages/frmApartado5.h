@@ -118,7 +118,7 @@ private:
     const char *nombre_;
     apartado5::Diseno diseno_;
     std::array<CasillaFoco *, 57> chk_{};
-    // Where the next line of each zone goes, in twips.
+    // The page's designed height in twips, known once the lines are laid out.
     int altoPagina_ = 0;
 };
 

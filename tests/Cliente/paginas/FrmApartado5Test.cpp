@@ -173,7 +173,10 @@ TEST_F(FrmApartado5Test, CaptionsOfBothLayoutsInBothLanguages)
             // A label too long for its room keeps its whole text in the tooltip.
             auto *lbl10 = control<QLabel>(QStringLiteral("lbl10"));
             EXPECT_TRUE(lbl10->text() == QString::fromUtf8(c.lbl10) || lbl10->toolTip() == QString::fromUtf8(c.lbl10));
-            EXPECT_EQ(casilla(1)->text(), "(89)");
+            // The first question holds the focus: its marker stands in for "(89)".
+            EXPECT_EQ(casilla(1)->text(), " ==>");
+            EXPECT_EQ(casilla(1)->textoReposo(), "(89)");
+            EXPECT_EQ(casilla(3)->text(), "(90)");
             EXPECT_EQ(casilla(2)->text(), "");
             EXPECT_EQ(casilla(55)->text(), "(172)");
             EXPECT_EQ(control<QLabel>(QStringLiteral("Label26"))->text(), "SI");
@@ -457,6 +460,10 @@ TEST_F(FrmApartado5Test, FocusMovesOnAfterEveryAnswerAndEnterInThePagesOwnOrder)
         ReiniciarModelo();
         gApartado5().IVA = QString::fromLatin1(c.iva);
         ASSERT_NE(abrir(VigorDe(QString::fromLatin1(c.diseno))), nullptr);
+        // The page opens with the focus on its first question.
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "chk1");
+        EXPECT_EQ(casilla(1)->text(), " ==>");
         CasillaFoco *desde = casilla(c.desde);
         desde->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(desde->hasFocus());
