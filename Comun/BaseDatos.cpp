@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -112,7 +113,7 @@ void anadirUtf8(std::string &s, char32_t cp)
     }
 }
 
-int colacionNoCase(void *, int na, const void *a, int nb, const void *b)
+int colacionEspanol(void *, int na, const void *a, int nb, const void *b)
 {
     return compararSinMayusculas(std::string_view(static_cast<const char *>(a), static_cast<size_t>(na)),
                                  std::string_view(static_cast<const char *>(b), static_cast<size_t>(nb)));
@@ -160,9 +161,34 @@ std::string inicioSentencia(std::string_view sql)
 
 std::string citarRuta(const std::string &ruta) { return "\"" + ruta + "\""; }
 
+// A save cut short leaves its journal beside the file; the next opening
+// rolls it back, which means writing the file and deleting the journal.  In
+// a folder that cannot be written that is impossible, and the engine only
+// says "disk I/O error" or "read-only".
+bool recuperacionSinEscritura(sqlite3 *db, int codigo)
+{
+    const int base = codigo & 0xFF;
+    if (base != SQLITE_IOERR && base != SQLITE_READONLY && base != SQLITE_CANTOPEN)
+        return false;
+    const char *archivo = sqlite3_db_filename(db, "main");
+    if (archivo == nullptr || *archivo == '\0')
+        return false;
+    const std::string ruta = archivo;
+    struct stat st {};
+    if (::stat((ruta + "-journal").c_str(), &st) != 0)
+        return false;
+    const auto barra = ruta.find_last_of('/');
+    const std::string carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : ruta.substr(0, barra);
+    return ::access(carpeta.c_str(), W_OK) != 0;
+}
+
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql)
 {
     const int codigo = db ? sqlite3_extended_errcode(db) : SQLITE_MISUSE;
+    if (db && recuperacionSinEscritura(db, codigo))
+        lanzar(ErrRecuperacionSinEscritura, kFuente,
+               "La última grabación quedó interrumpida y para recuperarla la carpeta de la base de datos debe "
+               "admitir escritura; no se ha perdido nada (" + std::string(sqlite3_errmsg(db)) + ").");
     std::string d = db ? sqlite3_errmsg(db) : "sin base de datos";
     if (!sql.empty())
         d += " [" + inicioSentencia(sql) + "]";
@@ -553,7 +579,15 @@ void funcionLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 void registrarFunciones(sqlite3 *db)
 {
-    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, colacionNoCase, nullptr);
+    // The program's order has a name of its own, used only in the program's
+    // statements and never in a file's schema: every SQLite tool sorts and
+    // checks the indexes of a file with the same built-in NOCASE.
+    sqlite3_create_collation_v2(db, kIntercalacionEspanol, SQLITE_UTF8, nullptr, colacionEspanol, nullptr);
+    // What a file's schema holds runs with no more than it must: a view or
+    // trigger in it may call none of the program's functions, and the
+    // schema itself cannot be written to by a statement.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     for (int argumentos : {2, 3})
         sqlite3_create_function(db, "like", argumentos, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, funcionLike,
                                 nullptr, nullptr);
@@ -793,6 +827,13 @@ detalle::Conexion &BaseDatos::conexion() const
 }
 
 sqlite3 *BaseDatos::manejador() const { return conexion().db; }
+
+void BaseDatos::nocaseComoAntes()
+{
+    sqlite3 *db = conexion().db;
+    if (sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, colacionEspanol, nullptr) != SQLITE_OK)
+        errorMotor(db, {});
+}
 
 void BaseDatos::ejecutar(std::string_view sql, const std::vector<Variant> &parametros)
 {

@@ -29,9 +29,27 @@ enum NumeroErrorBaseDatos : int {
     ErrSinRegistroActual = 3021,      // reading or moving past the last row
     ErrArchivoNoEncontrado = 3024,    // the database file does not exist
     ErrArchivoYaExiste = 3204,        // creating a database over an existing file
+    // A save cut short left its journal beside the file, and the folder
+    // cannot be written, so it cannot be rolled back: nothing is lost, the
+    // folder must be made writable.
+    ErrRecuperacionSinEscritura = 3051,
     ErrElementoNoEncontrado = 3265,   // unknown table, column or field name
     ErrArchivoNoReconocido = 3343     // empty, damaged or foreign file
 };
+
+// Name of the program's text order on its connections.  Statements sort by
+// it ("ORDER BY nombre COLLATE ESPANOL"); no index of a file is ever built in
+// it (the lookup database names it only on columns without an index, the
+// declarations database not at all), so that any other SQLite tool checks
+// and rebuilds the indexes of the program's files exactly as the program
+// does.
+inline constexpr const char *kIntercalacionEspanol = "ESPANOL";
+
+// Declarations files of a layout version (user_version) below this one were
+// written when the program's order stood under the name NOCASE: their
+// indexes on text columns are in Spanish order, not in SQLite's NOCASE,
+// until the upgrade rebuilds them.
+inline constexpr int kVersionNocaseIntegrado = 15;
 
 // Stored in every database file of the program (PRAGMA application_id), so
 // that a file of another program, or a damaged one, is never written to.
@@ -58,9 +76,8 @@ struct DefColumna {
     std::optional<std::string> predeterminado;
     bool autoincremento = false;    // INTEGER PRIMARY KEY AUTOINCREMENT
     bool clavePrimaria = false;
-    // Collation; empty means NOCASE for text columns (text is compared
-    // without regard to case, as every query of the program expects) and
-    // none for the others.
+    // Collation; empty means SQLite's built-in NOCASE for text columns (text
+    // is compared without regard to ASCII case) and none for the others.
     std::string intercalacion;
     // Declared type as read from the schema; when not empty it is written
     // back unchanged instead of the one made from tipo and tamano.
@@ -82,7 +99,8 @@ struct DefTabla {
 
 // Comparison of UTF-8 texts without regard to case, in Spanish order: Ñ after
 // N, accented vowels, Ç and Ü with their base letter (an accent only breaks a
-// tie).  The connection's NOCASE collation and the field-name look-ups use it.
+// tie).  The field-name look-ups use it, and every connection has it as the
+// collation kIntercalacionEspanol.
 int compararSinMayusculas(std::string_view a, std::string_view b);
 bool igualesSinMayusculas(std::string_view a, std::string_view b);
 // ASCII and Latin-1 letters to lower case; two texts are equal for
@@ -192,6 +210,11 @@ public:
     void ordenarColumnas(std::string_view tabla, const std::vector<std::string> &orden);
     // Moves a column before another one, or to the end when antesDe is empty.
     void moverColumnaAntesDe(std::string_view tabla, std::string_view columna, std::string_view antesDe);
+
+    // For a file written before kVersionNocaseIntegrado: NOCASE on this
+    // connection is the program's order again, the order its indexes were
+    // built in, so that they can be checked as they are.
+    void nocaseComoAntes();
 
     sqlite3 *manejador() const;
 

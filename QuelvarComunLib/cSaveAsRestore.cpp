@@ -1,6 +1,7 @@
 #include "cSaveAsRestore.h"
 
 #include "BaseDatos.h"
+#include "DisposicionDeclaraciones.h"
 #include "Enganches.h"
 #include "EnganchesInternos.h"
 #include "Error.h"
@@ -34,7 +35,7 @@ struct Texto {
 
 enum TextoId {
     TituloCopia, TituloRestaurar, CopiaHecha, CopiaFallida, Restaurada, NoSeEncuentra, NoEsDeclaraciones,
-    Danada, EsLaMisma, EnUso, RestauracionFallida,
+    Danada, EsLaMisma, EnUso, RestauracionFallida, DisposicionAjena,
 };
 
 // Each text is the start of a sentence that names the file and, where there
@@ -52,6 +53,7 @@ constexpr Texto textos[] = {
     {"La base de declaraciones está en uso o se quedó a medio escribir; cierre el programa, vuelva a abrirlo e inténtelo de nuevo: ",
      "Aitorpenen datu-basea erabiltzen ari da edo erdizka idatzita geratu zen; itxi programa, ireki berriro eta saiatu berriz: "},
     {"No se ha podido restaurar la copia ", "Ezin izan da kopia leheneratu: "},
+    {"No se restaura la copia porque ", "Ez da kopia leheneratzen, arrazoi honengatik: "},
 };
 
 constexpr Texto NadaCambiado = {". No se ha cambiado nada.", ". Ez da ezer aldatu."};
@@ -182,19 +184,38 @@ bool cSaveAsRestore::CrearRestore()
     if (fs::exists(actual + "-journal", ec) || fs::exists(actual + "-wal", ec))
         return rehusar(EnUso, actual);
 
-    // Only a sound declarations database of this program is taken.
+    // Only a sound declarations database of this program is taken, in the
+    // layout of one of its releases, with no trigger or view that would run
+    // inside the program's saves.
     std::optional<comun::BaseDatos> bd;
     std::optional<TextoId> rechazo;
+    comun::ComprobacionDisposicion disposicion;
     try {
         bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura));
+        // An older copy's text indexes are in the order they were built in;
+        // the upgrade after the restore rebuilds them.
+        if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
+            bd->nocaseComoAntes();
         comun::Consulta q = bd->consultar("PRAGMA integrity_check");
-        if (q.eof() || q.campo(0).aTexto() != "ok")
+        if (q.eof() || q.campo(0).aTexto() != "ok") {
             rechazo = Danada;
-        else if (!bd->existeTabla("TDeclaraciones"))
+        } else if (!bd->existeTabla("TDeclaraciones")) {
             rechazo = NoEsDeclaraciones;
+        } else {
+            q.cerrar();
+            disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
+            if (!disposicion.aceptable())
+                rechazo = DisposicionAjena;
+        }
     } catch (const comun::Error &e) {
         // Opened but unreadable is damage; not opened is a missing or foreign file.
         rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
+    }
+    if (rechazo == DisposicionAjena) {
+        avisar(texto(DisposicionAjena, Idioma) + comun::describirRechazo(disposicion, euskera(Idioma)) + ": " +
+                   *elegido + nada,
+               titulo, QuelvarAviso);
+        return false;
     }
     if (rechazo)
         return rehusar(*rechazo, *elegido);

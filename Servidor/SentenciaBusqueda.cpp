@@ -26,7 +26,7 @@ void anadirPrefijo(SentenciaBusqueda &s, std::string_view columna, const std::st
 }
 
 void anadirOrden(SentenciaBusqueda &s, std::string_view columna, const std::string &tipoOrden,
-                 const char *fuente)
+                 const char *fuente, bool columnaTexto)
 {
     std::string_view d = tipoOrden;
     while (!d.empty() && d.front() == ' ')
@@ -43,6 +43,10 @@ void anadirOrden(SentenciaBusqueda &s, std::string_view columna, const std::stri
                       "Orden no válido: \"" + tipoOrden + "\" (se espera ASC o DESC).");
     s.sql += " Order by ";
     s.sql += columna;
+    if (columnaTexto) {
+        s.sql += " COLLATE ";
+        s.sql += comun::kIntercalacionEspanol;
+    }
     s.sql += ' ';
     s.sql += direccion;
 }

@@ -28,9 +28,11 @@ void anadirPrefijo(SentenciaBusqueda &s, std::string_view columna, const std::st
 
 // Appends " Order by <columna> <dirección>".  The direction is "ASC" or
 // "DESC" in any letter case, or empty for the engine's default; anything
-// else is refused with error 5, as it would otherwise become SQL text.
+// else is refused with error 5, as it would otherwise become SQL text.  A
+// text column is sorted in the program's Spanish order (Ñ after N, accents
+// and case set aside), which no index of the file holds.
 void anadirOrden(SentenciaBusqueda &s, std::string_view columna, const std::string &tipoOrden,
-                 const char *fuente);
+                 const char *fuente, bool columnaTexto = false);
 
 // The number a criterion begins with: leading blanks skipped, reading
 // stopped at the first character that cannot belong to the number, 0 when

@@ -22,6 +22,16 @@ std::optional<HuellaArchivo> huellaDe(const std::string &ruta)
     return HuellaArchivo{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
+// A journal beside the file: a save in progress in another copy of the
+// program, or one cut short, whose journal must be rolled back before the
+// file is read.  Only a fresh opening does that; the file itself may look
+// unchanged meanwhile.
+bool hayDiario(const std::string &ruta)
+{
+    struct stat st {};
+    return ::stat((ruta + "-journal").c_str(), &st) == 0;
+}
+
 bool iguales(const HuellaArchivo &a, const HuellaArchivo &b)
 {
     return a.dispositivo == b.dispositivo && a.nodo == b.nodo && a.tamano == b.tamano &&
@@ -173,7 +183,7 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
     // The state seen before opening: if the file changes meanwhile, the
     // connection will not match it and is simply not used again.
     huella_ = huellaDe(ruta);
-    if (huella_) {
+    if (huella_ && !hayDiario(ruta)) {
         if (std::optional<comun::BaseDatos> bd = gReposo.tomar(ruta, *huella_)) {
             try {
                 bd->reanudar();

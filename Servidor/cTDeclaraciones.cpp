@@ -361,7 +361,8 @@ SentenciaBusqueda cTDeclaraciones::SQLBusqueda(const comun::Variant &arrayValore
         s.parametros.push_back(numeroSql(desdeFecha));
     }
     static const char *const kOrden[] = {"CSDE", "DNI", "NOMBRE", "NUMARCHIVO", "FECHADECLAR"};
-    busqueda::anadirOrden(s, kOrden[(iorder >= 1 && iorder <= 4) ? iorder : 0], TipoOrden, kFuente);
+    const int orden = (iorder >= 1 && iorder <= 4) ? iorder : 0;
+    busqueda::anadirOrden(s, kOrden[orden], TipoOrden, kFuente, orden >= 1 && orden <= 3);
     return s;
 }
 

@@ -79,7 +79,8 @@ SentenciaBusqueda busquedaSobre(std::string inicio, std::vector<comun::Variant> 
     SentenciaBusqueda s{std::move(inicio), std::move(parametros)};
     busqueda::anadirPrefijo(s, "DNI", busqueda::textoCriterio(dni));
     busqueda::anadirPrefijo(s, "NOMBRE", busqueda::textoCriterio(nombre));
-    busqueda::anadirOrden(s, iorder == 1 ? "DNI" : iorder == 2 ? "NOMBRE" : "CSPA", TipoOrden, kFuente);
+    busqueda::anadirOrden(s, iorder == 1 ? "DNI" : iorder == 2 ? "NOMBRE" : "CSPA", TipoOrden, kFuente,
+                          iorder == 1 || iorder == 2);
     return s;
 }
 

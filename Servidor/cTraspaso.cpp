@@ -2,6 +2,7 @@
 
 #include "AvisosServidor.h"
 #include "BaseDatos.h"
+#include "DisposicionDeclaraciones.h"
 
 #include <sqlite3.h>
 
@@ -31,20 +32,21 @@ constexpr const char *kGeneral = "TGENERAL";
 
 // Layout version (user_version) of a database that every upgrade below has
 // reached, raised whenever they change; the schema of a new database
-// carries it too.
-constexpr int kVersionDisposicion = 14;
+// carries it too.  From 15 on the indexes on text columns are in SQLite's
+// own NOCASE order.
+constexpr int kVersionDisposicion = 15;
+static_assert(kVersionDisposicion >= comun::kVersionNocaseIntegrado);
 
 constexpr const char *kErrorCreacion = "Se ha producido un error la creación de los campos de la tabla tDeclaraciones";
 constexpr const char *kErrorActualizacion =
     "Se ha producido un error la actualización de los campos de la tabla tDeclaraciones";
 
-// Columns the declarations table has had since the first release.
-constexpr const char *kColumnasSiempre[] = {"CSDE", "DNI", "NOMBRE", "NUMARCHIVO", "FECHADECLAR"};
-
 // The list's indexes on TDeclaraciones: name and columns.  The two it sorts
 // by most, name and date, hold every column the list shows, so that the
-// list is read from the index alone, in order, without a look-up in the
-// table for each row.
+// list is read from the index alone, without a look-up in the table for each
+// row; by date also in the index's order.  (Texts are sorted in the
+// program's Spanish order, which no index holds, so that every SQLite tool
+// sees the same indexes.)
 struct IndiceLista {
     const char *nombre;
     std::vector<std::string> columnas;
@@ -265,6 +267,21 @@ public:
         t.confirmar();
     }
 
+    // Files written while the program's order stood under the name NOCASE
+    // have their text indexes in that order; they are rebuilt in SQLite's
+    // own NOCASE, the one every tool uses, before anything reads or writes
+    // them.  No stored value changes.
+    void indicesNocase()
+    {
+        punto(14, false);
+        if (bd_.versionEsquema() >= comun::kVersionNocaseIntegrado)
+            return;
+        Transaccion t(bd_);
+        bd_.ejecutar("REINDEX NOCASE");
+        punto(14, true);
+        t.confirmar();
+    }
+
     void columnaSobrante()
     {
         punto(9, false);
@@ -364,30 +381,48 @@ private:
     bool completa_ = true;
 };
 
+// Whether every upgrade's mark is in the file: the tables the upgrades
+// create, the first column each one adds, and no column one removes.
+bool estructuraAlDia(BaseDatos &bd)
+{
+    if (!bd.existeTabla(kSucesores, Comparacion::Exacta) || !bd.existeTabla(kGeneral) ||
+        !bd.existeColumna(kGeneral, pasoVersion().grupos.front().columnas.front().nombre, Comparacion::Exacta) ||
+        bd.existeColumna(kDeclaraciones, "IVACUOADUx4", Comparacion::Exacta))
+        return false;
+    std::vector<std::string> columnas = nombresColumnas(bd, kDeclaraciones);
+    const auto tiene = [&](const char *nombre) {
+        return std::find(columnas.begin(), columnas.end(), nombre) != columnas.end();
+    };
+    for (const auto &p : pasosDeclaraciones())
+        if (!tiene(p.grupos.front().columnas.front().nombre))
+            return false;
+    return tiene(pasoSeccion7().grupos.front().columnas.front().nombre);
+}
+
 BaseDatos abrirDeclaraciones(const std::string &ruta)
 {
     // The checks of an ordinary opening, but a file of the first releases,
     // without any application id, must open too.
     BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
     const int32_t id = bd.idAplicacion();
-    // A file without the mark must have the declarations table of every
-    // release, with its keys and the list's columns, and the participants'
-    // table: another program's file that happens to have a table of that
-    // name is not upgraded into one of ours.
-    const auto primerasVersiones = [&bd] {
-        if (!bd.existeTabla("TParticipes"))
-            return false;
-        const std::vector<DefColumna> cols = bd.columnas(kDeclaraciones);
-        return std::all_of(std::begin(kColumnasSiempre), std::end(kColumnasSiempre), [&](const char *n) {
-            return std::any_of(cols.begin(), cols.end(),
-                               [&](const DefColumna &c) { return comun::igualesSinMayusculas(c.nombre, n); });
-        });
-    };
-    if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones) ||
-        (id == 0 && !primerasVersiones())) {
+    if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones)) {
         bd.cerrar();
         comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
-                      "El archivo \"" + ruta + "\" no es una base de datos de declaraciones de DTavrin.");
+                      "El archivo \"" + ruta + "\" no es una base de datos de declaraciones de DTavrin. / "
+                      "\"" + ruta + "\" fitxategia ez da DTavrin-en aitorpenen datu-base bat.");
+    }
+    // The whole layout is checked before anything is written: a file of
+    // another program with tables named like ours, or one of ours with a
+    // trigger or a view added (which would run inside the program's saves),
+    // is refused and left exactly as it was.  What an upgrade adds may be
+    // missing; that is what the upgrade is for.
+    const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
+    if (!disposicion.aceptable()) {
+        bd.cerrar();
+        comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
+                      "El archivo \"" + ruta + "\" no se ha modificado: " +
+                          comun::describirRechazo(disposicion, false) + ". / \"" + ruta +
+                          "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) + ".");
     }
     // The first row of every table: a damaged page at the top of any of
     // them stops the start here, before anything is read or written, at the
@@ -413,9 +448,11 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
 bool cTraspaso::Traspaso()
 {
     BaseDatos bd = abrirDeclaraciones(mdbmod_);
-    // A database already brought up to date says so in its header: nothing
-    // else needs reading.
-    if (bd.idAplicacion() == comun::IdAplicacion && bd.versionEsquema() >= kVersionDisposicion) {
+    // A database already brought up to date says so in its header; its
+    // structure is looked at too (a few schema look-ups), so that a file
+    // marked current but missing what an upgrade adds is still repaired.
+    if (bd.idAplicacion() == comun::IdAplicacion && bd.versionEsquema() >= kVersionDisposicion &&
+        estructuraAlDia(bd)) {
         bd.cerrar();
         return false;
     }
@@ -429,6 +466,7 @@ bool cTraspaso::Traspaso()
         t.confirmar();
     }
 
+    a.indicesNocase();
     a.sucesores();
     for (const auto &p : pasosDeclaraciones())
         a.columnas(p);
@@ -441,7 +479,7 @@ bool cTraspaso::Traspaso()
     a.indicesLista();
     // Only a run in which every upgrade is in place marks the layout as
     // current; otherwise the next start checks it all again.
-    if (a.completa() && bd.versionEsquema() != kVersionDisposicion)
+    if (a.completa() && bd.versionEsquema() < kVersionDisposicion)
         bd.fijarVersionEsquema(kVersionDisposicion);
     bd.cerrar();
     return false;

@@ -17,12 +17,19 @@ namespace svr {
 // run, and the next start tries it again.
 //
 // A file is taken for a declarations database when it holds a TDeclaraciones
-// table and carries the program's application id.  The files of the first
-// releases carry no application id: one without any id but with a
-// TDeclaraciones table is taken for one of those and gets the id as the
-// first thing the upgrade does.  Any other file (empty, damaged, of another
-// program, or one of ours without declarations, such as the lookup
-// database) is left untouched and raises comun::ErrArchivoNoReconocido.
+// table, carries the program's application id or none at all (the files of
+// the first releases carry none), and has the layout of one of the
+// program's releases: the five tables with their columns, of which only
+// what an upgrade adds may be missing, and no trigger and no view.  That is
+// checked before anything is written; a file of the first releases gets the
+// application id only once it has passed.  Any other file (empty, damaged,
+// of another program, tampered with, or one of ours without declarations,
+// such as the lookup database) is left untouched and raises
+// comun::ErrArchivoNoReconocido with a description in both languages.
+//
+// A file whose header says it is at the current layout is left alone once a
+// look at its structure confirms every upgrade's mark; if one is missing,
+// the upgrades run as for an older file.
 class cTraspaso {
 public:
     void setMdblec(const std::string &ruta) { mdblec_ = ruta; }
@@ -38,7 +45,9 @@ public:
 
     // For tests: called before each upgrade (dentro false) and inside it,
     // once its changes are made and just before they are confirmed (dentro
-    // true).  Upgrade 0 marks a file of the first releases as the program's.
+    // true).  Upgrade 0 marks a file of the first releases as the program's;
+    // 14 rebuilds the text indexes of a file written before the program's
+    // order had a name of its own.
     using PuntoControl = std::function<void(int paso, bool dentro)>;
     void fijarPuntoControl(PuntoControl punto) { punto_ = std::move(punto); }
 

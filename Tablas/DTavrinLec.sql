@@ -11,13 +11,13 @@
 -- program shows them. No description holds an apostrophe: the program puts
 -- descriptions into its look-up statements as they are.
 --
--- Text columns use NOCASE. The program installs its own NOCASE when it opens
--- a database (no regard to case, Spanish order: Ñ after N, accented letters
--- with their base letter), while standard SQLite tools use their built-in
--- one; both agree on plain ASCII text only. An index keeps its rows in the
--- order of the collation that built it, so only columns whose values are
--- ASCII (the codes) are indexed: their primary keys. Descriptions are not
--- indexed; the tables are small and are read whole.
+-- Codes use SQLite's own NOCASE (letter case of ASCII letters set aside)
+-- and are the only indexed text columns (their primary keys), so that every
+-- SQLite tool checks and rebuilds the indexes of this file as the program
+-- does. Descriptions are compared and sorted in the program's Spanish order
+-- (Ñ after N, accents and case set aside), its collation ESPANOL; they are
+-- never indexed (the tables are small and are read whole), so a tool that
+-- lacks that collation still checks the file, though it cannot sort them.
 
 -- ---------------------------------------------------------------- TGeneral
 -- One row: the range of dates the program accepts (yyyymmdd numbers) and the
@@ -41,8 +41,8 @@ INSERT INTO TGeneral (FECAPLICMIN, FECAPLICMAX, FECDECMIN, URLAct) VALUES
 DROP TABLE IF EXISTS TProvincias;
 CREATE TABLE TProvincias (
     T07_PRO_ID  INTEGER PRIMARY KEY,
-    T07_PRO_CAS TEXT COLLATE NOCASE NOT NULL,
-    T07_PRO_EUS TEXT COLLATE NOCASE NOT NULL
+    T07_PRO_CAS TEXT COLLATE ESPANOL NOT NULL,
+    T07_PRO_EUS TEXT COLLATE ESPANOL NOT NULL
 );
 INSERT INTO TProvincias (T07_PRO_ID, T07_PRO_CAS, T07_PRO_EUS) VALUES
     ( 1, 'ÁLAVA', 'ARABA'),
@@ -105,7 +105,7 @@ INSERT INTO TProvincias (T07_PRO_ID, T07_PRO_CAS, T07_PRO_EUS) VALUES
 DROP TABLE IF EXISTS TMunicipios;
 CREATE TABLE TMunicipios (
     T08_CODMUN INTEGER PRIMARY KEY CHECK (T08_CODMUN BETWEEN 1 AND 999),
-    T08_NOMMUN TEXT COLLATE NOCASE NOT NULL
+    T08_NOMMUN TEXT COLLATE ESPANOL NOT NULL
 );
 INSERT INTO TMunicipios (T08_CODMUN, T08_NOMMUN) VALUES
     (  1, 'ZUBIARTE'),
@@ -188,8 +188,8 @@ INSERT INTO TMunicipios (T08_CODMUN, T08_NOMMUN) VALUES
 DROP TABLE IF EXISTS TSiglas;
 CREATE TABLE TSiglas (
     SIGLAS_CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY CHECK (length(SIGLAS_CODIGO) = 2),
-    SIGLAS_CAS    TEXT COLLATE NOCASE NOT NULL,
-    SIGLAS_EUS    TEXT COLLATE NOCASE NOT NULL
+    SIGLAS_CAS    TEXT COLLATE ESPANOL NOT NULL,
+    SIGLAS_EUS    TEXT COLLATE ESPANOL NOT NULL
 );
 INSERT INTO TSiglas (SIGLAS_CODIGO, SIGLAS_CAS, SIGLAS_EUS) VALUES
     ('AL', 'ALAMEDA', 'ZUMARDIA'),
@@ -239,8 +239,8 @@ DROP TABLE IF EXISTS TEpigrafes_2000;
 CREATE TABLE TEpigrafes_2000 (
     EPICODEPI TEXT COLLATE NOCASE NOT NULL PRIMARY KEY
               CHECK (length(EPICODEPI) = 7 AND EPICODEPI NOT GLOB '*[^0-9]*'),
-    EPIDEPCAS TEXT COLLATE NOCASE NOT NULL,
-    EPIDEPEUS TEXT COLLATE NOCASE NOT NULL
+    EPIDEPCAS TEXT COLLATE ESPANOL NOT NULL,
+    EPIDEPEUS TEXT COLLATE ESPANOL NOT NULL
 );
 INSERT INTO TEpigrafes_2000 (EPICODEPI, EPIDEPCAS, EPIDEPEUS) VALUES
     ('1011100', 'EXPLOTACIÓN DE GANADO BOVINO DE LECHE', 'ESNE-BEHIEN ABELTZAINTZA USTIAPENA'),
@@ -604,9 +604,9 @@ INSERT INTO TEpigrafes_2000 (EPICODEPI, EPIDEPCAS, EPIDEPEUS) VALUES
 DROP TABLE IF EXISTS TFormasJuridicas;
 CREATE TABLE TFormasJuridicas (
     CODFORMA       INTEGER PRIMARY KEY CHECK (CODFORMA BETWEEN 1 AND 99),
-    LETDNI         TEXT COLLATE NOCASE NOT NULL,
-    DESCRIFORMACAS TEXT COLLATE NOCASE NOT NULL,
-    DESCRIFORMAEUS TEXT COLLATE NOCASE NOT NULL
+    LETDNI         TEXT COLLATE ESPANOL NOT NULL,
+    DESCRIFORMACAS TEXT COLLATE ESPANOL NOT NULL,
+    DESCRIFORMAEUS TEXT COLLATE ESPANOL NOT NULL
 );
 INSERT INTO TFormasJuridicas (CODFORMA, LETDNI, DESCRIFORMACAS, DESCRIFORMAEUS) VALUES
     ( 1, 'A', 'SOCIEDAD ANÓNIMA - A', 'SOZIETATE ANONIMOA - A'),
@@ -651,8 +651,8 @@ INSERT INTO TFormasJuridicas (CODFORMA, LETDNI, DESCRIFORMACAS, DESCRIFORMAEUS) 
 DROP TABLE IF EXISTS TMotivoCambio;
 CREATE TABLE TMotivoCambio (
     CODIGO    INTEGER PRIMARY KEY CHECK (CODIGO BETWEEN 0 AND 99),
-    MOTIVOCAS TEXT COLLATE NOCASE NOT NULL CHECK (substr(MOTIVOCAS, 1, 2) = printf('%02d', CODIGO)),
-    MOTIVOEUS TEXT COLLATE NOCASE NOT NULL CHECK (substr(MOTIVOEUS, 1, 2) = printf('%02d', CODIGO))
+    MOTIVOCAS TEXT COLLATE ESPANOL NOT NULL CHECK (substr(MOTIVOCAS, 1, 2) = printf('%02d', CODIGO)),
+    MOTIVOEUS TEXT COLLATE ESPANOL NOT NULL CHECK (substr(MOTIVOEUS, 1, 2) = printf('%02d', CODIGO))
 );
 INSERT INTO TMotivoCambio (CODIGO, MOTIVOCAS, MOTIVOEUS) VALUES
     ( 0, '00-No hay cambios', '00-Ez dago aldaketarik'),
@@ -670,8 +670,8 @@ INSERT INTO TMotivoCambio (CODIGO, MOTIVOCAS, MOTIVOEUS) VALUES
 DROP TABLE IF EXISTS TCausasCese;
 CREATE TABLE TCausasCese (
     CODCAUSA TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
-    CAUSACAS TEXT COLLATE NOCASE NOT NULL CHECK (length(CAUSACAS) <= 20),
-    CAUSAEUS TEXT COLLATE NOCASE NOT NULL CHECK (length(CAUSAEUS) <= 20)
+    CAUSACAS TEXT COLLATE ESPANOL NOT NULL CHECK (length(CAUSACAS) <= 20),
+    CAUSAEUS TEXT COLLATE ESPANOL NOT NULL CHECK (length(CAUSAEUS) <= 20)
 );
 INSERT INTO TCausasCese (CODCAUSA, CAUSACAS, CAUSAEUS) VALUES
     ('10', 'CESE DE ACTIVIDAD', 'JARDUERA UZTEA'),

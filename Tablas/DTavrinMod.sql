@@ -12,7 +12,10 @@
 -- Text sizes are recorded as VARCHAR(n) where the program fixes them; the
 -- engine does not enforce them. The declarant's tax id, name and file number
 -- and the participants' tax id and name are searched by prefix and sorted,
--- and both searches and sorts ignore letter case.
+-- and both searches and sorts ignore letter case. Their COLLATE NOCASE is
+-- SQLite's own, so that any SQLite tool checks and rebuilds the indexes as
+-- the program does; the program sorts these columns in Spanish order (Ñ
+-- after N, accents set aside) by naming its own collation in its statements.
 
 -- One row per stored declaration. The program never names CODCALLEFIS2,
 -- CODCALLEACT2, CODCALLESOC2 and CODCALLENOT2, so every row keeps their
@@ -333,4 +336,4 @@ CREATE TABLE TGENERAL (
 INSERT INTO TGENERAL (ActOnline, Idioma) VALUES (-1, 'C');
 
 -- Layout version: a database made from this script needs no upgrade.
-PRAGMA user_version = 14;
+PRAGMA user_version = 15;

@@ -6,9 +6,9 @@
 // interrupted build leaves no half-made database.
 //
 // The file is made through the program's own database layer, so that it
-// carries the program's application id and every index on a text column is
-// built in the order the program's NOCASE gives (Spanish order, no regard to
-// case), the order the program reads it back in.
+// carries the program's application id and opens with the program's
+// settings.  Its schema names only SQLite's own collations, so every SQLite
+// tool builds and checks its indexes alike.
 #include "BaseDatos.h"
 
 #include <cstdio>

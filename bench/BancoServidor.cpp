@@ -133,8 +133,7 @@ void leerFila(sqlite3_stmt *st, FilaCruda &f)
 }
 
 // The same declaration as one INSERT of every column and one SELECT by key,
-// each prepared once.  The connection carries the program's collation, which
-// the indexes of the file need.
+// each prepared once, on the program's own connection.
 void GuardarCargarBase(benchmark::State &estado)
 {
     const std::string ruta = entorno().almacenVacio("guardar-base");

@@ -168,14 +168,7 @@ void SepararDeLoGuardado()
         s.cssu = 0;
 }
 
-QString DescribirError(const std::exception &error)
-{
-    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
-        return QStringLiteral("%1 (%2)\n%3")
-            .arg(e->numero())
-            .arg(QString::fromStdString(e->fuente()), QString::fromStdString(e->descripcion()));
-    return QString::fromUtf8(error.what());
-}
+QString DescribirError(const std::exception &error) { return DescripcionError(error); }
 
 constexpr int TituloGrabacion = 539;   // "Grabación de la declaración"
 constexpr int TxtNadaGrabado = 950;    // nothing stored, the declaration as before Accept

@@ -1,5 +1,7 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmApartado2.h"
+#include "FrmApartado3.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
 #include "frmApartado5.h"
@@ -9,6 +11,14 @@ void RegistrarPaginas()
 {
     RegistroPaginas::Registrar(QString::fromLatin1(FrmDatGen::Nombre),
                                [](QWidget *padre) { return new FrmDatGen(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado2::Nombre),
+                               [](QWidget *padre) { return new FrmApartado2(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Anterior2015, padre);
+    });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
+        return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
+    });
     RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5::Nombre),
                                [](QWidget *padre) { return new frmApartado5(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5_2015::Nombre),

@@ -147,7 +147,9 @@ bool Main(const QString &carpetaPrograma)
             return false;
         InicializarAplicacion();
     } catch (const comun::Error &e) {
-        AvisarFalloArranque(DescripcionParaUsuario(QString::fromStdString(e.descripcion())));
+        const QString explicado = DescripcionErrorBilingue(e);
+        AvisarFalloArranque(explicado.isEmpty() ? DescripcionParaUsuario(QString::fromStdString(e.descripcion()))
+                                                : explicado);
         return false;
     }
     frmInicio inicio;

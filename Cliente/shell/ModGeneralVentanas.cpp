@@ -215,14 +215,17 @@ void MostrarDescripcionAsistenciaOnline(QWidget *ventana)
 
 void InformarError(const std::exception &error)
 {
+    // Failures the program can explain have a text of their own; others say
+    // what failed, where, and the store's own words.
     QString texto;
-    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
+    const auto *e = dynamic_cast<const comun::Error *>(&error);
+    if (e && DescripcionErrorBilingue(error).isEmpty())
         texto = QStringLiteral("%1 (%2)\n%3")
                     .arg(e->numero())
                     .arg(QString::fromStdString(e->fuente()),
                          DescripcionParaUsuario(QString::fromStdString(e->descripcion())));
     else
-        texto = QString::fromUtf8(error.what());
+        texto = DescripcionError(error);
     MostrarMensajeTexto(texto, 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);
 }
 

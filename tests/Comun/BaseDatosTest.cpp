@@ -463,10 +463,10 @@ TEST(BaseDatosOrden, NoCaseComparaSinMayusculasEnOrdenEspanol)
         EXPECT_EQ(minusculas(c.a) == minusculas(c.b), c.signo == 0) << c.a << " / " << c.b;
     }
 
-    // The database sorts and compares with it.
+    // The database sorts and compares with it under its own collation name.
     CarpetaTemporal carpeta;
     BaseDatos bd = BaseDatos::crear(carpeta.archivo("orden.db"));
-    bd.ejecutar("CREATE TABLE t (x TEXT COLLATE NOCASE)");
+    bd.ejecutar("CREATE TABLE t (x TEXT COLLATE ESPANOL)");
     for (const char *x : {"ñu", "Oso", "nube", "Árbol", "zorro", "Ñandú", "abeja", "Nadar"})
         bd.ejecutar("INSERT INTO t VALUES (?)", {x});
     std::vector<std::string> orden;
@@ -474,6 +474,13 @@ TEST(BaseDatosOrden, NoCaseComparaSinMayusculasEnOrdenEspanol)
         orden.push_back(q.campo(0).aTexto());
     EXPECT_EQ(orden, (std::vector<std::string>{"abeja", "Árbol", "Nadar", "nube", "Ñandú", "ñu", "Oso", "zorro"}));
     EXPECT_EQ(bd.consultar("SELECT count(*) FROM t WHERE x = ?", {"ÑANDÚ"}).campo(0), Variant(int32_t(1)));
+
+    // NOCASE stays SQLite's own, as every other tool has it: ASCII letters
+    // only, so that the indexes of a file are the same for all of them.
+    orden.clear();
+    for (Consulta q = bd.consultar("SELECT x FROM t ORDER BY x COLLATE NOCASE"); !q.eof(); q.siguiente())
+        orden.push_back(q.campo(0).aTexto());
+    EXPECT_EQ(orden, (std::vector<std::string>{"abeja", "Nadar", "nube", "Oso", "zorro", "Árbol", "Ñandú", "ñu"}));
 }
 
 TEST(BaseDatosVersion, ArchivoNuevoLlevaElIdentificadorYLaVersion)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -234,6 +235,70 @@ TEST_F(Copia, RestaurarRechazaLoQueNoEsUnaCopiaSana)
         EXPECT_EQ(leerBytes(actual), antes);
         EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
     }
+}
+
+// A copy with a trigger or a view, or without a table that no upgrade
+// creates, is refused with the reason in the user's language; neither the
+// copy nor the current database changes by a byte.
+TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
+{
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        const char *citado;
+    };
+    const Caso casos[] = {
+        {"disparador",
+         "CREATE TRIGGER borrar_sucesores AFTER INSERT ON TParticipes BEGIN DELETE FROM TSucesores; END;",
+         "borrar_sucesores"},
+        {"vista", "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", "resumen"},
+        {"sin TParticipes", "DROP TABLE TParticipes;", "TParticipes"},
+    };
+    const std::string antes = leerBytes(actual);
+    for (const auto &caso : casos) {
+        for (int idioma : {0, 10000}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
+            const std::string elegido = carpeta.archivo(std::string("manipulada-") + caso.nombre + ".mdb");
+            fs::remove(elegido);
+            fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
+            comun::BaseDatos::abrir(elegido).ejecutarScript(caso.sql);
+            const std::string bytes = leerBytes(elegido);
+            const std::size_t huella = std::hash<std::string>{}(bytes);
+            programa.mensajes.clear();
+            EXPECT_FALSE(restaurar(elegido, idioma));
+            ASSERT_EQ(programa.mensajes.size(), 1u);
+            const std::string &texto = programa.mensajes[0].texto;
+            EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
+            EXPECT_NE(texto.find(caso.citado), std::string::npos) << texto;
+            EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
+            EXPECT_NE(texto.find(idioma ? "Ez da ezer aldatu" : "No se ha cambiado nada"), std::string::npos)
+                << texto;
+            EXPECT_EQ(std::hash<std::string>{}(leerBytes(elegido)), huella);
+            EXPECT_EQ(leerBytes(elegido), bytes);
+            EXPECT_EQ(leerBytes(actual), antes);
+        }
+    }
+}
+
+// A copy made by the previous release, whose text indexes are in the
+// program's order under the name NOCASE, is sound and is restored.
+TEST_F(Copia, RestaurarTomaUnaCopiaDeLaVersionAnterior)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", copia);
+    {
+        auto bd = comun::BaseDatos::abrir(copia);
+        bd.nocaseComoAntes();
+        bd.ejecutar("REINDEX NOCASE");
+        for (const char *n : {"ÑANDÚ", "ÁLVAREZ", "nube", "MÜLLER", "OCHOA", "NUÑEZ"})
+            bd.ejecutar("INSERT INTO TDeclaraciones (dni, nombre, numarchivo) VALUES (?, ?, ?)",
+                        {Variant(n), Variant(n), Variant(n)});
+        bd.fijarVersionEsquema(14);
+    }
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    auto bd = comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura);
+    EXPECT_EQ(bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0), Variant(int32_t(6)));
+    EXPECT_EQ(bd.versionEsquema(), 14);   // the upgrade that follows a restore rebuilds its indexes
 }
 
 TEST_F(Copia, RestaurarRechazaLaBaseEnUso)

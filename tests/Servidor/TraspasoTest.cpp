@@ -367,10 +367,15 @@ TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)
 
 TEST_F(TraspasoTest, ElReescaladoFallidoSeAvisaYNoDejaLaMarca)
 {
-    // A successor figure the engine cannot multiply: the settings keep no
-    // Version, so the next start tries again, and nothing was rescaled.
+    // A successor figure the engine refuses to multiply (a constraint of the
+    // table): the settings keep no Version, so the next start tries again,
+    // and nothing was rescaled.
     crearBase(ruta_, {leerEsquema("intermedia.sql"),
-                      "CREATE TRIGGER sin_cambios BEFORE UPDATE ON TSucesores BEGIN SELECT RAISE(ABORT, 'no'); END;"});
+                      "CREATE TABLE T2 (CSSU INTEGER PRIMARY KEY AUTOINCREMENT, CSDE INTEGER NOT NULL DEFAULT 0, "
+                      "DNI VARCHAR(9) DEFAULT '', NOMBRE VARCHAR(40) DEFAULT '0', "
+                      "PORCENPART SMALLINT DEFAULT 0 CHECK (PORCENPART < 1000), CUOTA DOUBLE DEFAULT 0);"
+                      "INSERT INTO T2 SELECT * FROM TSucesores; DROP TABLE TSucesores;"
+                      "ALTER TABLE T2 RENAME TO TSucesores;"});
     EXPECT_FALSE(traspasar(ruta_));
     EXPECT_EQ(mensajes_, std::vector<std::string>{kErrorActualizacion});
     BaseDatos bd = abrirParaLeer(ruta_);

@@ -99,6 +99,45 @@ void ObtenerMotivoCambio(const QString &sql, Variant &r) { llamarConsulta("Obten
 void ObtenerDescriCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerDescriCese", sql, r); }
 void ObtenerFormaJuridica(const QString &sql, Variant &r) { llamarConsulta("ObtenerFormaJuridica", sql, r); }
 
+// ---- Pick lists of the address blocks -------------------------------------------
+
+QString SentenciaLista(ListaDomicilio lista)
+{
+    switch (lista) {
+    case ListaDomicilio::Siglas:
+        return TextoIdioma(QStringLiteral("Select SIGLAS_CODIGO, SIGLAS_CAS From TSIGLAS ORDER BY SIGLAS_CAS"),
+                           QStringLiteral("Select SIGLAS_CODIGO, SIGLAS_EUS From TSIGLAS ORDER BY SIGLAS_EUS"));
+    case ListaDomicilio::Provincias:
+        return TextoIdioma(QStringLiteral("Select T07_PRO_ID, T07_PRO_CAS From TProvincias Order By T07_PRO_CAS"),
+                           QStringLiteral("Select T07_PRO_ID, T07_PRO_EUS From TProvincias Order By T07_PRO_EUS"));
+    case ListaDomicilio::Municipios:
+        // One name column serves both languages.
+        return QStringLiteral("Select T08_CODMUN, T08_NOMMUN From TMunicipios Order By T08_NOMMUN");
+    }
+    comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
+}
+
+QString SentenciaLista(Lista lista)
+{
+    switch (lista) {
+    case Lista::Epigrafes:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE NOT(EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::EpigrafesSinActividad:
+        return TextoIdioma(
+            QStringLiteral("Select EPIDEPCAS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPCAS,EPICODEPI"),
+            QStringLiteral("Select EPIDEPEUS From TEpigrafes_2000 WHERE (EPICODEPI='9999999') ORDER BY EPIDEPEUS,EPICODEPI"));
+    case Lista::FormasJuridicas:
+        return TextoIdioma(
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMACAS From TFormasJuridicas ORDER BY CODFORMA"),
+            QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMAEUS From TFormasJuridicas ORDER BY CODFORMA"));
+    }
+    comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
+}
+
+void CargarLista(ListaDomicilio lista, Variant &resultado) { CargarResultado(SentenciaLista(lista), resultado); }
+
 // ---- Lookups that write their own statement ---------------------------------
 
 QString TextoSql(const QString &texto)

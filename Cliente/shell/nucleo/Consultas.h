@@ -33,6 +33,26 @@ void ObtenerDescriCese(const QString &sql, comun::Variant &resultado);
 // (0 To 2, 0 To n-1): the first three fields of each row.
 void ObtenerFormaJuridica(const QString &sql, comun::Variant &resultado);
 
+// ---- Pick lists of the address blocks -------------------------------------------
+
+// The lookup tables the address pages offer as pick lists.
+enum class ListaDomicilio {
+    Siglas,        // street types, by their description
+    Provincias,    // provinces, by their name
+    Municipios,    // the territory's municipalities, by their name
+};
+// The statement of a pick list in the language in force; it carries no value.
+QString SentenciaLista(ListaDomicilio lista);
+// Code and description of every row, as CargarResultado gives them.
+void CargarLista(ListaDomicilio lista, comun::Variant &resultado);
+// The fixed statements of the pick lists, in the language in force.
+enum class Lista {
+    Epigrafes,               // heading descriptions but the no-heading one
+    EpigrafesSinActividad,   // the no-heading descriptions, put last
+    FormasJuridicas,         // code, tax-id letter, description of each form
+};
+QString SentenciaLista(Lista lista);
+
 // ---- Lookups that write their own statement ---------------------------------
 
 // A text between apostrophes with every apostrophe inside it doubled: the one

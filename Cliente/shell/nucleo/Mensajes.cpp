@@ -2,6 +2,9 @@
 
 #include "TablaTextos.h"
 
+#include "BaseDatos.h"
+#include "Error.h"
+
 namespace {
 
 class ServicioPorDefecto : public ServicioMensajes {
@@ -48,6 +51,50 @@ void FijarDesplazamientoIdioma(int d)
 QString TextoIdioma(int numero)
 {
     return TablaTextos::Texto(numero + DesplazamientoIdioma());
+}
+
+namespace {
+
+// Failures of the data server that the program explains in its own words:
+// the error number and the text that says what to do.
+struct ErrorExplicado {
+    int numeroError;
+    int numeroTexto;
+};
+
+constexpr ErrorExplicado kErroresExplicados[] = {
+    // A save cut short left its journal in a folder that cannot be written.
+    {comun::ErrRecuperacionSinEscritura, 960},
+};
+
+int textoDe(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
+        for (const ErrorExplicado &x : kErroresExplicados)
+            if (x.numeroError == e->numero())
+                return x.numeroTexto;
+    return 0;
+}
+
+} // namespace
+
+QString DescripcionError(const std::exception &error)
+{
+    if (const int numero = textoDe(error))
+        return TextoIdioma(numero);
+    if (const auto *e = dynamic_cast<const comun::Error *>(&error))
+        return QStringLiteral("%1 (%2)\n%3")
+            .arg(e->numero())
+            .arg(QString::fromStdString(e->fuente()), QString::fromStdString(e->descripcion()));
+    return QString::fromUtf8(error.what());
+}
+
+QString DescripcionErrorBilingue(const std::exception &error)
+{
+    if (const int numero = textoDe(error))
+        return TablaTextos::Texto(numero) + QStringLiteral("\n") +
+               TablaTextos::Texto(numero + TablaTextos::DesplazamientoEuskera);
+    return {};
 }
 
 RespuestaMensaje MostrarMensaje(int numeroTexto, int numeroTitulo, IconoMensaje icono, BotonesMensaje botones)

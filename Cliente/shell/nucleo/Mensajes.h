@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // The one way the program speaks to the user: message boxes and focus
 // requests.  The model and the pages call these functions; the program
 // installs a service that shows real message boxes, tests install a recorder
@@ -39,6 +41,14 @@ void FijarDesplazamientoIdioma(int desplazamiento);
 
 // The text of the table at the current language offset.
 QString TextoIdioma(int numero);
+
+// Text of a failure for the user: one the program can explain gets its own
+// words from the table (in the current language); any other shows its
+// number, source and description.
+QString DescripcionError(const std::exception &error);
+// The table's text for a failure the program explains, in both languages,
+// for start-up, before the language is known; empty for any other.
+QString DescripcionErrorBilingue(const std::exception &error);
 
 // A message box whose prompt and title are texts of the table.
 RespuestaMensaje MostrarMensaje(int numeroTexto, int numeroTitulo,

@@ -1,7 +1,11 @@
 #include "Arranque.h"
+#include "BaseDatos.h"
+#include "CarpetaSinEscritura.h"
 #include "CarpetaTemporal.h"
-#include "EstadoPrograma.h"
+#include "DiarioPendiente.h"
 #include "Error.h"
+#include "TablaTextos.h"
+#include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
 #include "Mensajes.h"
 #include "ModGeneral.h"
@@ -18,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <vector>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -242,4 +247,83 @@ TEST(DescripcionParaUsuarioTest, StepNameOnItsOwnLine)
     EXPECT_EQ(MODGENERAL::DescripcionParaUsuario(QStringLiteral("ComprobarBDVersion\nYa separado")),
               QStringLiteral("ComprobarBDVersion\nYa separado"));
     EXPECT_EQ(MODGENERAL::DescripcionParaUsuario(QStringLiteral("Otro fallo")), QStringLiteral("Otro fallo"));
+}
+
+// A declarations file with what would run inside the program's saves, or
+// without a table no upgrade creates, is refused at start-up, named in the
+// message, and left byte for byte as it was.
+TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
+{
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        const char *citado;
+    };
+    const Caso casos[] = {
+        {"trigger", "CREATE TRIGGER borrar AFTER UPDATE ON TDeclaraciones BEGIN DELETE FROM TSucesores; END;",
+         "borrar"},
+        {"view", "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", "resumen"},
+        {"no TParticipes", "DROP TABLE TParticipes;", "TParticipes"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(tablas_);
+        copiarTablas();
+        const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(mod.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string antes = leerBytes(mod);
+        const std::size_t huella = std::hash<std::string>{}(antes);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        const QString texto = mensajes_.mensajes[0].texto;
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.citado))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("DTavrinMod.mdb"))) << texto.toStdString();
+        EXPECT_EQ(std::hash<std::string>{}(leerBytes(mod)), huella);
+        EXPECT_EQ(leerBytes(mod), antes);
+    }
+}
+
+// A save cut short left its journal, and the folder cannot be written: the
+// user reads, in both languages since the language is not known yet, that
+// the folder must be writable and that nothing is lost.
+TEST_F(ArranqueTest, LeftoverJournalInReadOnlyFolderIsExplained)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    ASSERT_TRUE(dejarDiarioPendiente(mod));
+    {
+        CarpetaSinEscritura bloqueo(tablas_.string());
+        ASSERT_NE(::access(tablas_.c_str(), W_OK), 0);
+        EXPECT_FALSE(arrancar());
+    }
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    const QString texto = mensajes_.mensajes[0].texto;
+    EXPECT_TRUE(texto.contains(TablaTextos::Texto(960))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(TablaTextos::Texto(10960))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("No se ha perdido nada"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ez da ezer galdu"))) << texto.toStdString();
+
+    // Once the folder can be written, the interrupted save is rolled back.
+    mensajes_.limpiar();
+    EXPECT_TRUE(arrancar());
+    EXPECT_FALSE(fs::exists(mod + "-journal"));
+}
+
+// Inside the program, in the user's language, from the text table.
+TEST(DescripcionErrorTest, ReadOnlyFolderWithJournalHasItsOwnText)
+{
+    const comun::Error error(comun::ErrRecuperacionSinEscritura, "BaseDatos", "disk I/O error");
+    for (int desplazamiento : {0, 10000}) {
+        FijarDesplazamientoIdioma(desplazamiento);
+        EXPECT_EQ(DescripcionError(error), TablaTextos::Texto(960 + desplazamiento));
+        EXPECT_FALSE(DescripcionError(error).isEmpty());
+    }
+    FijarDesplazamientoIdioma(0);
+    const comun::Error otro(3001, "BaseDatos", "no such column");
+    EXPECT_EQ(DescripcionError(otro), QStringLiteral("3001 (BaseDatos)\nno such column"));
+    EXPECT_TRUE(DescripcionErrorBilingue(otro).isEmpty());
 }

@@ -20,6 +20,7 @@
 #include "RegistroPaginasDeclaracion.h"
 #include "cActOnline.h"
 #include "cAnexoIII.h"
+#include "cApartado5.h"
 #include "cApartado6.h"
 #include "cDatosGenerales.h"
 #include "cDecLista.h"
@@ -53,6 +54,11 @@ struct Guardada {
     std::string marcas;
     std::map<std::string, int> participes;   // tax id → share
     std::map<std::string, int> sucesores;    // tax id → percentage in hundredths
+    std::string dni;
+    // The fiscal address: street type, street name, postal code, municipality.
+    std::string siglasFiscal, domicilioFiscal;
+    int codigoPostalFiscal = 0, municipioFiscal = 0;
+    std::string mismoActividad;
 };
 
 class ExtremoTest : public ProgramaPrueba {
@@ -149,6 +155,14 @@ protected:
         servidor->llamar("CargarDeclaracion", args);
         Guardada g;
         g.nombre = a[1](2).aTexto();
+        g.dni = a[1](1).aTexto();
+        if (a[2].esArreglo()) {
+            g.siglasFiscal = a[2](0).aTexto();
+            g.domicilioFiscal = a[2](1).aTexto();
+            g.codigoPostalFiscal = a[2](7).aLargo();
+            g.municipioFiscal = a[2](8).aLargo();
+            g.mismoActividad = a[2](22).aTexto();
+        }
         g.marcas = a[1](12).aTexto();
         const Variant &participes = a[8];
         for (int fila = 0; fila < a[9].aEntero(); ++fila)
@@ -304,5 +318,63 @@ TEST_F(ExtremoTest, NewAcceptOpenCopyAndDelete)
     EXPECT_EQ(queda.nombre, "GARCIA LOPEZ, ANE");
     EXPECT_EQ(queda.participes, ParticipesEsperados);
     EXPECT_EQ(queda.sucesores, SucesoresEsperados);
+    EXPECT_FALSE(MODGENERAL::EstaOcupado());
+}
+
+TEST_F(ExtremoTest, WithoutTaxIdTheAddressesOfSectionTwoAreFilledAndStored)
+{
+    orden("Nueva");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    pulsar("chkDeclaracionInicio");
+    // A request at the start of the activity may come without a tax id.
+    pulsar("chkPorComienzo");
+    escribir("txtNombre", QStringLiteral("sin nif, ana"));
+    escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
+    escribir("mskFechaConst", QStringLiteral("15012024"));
+    pulsar("chkElMismo");
+    // What the section 5 page leaves for a start of activity.
+    for (auto respuesta : DatosApartado5::Respuestas)
+        gApartado5().*respuesta = QStringLiteral("N");
+    gApartado5().IVA = QStringLiteral("S");
+    gApartado5().GENERAL = QStringLiteral("S");
+    gApartado5().APARTADO5LLENO = true;
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+
+    // Without a tax id the declaration needs its addresses.
+    pulsar("cmdAceptar");
+    EXPECT_EQ(mensajes_.numeros(), std::vector<int>{677});
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    mensajes_.limpiar();
+
+    pulsar("chkApartado2");
+    pulsar("cmdApartado2");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmApartado2"));
+    escribir("txtSigDomFis", QStringLiteral("cl"));
+    escribir("txtDomFis", QStringLiteral("mayor"));
+    escribir("numCodProvFis", QStringLiteral("20"));
+    escribir("numCodMunFis", QStringLiteral("5"));
+    escribir("numCodFis", QStringLiteral("20005"));
+    pulsar("chkDActElMismo");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    pulsar("cmdInicio");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    ASSERT_EQ(paginaActual(), QString()) << "Accept goes back to the main window";
+
+    orden("Abrir");
+    const auto lista = filasLista();
+    ASSERT_EQ(lista.size(), 1u);
+    const Guardada g = guardada(lista.begin()->first);
+    EXPECT_EQ(g.nombre, "SIN NIF, ANA");
+    EXPECT_EQ(g.dni, "");
+    EXPECT_EQ(g.siglasFiscal, "CL");
+    EXPECT_EQ(g.domicilioFiscal, "MAYOR");
+    EXPECT_EQ(g.codigoPostalFiscal, 20005);
+    EXPECT_EQ(g.municipioFiscal, 5);
+    EXPECT_EQ(g.mismoActividad, "X");
+    EXPECT_EQ(g.marcas.substr(0, 1), "X") << "section 2 marked";
     EXPECT_FALSE(MODGENERAL::EstaOcupado());
 }

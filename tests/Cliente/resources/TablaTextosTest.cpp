@@ -67,7 +67,7 @@ constexpr std::array Pedidos{
     Pedido{"cApartado4", "68-71, 75-76, 78, 80, 871, 885"},
     Pedido{"cApartado5", "82-83, 674, 678-692, 704, 762-763, 782-785, 788, 871-872"},
     Pedido{"cApartado6", "75, 89-90, 765, 812"},
-    Pedido{"MODGENERAL", "86, 88, 158, 545, 652-654"},
+    Pedido{"MODGENERAL", "86, 88, 158, 545, 652-654, 960"},
     Pedido{"cDeclaraciones", "539, 950"},
 };
 
@@ -164,7 +164,7 @@ TEST(TablaTextos, CadaTextoTieneComoMuchoUnaTeclaDeAcceso)
     // the user is shown underlined ("&&" is a plain ampersand).
     int revisados = 0;
     for (int base : {0, Euskera}) {
-        for (int n = base + 1; n <= base + 929; ++n) {
+        for (int n = base + 1; n <= base + 9999; ++n) {
             if (!TablaTextos::Existe(n))
                 continue;
             ++revisados;

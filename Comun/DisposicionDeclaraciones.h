@@ -1,0 +1,37 @@
+#pragma once
+
+// The layouts of a declarations database that the program takes: the one
+// it writes now and every older one that its upgrade at start-up brings up
+// to date.  A file is checked against them before the upgrade writes to it
+// and before a restore copies it over the current database, so that a
+// foreign or tampered file is refused untouched.
+
+#include "BaseDatos.h"
+
+#include <string>
+
+namespace comun {
+
+enum class MotivoRechazo {
+    Ninguno,
+    Disparador,      // the file holds a trigger: it would run inside the program's saves
+    Vista,           // the file holds a view
+    FaltaTabla,      // a table that no upgrade creates is missing
+    ColumnaAjena,    // a table has a column no layout of the program has
+    FaltaColumna     // a table lacks a column that no upgrade adds
+};
+
+struct ComprobacionDisposicion {
+    MotivoRechazo motivo = MotivoRechazo::Ninguno;
+    std::string objeto;   // the trigger, view, table or "table.column" at fault
+    bool aceptable() const { return motivo == MotivoRechazo::Ninguno; }
+};
+
+// Reads only the schema; never writes.  Tables are matched without regard to
+// case, as the engine matches them; the first fault found is given.
+ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd);
+
+// What is wrong, in a sentence for the user, in Spanish or in Basque.
+std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera);
+
+} // namespace comun

@@ -1,0 +1,298 @@
+// The declarations file as other tools and other hands may leave it: read,
+// checked and rebuilt by the stock sqlite3 shell, marked current with a
+// column missing, given a trigger or a view, or foreign with tables named
+// like ours.  The data server is reached by name, as the program reaches it.
+#include "AvisosServidor.h"
+#include "BaseDatos.h"
+#include "Objeto.h"
+#include "cTraspaso.h"
+
+#include "CarpetaTemporal.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using comun::BaseDatos;
+using comun::Variant;
+
+namespace {
+
+// What the stock sqlite3 shell prints for one statement on the file, and
+// whether it ended well.
+struct Salida {
+    std::string texto;
+    int estado;
+};
+
+Salida shell(const std::string &ruta, const std::string &sql)
+{
+    const std::string orden = "sqlite3 '" + ruta + "' \"" + sql + "\" 2>&1";
+    Salida s{{}, -1};
+    FILE *p = ::popen(orden.c_str(), "r");
+    if (!p)
+        return s;
+    char b[512];
+    while (std::fgets(b, sizeof b, p))
+        s.texto += b;
+    s.estado = ::pclose(p);
+    return s;
+}
+
+bool traspasar(const std::string &ruta)
+{
+    svr::cTraspaso t;
+    t.setMdbmod(ruta);
+    return t.Traspaso();
+}
+
+std::string comprobacionPropia(const std::string &ruta)
+{
+    BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura);
+    return bd.consultar("PRAGMA integrity_check").campo(0).aTexto();
+}
+
+class DisposicionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA); }
+    void SetUp() override
+    {
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        svr::FijarAviso([this](const std::string &texto, const std::string &) { avisos.push_back(texto); });
+    }
+    void TearDown() override { svr::FijarAviso(nullptr); }
+
+    Variant llamar(const char *miembro, std::vector<Variant *> argumentos) const
+    {
+        auto o = comun::CrearObjeto("SvrDTavrin.cDeclaracionesSvr");
+        o->asignar("mdbname", Variant(mod));
+        return o->llamar(miembro, std::move(argumentos));
+    }
+
+    int32_t guardarDeclaracion(const char *nombre) const
+    {
+        static const int ranuras[] = {18, 47, 23, 17, 28, 4, 68, 19};
+        std::vector<Variant> a;
+        // Empty slots: the empty text, or 0 in a number slot.
+        for (int n : ranuras)
+            a.push_back(Variant::arreglo(0, n - 1));
+        a[0](0) = Variant(int32_t(0));
+        a[0](1) = Variant(nombre);
+        a[0](2) = Variant(nombre);
+        a[0](3) = Variant(nombre);
+        a[0](4) = Variant(int32_t(20240131));
+        a[7](18) = Variant(int16_t(0));
+        Variant anexo;
+        return llamar("GuardarDeclaracion", {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &anexo, &a[7]})
+            .aLargo();
+    }
+
+    void anadirParticipe(int32_t csde, const char *nombre) const
+    {
+        Variant p = Variant::arreglo(0, 20, 0, 1);
+        const Variant valores[] = {Variant(int32_t(0)), Variant(csde), Variant("12345678Z"), Variant(nombre),
+                                   Variant("CL"), Variant("KALE"), Variant(int32_t(1)), Variant(""), Variant(""),
+                                   Variant(""), Variant(""), Variant(int32_t(0)), Variant(int32_t(1001)),
+                                   Variant(int32_t(59)), Variant("GASTEIZ"), Variant(10.0), Variant("S"),
+                                   Variant("N"), Variant("S"), Variant("N")};
+        for (int c = 0; c < 20; ++c)
+            p(c, 1) = valores[c];
+        llamar("AñadirParticipe", {&p});
+    }
+
+    // The names the list gives, sorted by name (column 2) or participant
+    // name (column 3).
+    std::vector<std::string> lista(const char *miembro, int columna) const
+    {
+        Variant crit = Variant::arreglo(0, 5), resultado, orden(int16_t(2)), direccion("ASC");
+        for (int i = 0; i <= 5; ++i)
+            crit(i) = Variant("");
+        const int32_t n = llamar(miembro, {&crit, &resultado, &orden, &direccion}).aLargo();
+        std::vector<std::string> r;
+        for (int f = 0; f < n; ++f)
+            r.push_back(resultado(columna, f).aTexto());
+        return r;
+    }
+
+    CarpetaTemporal carpeta;
+    std::string mod = carpeta.archivo("DTavrinMod.mdb");
+    std::vector<std::string> avisos;
+};
+
+// Names given in an order unlike the program's; the program's order, written
+// out: accents and case set aside, Ñ after N.
+const std::vector<std::string> kNombres = {"ñoño",  "OCHOA", "NUÑEZ", "MÜLLER", "ÁLVAREZ",
+                                           "Nadal", "AZNAR", "ÑANDÚ", "MUÑOZ",  "nube"};
+const std::vector<std::string> kOrdenEsperado = {"ÁLVAREZ", "AZNAR", "MÜLLER", "MUÑOZ", "Nadal",
+                                                 "nube",    "NUÑEZ", "ÑANDÚ",  "ñoño",  "OCHOA"};
+
+TEST_F(DisposicionTest, ElShellDeSqliteYElProgramaVenElMismoArchivo)
+{
+    int32_t clave = 0;
+    for (const std::string &n : kNombres) {
+        clave = guardarDeclaracion(n.c_str());
+        anadirParticipe(clave, n.c_str());
+    }
+
+    const Salida comprobacion = shell(mod, "PRAGMA integrity_check");
+    EXPECT_EQ(comprobacion.estado, 0);
+    EXPECT_EQ(comprobacion.texto, "ok\n");
+    const Salida reconstruccion = shell(mod, "REINDEX");
+    EXPECT_EQ(reconstruccion.estado, 0) << reconstruccion.texto;
+    EXPECT_EQ(shell(mod, "PRAGMA integrity_check").texto, "ok\n");
+
+    EXPECT_EQ(lista("DameDeclaraciones", 2), kOrdenEsperado);
+    EXPECT_EQ(lista("DameParticipes", 3), kOrdenEsperado);
+    EXPECT_EQ(comprobacionPropia(mod), "ok");
+    EXPECT_FALSE(traspasar(mod));
+    EXPECT_TRUE(avisos.empty());
+
+    // The lookup database, whose descriptions the program compares in its
+    // own order, has no index in it: the shell finds it sound too.
+    const std::string lec = carpeta.archivo("DTavrinLec.mdb");
+    std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinLec.mdb", lec);
+    EXPECT_EQ(shell(lec, "PRAGMA integrity_check").texto, "ok\n");
+}
+
+// A file of the previous layout had its text indexes built in the program's
+// order under the name NOCASE; the upgrade rebuilds them, and the shell then
+// finds them sound.
+TEST_F(DisposicionTest, LaActualizacionRehaceLosIndicesDeUnArchivoAnterior)
+{
+    {
+        BaseDatos bd = BaseDatos::abrir(mod);
+        bd.nocaseComoAntes();
+        bd.ejecutar("REINDEX NOCASE");
+        for (const std::string &n : kNombres)
+            bd.ejecutar("INSERT INTO TDeclaraciones (dni, nombre, numarchivo) VALUES (?, ?, ?)",
+                        {Variant(n), Variant(n), Variant(n)});
+        bd.fijarVersionEsquema(14);
+    }
+    ASSERT_NE(shell(mod, "PRAGMA integrity_check").texto, "ok\n") << "the fixture is not of the old order";
+
+    EXPECT_FALSE(traspasar(mod));
+    EXPECT_EQ(shell(mod, "PRAGMA integrity_check").texto, "ok\n");
+    EXPECT_EQ(comprobacionPropia(mod), "ok");
+    EXPECT_EQ(lista("DameDeclaraciones", 2), kOrdenEsperado);
+    EXPECT_EQ(BaseDatos::abrir(mod).versionEsquema(), comun::kVersionNocaseIntegrado);
+}
+
+// A file whose header says it is current but which lacks what an upgrade
+// adds, or still has what one removes, is repaired on the next start.
+TEST_F(DisposicionTest, UnArchivoMarcadoAlDiaConUnPasoDeMenosSeRepara)
+{
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        std::function<bool(BaseDatos &)> reparado;
+    };
+    const Caso casos[] = {
+        {"sin las columnas de la sección 7",
+         "ALTER TABLE TDeclaraciones DROP COLUMN SPDLimite7; ALTER TABLE TDeclaraciones DROP COLUMN SPD7;"
+         "ALTER TABLE TDeclaraciones DROP COLUMN SPDFecha7; ALTER TABLE TDeclaraciones DROP COLUMN DVBienesIIEE7;"
+         "ALTER TABLE TDeclaraciones DROP COLUMN DVBSupLim7; ALTER TABLE TDeclaraciones DROP COLUMN DV7;"
+         "ALTER TABLE TDeclaraciones DROP COLUMN DVSSupLim7; ALTER TABLE TDeclaraciones DROP COLUMN DVSDR7;"
+         "ALTER TABLE TDeclaraciones DROP COLUMN DVSFecha7;",
+         [](BaseDatos &b) {
+             return b.existeColumna("TDeclaraciones", "SPDLimite7", comun::Comparacion::Exacta) &&
+                    b.existeColumna("TDeclaraciones", "DVSFecha7", comun::Comparacion::Exacta);
+         }},
+        {"sin la tabla de sucesores", "DROP TABLE TSucesores;",
+         [](BaseDatos &b) { return b.existeTabla("TSucesores", comun::Comparacion::Exacta); }},
+        {"sin Version", "ALTER TABLE TGENERAL DROP COLUMN Version;",
+         [](BaseDatos &b) { return b.existeColumna("TGENERAL", "Version", comun::Comparacion::Exacta); }},
+        {"con la columna sobrante", "ALTER TABLE TDeclaraciones ADD COLUMN IVACUOADUx4 TEXT;",
+         [](BaseDatos &b) { return !b.existeColumna("TDeclaraciones", "IVACUOADUx4"); }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(mod);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        {
+            BaseDatos bd = BaseDatos::abrir(mod);
+            bd.ejecutarScript(c.sql);
+            ASSERT_FALSE(c.reparado(bd));
+            ASSERT_EQ(bd.versionEsquema(), comun::kVersionNocaseIntegrado);
+        }
+        EXPECT_FALSE(traspasar(mod));
+        BaseDatos bd = BaseDatos::abrir(mod);
+        EXPECT_TRUE(c.reparado(bd));
+        EXPECT_EQ(comprobacionPropia(mod), "ok");
+        EXPECT_TRUE(avisos.empty());
+    }
+}
+
+// Files refused at start-up, left byte for byte as they were: what the file
+// holds would run inside the program's saves, or it is not a layout of the
+// program (a foreign file with tables named like ours is not stamped).
+TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
+{
+    struct Caso {
+        const char *nombre;
+        std::string sql;
+        bool sinMarca;
+        const char *citado;   // what the message names
+    };
+    const Caso casos[] = {
+        {"disparador",
+         "CREATE TRIGGER borrar_sucesores AFTER UPDATE ON TDeclaraciones BEGIN DELETE FROM TSucesores; END;",
+         false, "borrar_sucesores"},
+        {"vista", "CREATE VIEW resumen AS SELECT CSDE, nombre FROM TDeclaraciones;", false, "resumen"},
+        {"sin TParticipes", "DROP TABLE TParticipes;", false, "TParticipes"},
+        {"sin TparticipesAux", "DROP TABLE TparticipesAux;", false, "TparticipesAux"},
+        {"ajeno con tablas como las nuestras",
+         "DROP TABLE TDeclaraciones; CREATE TABLE TDeclaraciones (CSDE INTEGER PRIMARY KEY, dni TEXT, "
+         "nombre TEXT, numarchivo TEXT, fechadeclar INTEGER, importe DOUBLE);",
+         true, "TDeclaraciones"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(mod);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        {
+            BaseDatos bd = BaseDatos::abrir(mod);
+            bd.ejecutarScript(c.sql);
+            if (c.sinMarca) {
+                bd.fijarIdAplicacion(0);
+                bd.fijarVersionEsquema(0);
+            }
+        }
+        const std::string bytes = leerBytes(mod);
+        const std::size_t huella = std::hash<std::string>{}(bytes);
+        try {
+            traspasar(mod);
+            ADD_FAILURE() << "accepted";
+        } catch (const comun::Error &e) {
+            EXPECT_EQ(e.numero(), comun::ErrArchivoNoReconocido);
+            EXPECT_NE(e.descripcion().find(c.citado), std::string::npos) << e.descripcion();
+            EXPECT_NE(e.descripcion().find("no se ha modificado"), std::string::npos) << e.descripcion();
+            EXPECT_NE(e.descripcion().find("ez da aldatu"), std::string::npos) << e.descripcion();
+        }
+        EXPECT_EQ(std::hash<std::string>{}(leerBytes(mod)), huella);
+        EXPECT_EQ(leerBytes(mod), bytes);
+        EXPECT_FALSE(std::filesystem::exists(mod + "-journal"));
+        EXPECT_TRUE(avisos.empty());
+    }
+}
+
+// The program's own connection runs a file's schema with SQLite's defensive
+// settings: the schema cannot be written to by a statement.
+TEST_F(DisposicionTest, LaConexionEsDefensiva)
+{
+    BaseDatos bd = BaseDatos::abrir(mod);
+    int valor = -1;
+    sqlite3_db_config(bd.manejador(), SQLITE_DBCONFIG_DEFENSIVE, -1, &valor);
+    EXPECT_EQ(valor, 1);
+    sqlite3_db_config(bd.manejador(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &valor);
+    EXPECT_EQ(valor, 0);
+    bd.ejecutar("PRAGMA writable_schema = ON");
+    EXPECT_THROW(bd.ejecutar("UPDATE sqlite_master SET sql = sql"), comun::Error);
+}
+
+} // namespace
