@@ -52,12 +52,14 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(Label26), "", {XCasillaSi + 420, 90, 300, 195}, 0, kit::Subrayado},
     {KIT_CONTROL(Label27), "", {XCasillaNo + 420, 90, 300, 195}, 0, kit::Subrayado},
     {KIT_CONTROL(cmdCancelar), "", {1650, 0, 1450, AltoBotones}},
-    {KIT_CONTROL(cmdInicio), "", {5820, 0, 1100, AltoBotones}},
-    {KIT_CONTROL(cmdAnterior), "", {6900, 0, 1100, AltoBotones}},
+    // Anterior a little wider than designed, so that its Basque caption
+    // ("    Au&rrekoa") fits beside its picture; Inicio moves left to make room.
+    {KIT_CONTROL(cmdInicio), "", {5700, 0, 1100, AltoBotones}},
+    {KIT_CONTROL(cmdAnterior), "", {6780, 0, 1220, AltoBotones}},
     {KIT_CONTROL(cmdSiguiente), "", {7980, 0, 1300, AltoBotones}},
     {KIT_CONTROL(PicCan), "", {1710, 0, 225, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicInicio), "", {5880, 0, 225, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "", {6960, 0, 225, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicInicio), "", {5760, 0, 225, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "", {6840, 0, 225, 285}, 0, kit::SinFoco},
     {KIT_CONTROL(PicSiguiente), "", {8040, 0, 225, 285}, 0, kit::SinFoco},
 };
 
