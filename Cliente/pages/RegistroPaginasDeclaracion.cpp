@@ -6,6 +6,7 @@
 #include "FrmApartado4_2015.h"
 #include "FrmDatGen.h"
 #include "FrmImOf.h"
+#include "frmApartado5.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -24,6 +25,10 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmApartado4(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4_2015::Nombre),
                                [](QWidget *padre) { return new FrmApartado4_2015(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5::Nombre),
+                               [](QWidget *padre) { return new frmApartado5(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5_2015::Nombre),
+                               [](QWidget *padre) { return new frmApartado5_2015(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOf(padre); });

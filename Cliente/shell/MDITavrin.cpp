@@ -277,8 +277,15 @@ QWidget *MDITavrin::MostrarPagina(const QString &nombre)
     });
     area_->addWidget(pagina);
     area_->setCurrentWidget(pagina);
-    if (QWidget *primero = pagina->nextInFocusChain(); primero != nullptr && pagina->isAncestorOf(primero))
-        primero->setFocus(Qt::OtherFocusReason);
+    // The focus goes to the first control of the page's tab order that can
+    // take it: frames, shapes and labels come before it in the chain.
+    for (QWidget *w = pagina->nextInFocusChain(); w != nullptr && w != pagina; w = w->nextInFocusChain()) {
+        if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(pagina) &&
+            w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     return pagina;
 }
 
