@@ -2,6 +2,8 @@
 
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
+#include "FrmApartado6.h"
+#include "FrmApartado7.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
 #include "RegistroPaginas.h"
@@ -18,6 +20,10 @@ void RegistrarPaginas()
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
         return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
     });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado6::Nombre),
+                               [](QWidget *padre) { return new FrmApartado6(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado7::Nombre),
+                               [](QWidget *padre) { return new FrmApartado7(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });
