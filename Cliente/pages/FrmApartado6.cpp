@@ -50,12 +50,12 @@ const kit::Control<Esta> Controles[] = {
     // Commands, each with its picture over its left end.
     {KIT_CONTROL(fraBotones), "", {0, 4740, 9700, 500}},
     {KIT_CONTROL(cmdCancelar), "fraBotones", {1650, 0, 1450, 500}},
-    {KIT_CONTROL(cmdInicio), "fraBotones", {5760, 0, 1100, 500}},
-    {KIT_CONTROL(cmdAnterior), "fraBotones", {6870, 0, 1100, 500}},
-    {KIT_CONTROL(cmdSiguiente), "fraBotones", {7980, 0, 1300, 500}},
+    {KIT_CONTROL(cmdInicio), "fraBotones", {5460, 0, 1250, 500}},
+    {KIT_CONTROL(cmdAnterior), "fraBotones", {6720, 0, 1250, 500}},
+    {KIT_CONTROL(cmdSiguiente), "fraBotones", {7980, 0, 1450, 500}},
     {KIT_CONTROL(PicCan), "fraBotones", {1710, 120, 225, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicInicio), "fraBotones", {5820, 120, 225, 285}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "fraBotones", {6900, 120, 225, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicInicio), "fraBotones", {5520, 120, 225, 285}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "fraBotones", {6750, 120, 225, 285}, 0, kit::SinFoco},
     {KIT_CONTROL(PicSiguiente), "fraBotones", {8010, 120, 225, 285}, 0, kit::SinFoco},
 };
 

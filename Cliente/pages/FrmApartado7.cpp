@@ -106,43 +106,45 @@ constexpr int IndicesEnColumna = 24;
 // tab order.  Places in twips relative to the parent.
 const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(lblVtas), "", {0, 60, 4860, 255}, 0, kit::Subrayado},
-    {KIT_CONTROL(Label5), "", {30, 375, 1470, 195}},
-    {KIT_CONTROL(Label6), "", {1515, 360, 800, 195}},
-    {KIT_CONTROL(Label7), "", {2430, 360, 800, 195}},
-    {KIT_CONTROL(Label8), "", {3210, 360, 820, 195}},
-    {KIT_CONTROL(Label9), "", {4035, 360, 960, 195}},
+    // The headings end where the first row begins, so none of them is
+    // taken for a label beside the boxes.
+    {KIT_CONTROL(Label5), "", {30, 330, 1470, 195}},
+    {KIT_CONTROL(Label6), "", {1800, 330, 810, 195}},
+    {KIT_CONTROL(Label7), "", {2708, 330, 780, 195}},
+    {KIT_CONTROL(Label8), "", {3488, 330, 825, 195}},
+    {KIT_CONTROL(Label9), "", {4313, 330, 1050, 195}},
     // Distance sales from other member states.
     {KIT_CONTROL(fraVtasDesde), "", {5025, 540, 6420, 2190}, 0, kit::Borde},
     {KIT_CONTROL(lblDVentas), "fraVtasDesde", {120, 120, 6180, 255}, 0, kit::Subrayado},
-    {KIT_CONTROL(lblDVBienesIIEE), "fraVtasDesde", {120, 600, 2700, 225}},
-    {KIT_CONTROL(chkDVBienesIIEE), "fraVtasDesde", {2880, 600, 1400, 225}},
-    {KIT_CONTROL(lblDVBSupLim), "fraVtasDesde", {120, 1080, 2700, 225}},
-    {KIT_CONTROL(chkDVBSupLimS), "fraVtasDesde", {2880, 1080, 1400, 225}},
+    {KIT_CONTROL(lblDVBienesIIEE), "fraVtasDesde", {120, 600, 2500, 225}},
+    {KIT_CONTROL(chkDVBienesIIEE), "fraVtasDesde", {2640, 600, 1640, 225}},
+    {KIT_CONTROL(lblDVBSupLim), "fraVtasDesde", {120, 1080, 2500, 225}},
+    {KIT_CONTROL(chkDVBSupLimS), "fraVtasDesde", {2640, 1080, 1640, 225}},
     {KIT_CONTROL(chkDVBSupLimN), "fraVtasDesde", {4380, 1080, 1900, 225}},
-    {KIT_CONTROL(lblDVDestRev), "fraVtasDesde", {120, 1560, 2700, 225}},
-    {KIT_CONTROL(chkDVD), "fraVtasDesde", {2880, 1560, 1400, 225}},
+    {KIT_CONTROL(lblDVDestRev), "fraVtasDesde", {120, 1560, 2500, 225}},
+    {KIT_CONTROL(chkDVD), "fraVtasDesde", {2640, 1560, 1640, 225}},
     {KIT_CONTROL(chkDVR), "fraVtasDesde", {4380, 1560, 1900, 225}},
     // Telecommunication, broadcasting and electronic services.
     {KIT_CONTROL(fraDesde), "", {5040, 2730, 6420, 3465}, 0, kit::Borde},
     {KIT_CONTROL(lblTelecom), "fraDesde", {120, 120, 6180, 450}, 0, kit::VariasLineas},
     {KIT_CONTROL(Line1), "fraDesde", {60, 645, 6300, 15}},
     {KIT_CONTROL(lblSPD), "fraDesde", {120, 735, 6180, 225}, 0, kit::Subrayado},
-    {KIT_CONTROL(lblSPDLimite), "fraDesde", {120, 1050, 2700, 225}},
-    {KIT_CONTROL(chkSPDLimiteS), "fraDesde", {2880, 1050, 1400, 225}},
+    {KIT_CONTROL(lblSPDLimite), "fraDesde", {120, 1050, 2500, 225}},
+    {KIT_CONTROL(chkSPDLimiteS), "fraDesde", {2640, 1050, 1640, 225}},
     {KIT_CONTROL(chkSPDLimiteN), "fraDesde", {4380, 1050, 1900, 225}},
-    {KIT_CONTROL(lblSPDDR), "fraDesde", {120, 1350, 2700, 225}},
-    {KIT_CONTROL(chkSPDD), "fraDesde", {2880, 1350, 1400, 225}},
+    {KIT_CONTROL(lblSPDDR), "fraDesde", {120, 1350, 2500, 225}},
+    {KIT_CONTROL(chkSPDD), "fraDesde", {2640, 1350, 1640, 225}},
     {KIT_CONTROL(chkSPDR), "fraDesde", {4380, 1350, 1900, 225}},
-    {KIT_CONTROL(lblSPDFecha), "fraDesde", {120, 1680, 2700, 225}},
+    {KIT_CONTROL(lblSPDFecha), "fraDesde", {120, 1680, 2500, 225}},
     {KIT_CONTROL(mskSPDFecha), "fraDesde", {3065, 1650, 1215, 300}},
     {KIT_CONTROL(lblSTSP), "fraDesde", {120, 2100, 6180, 225}, 0, kit::Subrayado},
-    {KIT_CONTROL(lblDVSSupLimS), "fraDesde", {120, 2415, 2700, 225}},
-    {KIT_CONTROL(chkDVSSupLimS), "fraDesde", {2880, 2415, 1400, 225}},
+    {KIT_CONTROL(lblDVSSupLimS), "fraDesde", {120, 2415, 2500, 225}},
+    {KIT_CONTROL(chkDVSSupLimS), "fraDesde", {2640, 2415, 1640, 225}},
     {KIT_CONTROL(chkDVSSupLimN), "fraDesde", {4380, 2415, 1900, 225}},
-    {KIT_CONTROL(lblDVSDR), "fraDesde", {120, 2715, 2700, 225}},
-    {KIT_CONTROL(chkDVSDRD), "fraDesde", {2880, 2715, 1400, 225}},
+    {KIT_CONTROL(lblDVSDR), "fraDesde", {120, 2715, 2500, 225}},
+    {KIT_CONTROL(chkDVSDRD), "fraDesde", {2640, 2715, 1640, 225}},
     {KIT_CONTROL(chkDVSDRR), "fraDesde", {4380, 2715, 1900, 225}},
-    {KIT_CONTROL(lblDVSFecha), "fraDesde", {120, 3045, 2700, 225}},
+    {KIT_CONTROL(lblDVSFecha), "fraDesde", {120, 3045, 2500, 225}},
     {KIT_CONTROL(mskDVSFecha), "fraDesde", {3065, 3015, 1215, 300}},
     // Kinds of taxpayer and intra-community acquisitions.
     {KIT_CONTROL(Label24), "", {255, 6210, 8955, 375}, 0, kit::VariasLineas},
@@ -152,21 +154,21 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(chkExentos), "", {7365, 6585, 600, 225}},
     {KIT_CONTROL(Label27), "", {255, 6840, 4000, 225}},
     {KIT_CONTROL(chkNoEmp), "", {4350, 6840, 600, 225}},
-    {KIT_CONTROL(Label28), "", {255, 7065, 6450, 225}},
-    {KIT_CONTROL(chkMasLimEuros), "", {6780, 7065, 900, 225}},
-    {KIT_CONTROL(chkMenosLimEuros), "", {7750, 7095, 1500, 225}},
+    {KIT_CONTROL(Label28), "", {255, 7065, 5850, 225}},
+    {KIT_CONTROL(chkMasLimEuros), "", {6180, 7065, 1500, 225}},
+    {KIT_CONTROL(chkMenosLimEuros), "", {7750, 7095, 1700, 225}},
     {KIT_CONTROL(Label29), "", {255, 7290, 6100, 225}},
     {KIT_CONTROL(chkOpcion), "", {6405, 7275, 1275, 225}},
     {KIT_CONTROL(chkRevocacion), "", {7750, 7305, 1800, 225}},
     // Commands, each with its picture over its left end.
     {KIT_CONTROL(Frame3), "", {30, 7530, 9700, 400}},
     {KIT_CONTROL(cmdCancelar), "Frame3", {1650, 0, 1450, 350}},
-    {KIT_CONTROL(cmdInicio), "Frame3", {5760, 0, 1100, 350}},
-    {KIT_CONTROL(cmdAnterior), "Frame3", {6870, 0, 1100, 350}},
-    {KIT_CONTROL(cmdSiguiente), "Frame3", {7980, 0, 1300, 350}},
+    {KIT_CONTROL(cmdInicio), "Frame3", {5460, 0, 1250, 350}},
+    {KIT_CONTROL(cmdAnterior), "Frame3", {6720, 0, 1250, 350}},
+    {KIT_CONTROL(cmdSiguiente), "Frame3", {7980, 0, 1600, 350}},
     {KIT_CONTROL(PicCan), "Frame3", {1710, 45, 225, 255}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicInicio), "Frame3", {5820, 45, 225, 255}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "Frame3", {6930, 45, 225, 255}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicInicio), "Frame3", {5520, 45, 225, 255}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "Frame3", {6780, 45, 225, 255}, 0, kit::SinFoco},
     {KIT_CONTROL(PicSiguiente), "Frame3", {8040, 45, 225, 255}, 0, kit::SinFoco},
 };
 
@@ -307,8 +309,14 @@ void FrmApartado7::CrearControles()
         for (int columna = 0; columna < 4; ++columna)
             CrearCasillaPais(indice, columna);
 
-    for (QLabel *cabecera : {Label6, Label7, Label8, Label9})
-        cabecera->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Each column heading stands centred over its column's squares, in a
+    // smaller letter: the columns are narrow.
+    for (QLabel *cabecera : {Label6, Label7, Label8, Label9}) {
+        cabecera->setAlignment(Qt::AlignCenter);
+        QFont letra = cabecera->font();
+        letra.setPixelSize(9);
+        cabecera->setFont(letra);
+    }
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
     for (CasillaFoco *tipo : {chkAgric, chkExentos, chkNoEmp}) {
