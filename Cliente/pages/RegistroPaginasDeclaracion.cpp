@@ -5,7 +5,7 @@
 #include "FrmApartado6.h"
 #include "FrmApartado7.h"
 #include "FrmDatGen.h"
-#include "FrmImOfProvisional.h"
+#include "FrmImOf.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -26,5 +26,5 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmApartado7(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+                                   [](QWidget *padre) { return new FrmImOf(padre); });
 }
