@@ -4,6 +4,8 @@
 #include "FrmApartado3.h"
 #include "FrmApartado4.h"
 #include "FrmApartado4_2015.h"
+#include "FrmApartado6.h"
+#include "FrmApartado7.h"
 #include "FrmDatGen.h"
 #include "FrmImOf.h"
 #include "frmApartado5.h"
@@ -29,6 +31,10 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new frmApartado5(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5_2015::Nombre),
                                [](QWidget *padre) { return new frmApartado5_2015(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado6::Nombre),
+                               [](QWidget *padre) { return new FrmApartado6(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado7::Nombre),
+                               [](QWidget *padre) { return new FrmApartado7(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOf(padre); });

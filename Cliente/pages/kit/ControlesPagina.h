@@ -168,6 +168,11 @@ W *CrearControl(QWidget *padre, const QString &nombre, const Lugar &lugar, int l
 // The element name of a control array: "txtPais(3)".
 QString NombreElemento(const char *nombre, std::size_t indice);
 
+// Moves the focus on along the page's tab order (back with `atras`) as a Tab
+// key does, once the handler that asks for it has returned: the key is
+// posted, as Enter in a field posts it, so the field finishes first.
+void PasarFoco(QWidget *desde, bool atras = false);
+
 } // namespace kit
 
 // The name and creator of a member of the page aliased as `Esta` in the
