@@ -1,9 +1,11 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmAnexoII.h"
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
 #include "FrmDatGen.h"
 #include "FrmImOfProvisional.h"
+#include "FrmListaSucesores.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -18,6 +20,10 @@ void RegistrarPaginas()
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
         return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
     });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmAnexoII::Nombre),
+                               [](QWidget *padre) { return new FrmAnexoII(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmListaSucesores::Nombre),
+                               [](QWidget *padre) { return new FrmListaSucesores(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });
