@@ -152,10 +152,16 @@ bool FrmAnexoII::eventFilter(QObject *objeto, QEvent *evento)
             kit::Ejecutar([&] { TomarDeLista(cual, false); }, false);
             return true;
         }
-        // Leaving an open list takes what it shows selected.
-        if (evento->type() == QEvent::FocusOut && lista->isVisible() && !cerrandoLista_ &&
-            !CajaTexto::esFocoAjeno(static_cast<QFocusEvent *>(evento)->reason()))
-            kit::Ejecutar([&] { TomarDeLista(cual, true); }, false);
+        // Leaving an open list takes what it shows selected.  Tabbing out
+        // leads on to the next field of the representative; a click or a
+        // command elsewhere keeps the focus where the user sent it.
+        if (evento->type() == QEvent::FocusOut && lista->isVisible() && !cerrandoLista_) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+            if (!CajaTexto::esFocoAjeno(motivo)) {
+                const bool tabulador = motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason;
+                kit::Ejecutar([&] { TomarDeLista(cual, tabulador); }, false);
+            }
+        }
         return QWidget::eventFilter(objeto, evento);
     }
     // A list button opens its list when it receives the focus.

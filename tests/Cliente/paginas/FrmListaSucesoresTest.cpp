@@ -8,7 +8,7 @@
 #include "RegistroPaginasDeclaracion.h"
 #include "Rejilla.h"
 #include "cAnexoIII.h"
-#include "cApartado5.h"
+#include "cApartado6.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cSucesores.h"
@@ -44,8 +44,12 @@ protected:
         gDatosGenerales().AnexoIII = QStringLiteral("X");
         QWidget *antes = pagina();
         MODGENERAL::MostrarPagina(QString::fromLatin1(Lista));
-        if (antes != nullptr)
+        if (antes != nullptr) {
+            const QString nombre = antes->objectName();
             MODGENERAL::DescargarPagina(antes);
+            // As the general page's annex button leaves it.
+            gEstado().FormularioAnterior = nombre;
+        }
         mensajes_.limpiar();
         return pagina();
     }
@@ -114,24 +118,25 @@ protected:
         return s;
     }
 
-    // A start of activity typed on the general-data page; the successors
-    // are then kept with it.
-    void declaracionNueva()
+    // A cessation typed on the general-data page, its section 6 as its page
+    // leaves it filled, and annex III marked; the successors list is opened
+    // from the annex III button.
+    void cesePorDatosGenerales()
     {
         ventana_->NuevaDeclaracion(false);
         ASSERT_EQ(nombrePagina(), "FrmDatGen");
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
+        pulsar("chkDeclaracionCese");
         escribir("txtDNI", QStringLiteral("b12345674"));
         escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
         escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
         pulsar("chkElMismo");
-        for (auto respuesta : DatosApartado5::Respuestas)
-            gApartado5().*respuesta = QStringLiteral("N");
-        gApartado5().IVA = QStringLiteral("S");
-        gApartado5().GENERAL = QStringLiteral("S");
-        gApartado5().APARTADO5LLENO = true;
+        gApartado6().Lleno = true;
+        pulsar("chkApartado9");
+        mensajes_.limpiar();
+        pulsar("cmdAnexoIII");
+        for (const Mensaje &m : mensajes_.mensajes)
+            ADD_FAILURE() << m.numeroTexto << " " << m.texto.toStdString();
+        ASSERT_EQ(nombrePagina(), Lista);
         mensajes_.limpiar();
     }
 };
@@ -139,9 +144,7 @@ protected:
 TEST_F(FrmListaSucesoresTest, SucesoresHastaCienSeGuardanYSeLeenPorElServidor)
 {
     ReiniciarModelo();
-    declaracionNueva();
-    ASSERT_NE(abrirLista(), nullptr);
-    ASSERT_EQ(nombrePagina(), Lista);
+    cesePorDatosGenerales();
 
     // An empty list: one blank row, nothing to edit or delete.
     EXPECT_EQ(rejilla()->filas(), 2);
@@ -232,8 +235,9 @@ TEST_F(FrmListaSucesoresTest, SucesoresHastaCienSeGuardanYSeLeenPorElServidor)
     EXPECT_EQ(gEstado().FormularioAnterior, Lista);
 
     pulsar("cmdAceptar");
-    ASSERT_EQ(pagina(), nullptr) << (mensajes_.mensajes.empty() ? std::string()
-                                                                 : mensajes_.mensajes.front().texto.toStdString());
+    for (const Mensaje &m : mensajes_.mensajes)
+        ADD_FAILURE() << m.numeroTexto << " " << m.texto.toStdString();
+    ASSERT_EQ(pagina(), nullptr);
 
     // Read back from the store through the data server.
     ReiniciarModelo();
