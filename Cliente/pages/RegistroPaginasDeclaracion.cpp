@@ -4,7 +4,7 @@
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
 #include "FrmDatGen.h"
-#include "FrmImOfProvisional.h"
+#include "FrmImOf.h"
 #include "FrmListaSucesores.h"
 #include "RegistroPaginas.h"
 
@@ -26,5 +26,5 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmListaSucesores(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+                                   [](QWidget *padre) { return new FrmImOf(padre); });
 }
