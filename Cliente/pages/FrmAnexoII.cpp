@@ -36,13 +36,13 @@ constexpr int AltoPagina = 7935;
 const kit::Control<Esta> Controles[] = {
     // The foreign address.
     {KIT_CONTROL(fraDomicilio), "", {120, 60, 10935, 1080}},
-    {KIT_CONTROL(lblDomicilio), "fraDomicilio", {120, 300, 900, 195}},
-    {KIT_CONTROL(txtDomicilio), "fraDomicilio", {1080, 255, 5000, 285}, 50},
+    {KIT_CONTROL(lblDomicilio), "fraDomicilio", {120, 300, 1080, 195}},
+    {KIT_CONTROL(txtDomicilio), "fraDomicilio", {1260, 255, 4860, 285}, 50},
     {KIT_CONTROL(lblMunicipio), "fraDomicilio", {6240, 300, 900, 195}},
     {KIT_CONTROL(txtNombreMunicipio), "fraDomicilio", {7200, 255, 3600, 285}, 30},
-    {KIT_CONTROL(lblNacionalidad), "fraDomicilio", {120, 690, 900, 195}},
-    {KIT_CONTROL(txtNacionalidad), "fraDomicilio", {1080, 645, 3600, 285}, 30},
-    {KIT_CONTROL(lblFormaJuridica), "fraDomicilio", {4800, 690, 2340, 195}},
+    {KIT_CONTROL(lblNacionalidad), "fraDomicilio", {120, 690, 1080, 195}},
+    {KIT_CONTROL(txtNacionalidad), "fraDomicilio", {1260, 645, 3300, 285}, 30},
+    {KIT_CONTROL(lblFormaJuridica), "fraDomicilio", {4680, 690, 2460, 195}},
     {KIT_CONTROL(txtFormaJuridica), "fraDomicilio", {7200, 645, 3600, 285}, 30},
     // The question rows.
     {KIT_CONTROL(lblSi), "", {10080, 1200, 300, 195}},

@@ -91,6 +91,9 @@ public:
     QToolButton *PicCan = nullptr;
     QToolButton *PicAnterior = nullptr;
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     // FrmListaSucesores.cpp: controls, captions, grid and frame states.
     void CrearControles();

@@ -16,6 +16,7 @@
 #include "cSucesores.h"
 #include "cUtilidadesGrid.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -52,11 +53,23 @@ void FrmListaSucesores::ConectarControles()
     kit::Manejador(flxSucesores, &Rejilla::celdaPulsada, this, [this](int, int) { ClickGrid(); });
     kit::Manejador(flxSucesores, &Rejilla::celdaCambiada, this, [this](int, int) { CeldaCambiada(); });
     kit::Manejador(flxSucesores, &Rejilla::dobleClic, this, [this](int, int) { DobleClicGrid(); });
-    kit::Manejador(flxSucesores, &Rejilla::intro, this, [this] {
-        DobleClicGrid();
-        AtenderCelda = true;
-    });
+    // Enter moves on in the fields; on the grid it edits (the grid's own
+    // filter, installed after, sees the key first).
     IntroAvanzaFoco(this);
+    flxSucesores->installEventFilter(this);
+}
+
+bool FrmListaSucesores::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == flxSucesores && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            kit::Ejecutar([this] { DobleClicGrid(); }, false);
+            AtenderCelda = true;
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void FrmListaSucesores::ClickGrid()

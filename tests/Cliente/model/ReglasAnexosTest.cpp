@@ -175,3 +175,20 @@ TEST(ReglasSucesores, LaEntradaSeCompruebaEnOrden)
 }
 
 } // namespace
+
+#include "cAnexoIII.h"
+
+namespace {
+
+TEST(AnexoIII, ReiniciarOlvidaQueLaListaCambio)
+{
+    cAnexoIII anexo;
+    anexo.MODIFLISTASUCESOR = true;
+    anexo.ModSucesores = true;
+    anexo.InicializarDatos();
+    EXPECT_FALSE(anexo.MODIFLISTASUCESOR);
+    EXPECT_FALSE(anexo.ModSucesores);
+    EXPECT_EQ(anexo.Modo.texto(), "C");
+}
+
+} // namespace

@@ -334,6 +334,31 @@ TEST_F(FrmListaSucesoresTest, EditarEliminarYCancelarDevuelveLaLista)
     EXPECT_EQ(ColSucesoresOrg().size(), 3u);
 }
 
+TEST_F(FrmListaSucesoresTest, IntroEnLaRejillaEditaYUnClicDuranteElAltaLaVacia)
+{
+    ReiniciarModelo();
+    ColSucesores() = {sucesor(7, "12345678Z", "GARCIA, ANA", 50, 1000),
+                      sucesor(8, "00000000T", "LOPEZ, JON", 40, 2500.25)};
+    ASSERT_NE(abrirLista(), nullptr);
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), "GARCIA, ANA") << "row 1 is shown on opening";
+    QTest::keyClick(rejilla(), Qt::Key_Return);
+    EXPECT_EQ(gAnexoIII().Modo.texto(), "M");
+    EXPECT_TRUE(control("txtNombre")->isEnabled());
+    EXPECT_EQ(control<CajaNum>("cnuCuota")->text(), "1.000,00");
+    pulsar("cmdCancelar");
+    EXPECT_EQ(gAnexoIII().Modo.texto(), "C");
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), "");
+
+    pulsar("CmdNuevo");
+    escribir("txtNombre", QStringLiteral("a medias"));
+    pulsarFila(2);
+    EXPECT_EQ(gAnexoIII().Modo.texto(), "A");
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), "") << "the new entry starts again";
+    for (const char *boton : {"CmdVerSucesor", "CmdEliminar", "CmdNuevo"})
+        EXPECT_FALSE(control<QPushButton>(boton)->isEnabled()) << boton;
+    EXPECT_EQ(ColSucesores().size(), 2u);
+}
+
 TEST_F(FrmListaSucesoresTest, TextosEnAmbosIdiomasYCapturas)
 {
     struct Caso {
