@@ -1,5 +1,6 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmAnexoII.h"
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
 #include "FrmApartado4.h"
@@ -9,6 +10,7 @@
 #include "FrmDatGen.h"
 #include "FrmImOf.h"
 #include "frmApartado5.h"
+#include "FrmListaSucesores.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -35,6 +37,10 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmApartado6(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado7::Nombre),
                                [](QWidget *padre) { return new FrmApartado7(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmAnexoII::Nombre),
+                               [](QWidget *padre) { return new FrmAnexoII(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmListaSucesores::Nombre),
+                               [](QWidget *padre) { return new FrmListaSucesores(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOf(padre); });
