@@ -98,6 +98,7 @@ const std::map<std::string, int> Participes = {{"11111111H", 60}, {"22222222J", 
 
 TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
 {
+    capturar("ventana_principal");
     orden("Nueva");
     ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
     clic("chkDeclaracionInicio");
@@ -135,6 +136,7 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     escribir("txtAnagrama", QStringLiteral("la colmena"));
     clic("chkEuskera");
     ASSERT_TRUE(sinMensajes());
+    capturar("apartado3");
     const QString forma = control<QComboBox>("cmbDescFormaJuridica")->currentText();
 
     // Sections 4 and 5 in the layout of 2024.

@@ -429,6 +429,20 @@ protected:
                (euskera() ? QStringLiteral("_eu.pdf") : QStringLiteral("_es.pdf"));
     }
 
+    // The main window as the user sees it now, saved as a PNG file in the
+    // folder named by DTAVRIN_CARPETA_CAPTURAS (for the README); nothing
+    // without it.
+    void capturar(const char *nombre) const
+    {
+        const char *carpeta = std::getenv("DTAVRIN_CARPETA_CAPTURAS");
+        if (carpeta == nullptr)
+            return;
+        QApplication::processEvents();
+        const QString archivo = QString::fromLocal8Bit(carpeta) + QLatin1Char('/') + QString::fromLatin1(nombre) +
+                                (euskera() ? QStringLiteral("_eu.png") : QStringLiteral("_es.png"));
+        EXPECT_TRUE(ventana_->grab().save(archivo)) << archivo.toStdString();
+    }
+
     std::shared_ptr<GrabadorImpresion> grabador_;
 };
 
