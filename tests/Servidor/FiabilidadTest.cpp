@@ -341,13 +341,20 @@ TEST_F(FiabilidadTest, UnaBaseDanadaSeDetectaYNoSeSobrescribe)
     const std::string sana = leerBytes(mod_);
     const std::size_t pagina = 4096;
     ASSERT_GT(sana.size(), 4 * pagina);
+    // gcc 12 at -O2 takes the copied file for a short text kept inside the
+    // string and reports a write past it (-Wstringop-overflow); at() checks
+    // the index, so no such write can happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+    const auto cambiarCabecera = [&](std::string b) { b.at(pagina * 2) ^= 0xFF; return b; };
+#pragma GCC diagnostic pop
     struct Caso {
         const char *nombre;
         std::function<std::string(std::string)> danar;
     };
     const Caso casos[] = {
         {"truncada", [&](std::string b) { return b.substr(0, b.size() / 2 + 100); }},
-        {"cabecera de página cambiada", [&](std::string b) { b[pagina * 2] ^= 0xFF; return b; }},
+        {"cabecera de página cambiada", cambiarCabecera},
         {"cero bytes", [](std::string) { return std::string(); }},
         {"de otro programa",
          [this](std::string) {
