@@ -174,7 +174,7 @@ TEST_F(FiabilidadTest, UnGuardadoCortadoDejaCadaDeclaracionEnteraVieja_oEnteraNu
             // New rows and rewrites of the stored ones, every text of a
             // save carrying the same version.
             for (int k = 1;; ++k) {
-                const std::string v = "v" + std::to_string(vuelta) + "." + std::to_string(k);
+                const std::string v = std::string("v").append(std::to_string(vuelta)).append(".").append(std::to_string(k));
                 guardar(mod_, declaracion(k % 4 == 0 ? 0 : claves[k % kDeclaraciones], todoA(v)));
             }
         }
@@ -205,9 +205,9 @@ TEST_F(FiabilidadTest, DosProcesosGuardandoALaVezNoPierdenNada)
             int codigo = 0;
             try {
                 for (int i = 0; i < kPorProceso; ++i) {
-                    const int32_t clave = guardar(mod_, declaracion(0, todoA("P" + std::to_string(p))));
+                    const int32_t clave = guardar(mod_, declaracion(0, todoA(std::string("P").append(std::to_string(p)))));
                     // Each one rewritten at once, as Accept after a first save does.
-                    guardar(mod_, declaracion(clave, todoA("P" + std::to_string(p))));
+                    guardar(mod_, declaracion(clave, todoA(std::string("P").append(std::to_string(p)))));
                 }
             } catch (const comun::Error &e) {
                 std::fprintf(stderr, "%d %s\n", e.numero(), e.descripcion().c_str());
