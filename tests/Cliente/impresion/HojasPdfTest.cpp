@@ -185,8 +185,15 @@ TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrab
                 // A text that starts with a blank starts its first word further on.
                 if (l.texto.startsWith(QLatin1Char(' ')))
                     continue;
-                const QString primera = l.texto.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-                const double x = origen.x() + l.a.x.valor();
+                // The slash of a pair may touch the end of its italic Basque
+                // part; the Spanish part's first word stands after "/ ".
+                const bool barra = l.texto.startsWith(QLatin1String("/ "));
+                const QString primera = l.texto.section(QLatin1Char(' '), barra ? 1 : 0, barra ? 1 : 0,
+                                                        QString::SectionSkipEmpty);
+                const double tras = barra ? AnchoMm(QStringLiteral("/ "), l.letra.nombre, l.letra.puntos,
+                                                    l.letra.negrita, l.letra.cursiva)
+                                          : 0.0;
+                const double x = origen.x() + l.a.x.valor() + tras;
                 const double y = origen.y() + l.a.y.valor();
                 const PalabraPdf *cerca = nullptr;
                 double mejor = 1e9;
