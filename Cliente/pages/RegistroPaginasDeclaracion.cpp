@@ -3,7 +3,9 @@
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
 #include "FrmDatGen.h"
+#include "FrmDatosParticipe.h"
 #include "FrmImOfProvisional.h"
+#include "FrmListaParticipes.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -18,6 +20,10 @@ void RegistrarPaginas()
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
         return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
     });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmListaParticipes::Nombre),
+                               [](QWidget *padre) { return new FrmListaParticipes(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmDatosParticipe::Nombre),
+                               [](QWidget *padre) { return new FrmDatosParticipe(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOfProvisional(padre); });
