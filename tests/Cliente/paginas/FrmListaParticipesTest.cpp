@@ -418,6 +418,7 @@ protected:
 
     void rellenar(int numero, const QString &nombre)
     {
+        mensajes_.limpiar();
         escribir("txtDNI", Dni(numero));
         escribir("txtNombre", nombre);
         escribir("txtSiglas", QStringLiteral("AV"));
