@@ -72,24 +72,24 @@ const kit::Control<Esta> Controles[] = {
     // Share.
     {KIT_CONTROL(txtPorcentaje), "", {2760, 2655, 900, 285}, 6},
     // Regimes: the income-tax pairs, then the VAT pairs.
-    {KIT_CONTROL(chkEDSimplificada1), "", {3840, 3300, 1200, 255}},
-    {KIT_CONTROL(chkEDSimplificada2), "", {5280, 3300, 1200, 255}},
-    {KIT_CONTROL(chkEDModulos1), "", {3840, 3600, 1200, 255}},
-    {KIT_CONTROL(chkEDModulos2), "", {5280, 3600, 1200, 255}},
-    {KIT_CONTROL(ChkRegSimplificada1), "", {3840, 4200, 1200, 255}},
-    {KIT_CONTROL(ChkRegSimplificada2), "", {5280, 4200, 1200, 255}},
-    {KIT_CONTROL(chkRegAgraria1), "", {3840, 4500, 1200, 255}},
-    {KIT_CONTROL(chkRegAgraria2), "", {5280, 4500, 1200, 255}},
+    {KIT_CONTROL(chkEDSimplificada1), "", {3840, 3300, 720, 255}},
+    {KIT_CONTROL(chkEDSimplificada2), "", {5280, 3300, 720, 255}},
+    {KIT_CONTROL(chkEDModulos1), "", {3840, 3600, 720, 255}},
+    {KIT_CONTROL(chkEDModulos2), "", {5280, 3600, 720, 255}},
+    {KIT_CONTROL(ChkRegSimplificada1), "", {3840, 4200, 720, 255}},
+    {KIT_CONTROL(ChkRegSimplificada2), "", {5280, 4200, 720, 255}},
+    {KIT_CONTROL(chkRegAgraria1), "", {3840, 4500, 720, 255}},
+    {KIT_CONTROL(chkRegAgraria2), "", {5280, 4500, 720, 255}},
     // Commands, each with its picture over its left end.
     {KIT_CONTROL(fraBotones), "", {0, 4980, AnchoPagina, 620}},
     {KIT_CONTROL(cmdAceptar), "fraBotones", {120, 60, 1500, 500}},
     {KIT_CONTROL(cmdCancelar), "fraBotones", {1740, 60, 1500, 500}},
-    {KIT_CONTROL(cmdOtroParticipe), "fraBotones", {3360, 60, 1900, 500}},
-    {KIT_CONTROL(cmdVolver), "fraBotones", {5380, 60, 1500, 500}},
+    {KIT_CONTROL(cmdOtroParticipe), "fraBotones", {3360, 60, 2100, 500}},
+    {KIT_CONTROL(cmdVolver), "fraBotones", {5580, 60, 1500, 500}},
     {KIT_CONTROL(PicOKey), "fraBotones", {200, 175, 270, 270}, 0, kit::SinFoco},
     {KIT_CONTROL(PicCan), "fraBotones", {1820, 175, 270, 270}, 0, kit::SinFoco},
     {KIT_CONTROL(PicNuevo), "fraBotones", {3440, 175, 270, 270}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "fraBotones", {5460, 175, 270, 270}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "fraBotones", {5660, 175, 270, 270}, 0, kit::SinFoco},
     // Pick lists, opened at their button over the fields below it.
     {KIT_CONTROL(lstsiglas), "", {555, 1260, 2700, 1500}},
     {KIT_CONTROL(lstprovincias), "", {555, 1860, 2700, 1500}},
@@ -109,12 +109,12 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(Label6), "", {4620, 1380, 1290, 195}},
     {KIT_CONTROL(Label4), "", {120, 1980, 1500, 195}},
     {KIT_CONTROL(lblFechaDeclaracion), "", {120, 2700, 2580, 195}},
-    {KIT_CONTROL(lblApartado6), "", {3840, 3060, 1200, 195}},
-    {KIT_CONTROL(lblApartado8), "", {5280, 3060, 1200, 195}},
+    {KIT_CONTROL(lblApartado6), "", {3860, 3060, 1200, 195}},
+    {KIT_CONTROL(lblApartado8), "", {5300, 3060, 1200, 195}},
     {KIT_CONTROL(lblApartado2), "", {120, 3330, 3600, 195}},
     {KIT_CONTROL(lblApartado3), "", {120, 3630, 3600, 195}},
-    {KIT_CONTROL(Label7), "", {3840, 3960, 1200, 195}},
-    {KIT_CONTROL(Label8), "", {5280, 3960, 1200, 195}},
+    {KIT_CONTROL(Label7), "", {3860, 3960, 1200, 195}},
+    {KIT_CONTROL(Label8), "", {5300, 3960, 1200, 195}},
     {KIT_CONTROL(Label9), "", {120, 4230, 3600, 195}},
     {KIT_CONTROL(Label10), "", {120, 4530, 3600, 195}},
 };
@@ -234,6 +234,9 @@ void FrmDatosParticipe::CrearControles()
     // A negative share can be typed, so that it is refused in words.
     txtPorcentaje->fijarSigno(QStringLiteral("-"));
 
+    // The column headings stand centred over the squares.
+    for (QLabel *l : {lblApartado6, lblApartado8, Label7, Label8})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     for (const ParRegimen &r : Regimenes) {
         (this->*r.primera)->fijarMarcador(r.marcador1);
         (this->*r.segunda)->fijarMarcador(r.marcador2);

@@ -194,6 +194,11 @@ void FrmListaParticipes::CrearControles()
     picdesc->hide();
     cmdBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdTodos->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    for (QToolButton *b : {cmdBuscar, cmdTodos}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(false);
+        b->setFocusPolicy(Qt::StrongFocus);
+    }
     for (const BotonConImagen &b : BotonesConImagen) {
         (this->*b.imagen)->setIcon(style()->standardIcon(b.dibujo));
         (this->*b.imagen)->raise();

@@ -39,8 +39,10 @@ public:
     void Presentabotones();
 
     QLabel *lblayuda = nullptr;
-    QPushButton *cmdBuscar = nullptr;
-    QPushButton *cmdTodos = nullptr;
+    // Their picture above their caption: side by side the two would not
+    // fit the buttons' width.
+    QToolButton *cmdBuscar = nullptr;
+    QToolButton *cmdTodos = nullptr;
     QToolButton *picasc = nullptr;
     QToolButton *picdesc = nullptr;
     Rejilla *flxParticipes = nullptr;

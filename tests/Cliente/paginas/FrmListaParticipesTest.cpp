@@ -246,7 +246,7 @@ TEST_F(FrmListaParticipesTest, SortsBothWaysAndSearchesACopiedDeclaration)
     clicCelda(1, 2);
     EXPECT_EQ(caja->maxLength(), 40);
     QTest::keyClicks(caja, QStringLiteral("abad"));
-    EXPECT_EQ(control<QPushButton>("cmdBuscar")->text(), TextoIdioma(620));
+    EXPECT_EQ(control<QAbstractButton>("cmdBuscar")->text(), TextoIdioma(620));
     pulsar("cmdBuscar");
     EXPECT_EQ(nifsMostrados(), QStringList{Dni(12300004)});
     EXPECT_EQ(control<QLabel>("lblResultado")->text(),
