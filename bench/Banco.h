@@ -31,5 +31,6 @@ std::size_t EjecutarListaCruda(sqlite3 *db, sqlite3_stmt *st, bool criterio);
 
 void RegistrarBancosServidor();
 void RegistrarBancosVentanas();
+void RegistrarBancosImpresion();
 
 } // namespace banco

@@ -56,6 +56,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     banco::RegistrarBancosServidor();
     banco::RegistrarBancosVentanas();
+    banco::RegistrarBancosImpresion();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

@@ -4,7 +4,7 @@
 #include "FrmApartado3.h"
 #include "FrmDatGen.h"
 #include "FrmDatosParticipe.h"
-#include "FrmImOfProvisional.h"
+#include "FrmImOf.h"
 #include "FrmListaParticipes.h"
 #include "RegistroPaginas.h"
 
@@ -26,5 +26,5 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmDatosParticipe(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOfProvisional(padre); });
+                                   [](QWidget *padre) { return new FrmImOf(padre); });
 }

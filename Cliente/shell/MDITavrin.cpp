@@ -375,6 +375,11 @@ void MDITavrin::closeEvent(QCloseEvent *evento)
 {
     // The close box, the system menu and the window system are refused while
     // changes are pending; the program's own closing (Salir) has checked.
+    // Nothing closes the program while a print run is sending pages.
+    if (gEstado().ImpresionEnCurso) {
+        evento->ignore();
+        return;
+    }
     if (!cierrePrograma_ && HayModificacionesPendientes()) {
         AvisarModificacionesPendientes();
         evento->ignore();
@@ -431,6 +436,8 @@ void MDITavrin::Ayuda()
 
 void MDITavrin::Salir()
 {
+    if (gEstado().ImpresionEnCurso)
+        return;
     if (HayModificacionesPendientes()) {
         AvisarModificacionesPendientes();
         return;

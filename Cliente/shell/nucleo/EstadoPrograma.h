@@ -16,6 +16,9 @@ struct EstadoPrograma {
     QString RutaBDMod;            // the declarations database
     QString FormularioAnterior;   // name of the window the user has just left
     bool DeclaracionModificada = false; // the open declaration has unsaved changes
+    // A print run is sending pages; it yields to the event loop between
+    // them, and the program must not end under it.
+    bool ImpresionEnCurso = false;
 };
 
 // The interface language, the accepted date range and the number of stored

@@ -1,0 +1,151 @@
+#include "SuperficieImpresora.h"
+
+#include "Mensajes.h"
+
+#include <QPrinter>
+
+namespace {
+
+QString SegunIdioma(const char *castellano, const char *euskera)
+{
+    return QString::fromUtf8(DesplazamientoIdioma() == 0 ? castellano : euskera);
+}
+
+} // namespace
+
+QString TextoFalloImpresora()
+{
+    return SegunIdioma(
+        "No se ha podido imprimir: la impresora o el archivo elegidos no aceptan el trabajo.\n"
+        "Elija una impresora o un archivo PDF en \"Opciones Impresora\" y vuelva a imprimir.",
+        "Ezin izan da inprimatu: aukeratutako inprimagailuak edo fitxategiak ez du lana onartzen.\n"
+        "Aukeratu inprimagailu bat edo PDF fitxategi bat \"Inprimagailuaren aukerak\" atalean eta inprimatu berriro.");
+}
+
+QString SuperficieImpresora::ComprobarImpresora(const QPrinter &impresora)
+{
+    const bool sinDestino = impresora.outputFormat() == QPrinter::PdfFormat
+                                ? impresora.outputFileName().isEmpty()
+                                : impresora.printerName().isEmpty();
+    if (!sinDestino)
+        return {};
+    return SegunIdioma("No hay ninguna impresora instalada ni se ha elegido un archivo.\n"
+                       "Elija una impresora o un archivo PDF en \"Opciones Impresora\" y vuelva a imprimir.",
+                       "Ez dago inprimagailurik instalatuta eta ez da fitxategirik aukeratu.\n"
+                       "Aukeratu inprimagailu bat edo PDF fitxategi bat \"Inprimagailuaren aukerak\" atalean "
+                       "eta inprimatu berriro.");
+}
+
+SuperficieImpresora::SuperficieImpresora(QPrinter &impresora) : impresora_(impresora)
+{
+    impresora_.setFullPage(false);
+    impresora_.setDocName(QStringLiteral("DTavrin"));
+    // Line widths are printer dots; a file is drawn as a printer of 600
+    // dots per inch would print it.
+    if (EsArchivo())
+        impresora_.setResolution(600);
+}
+
+SuperficieImpresora::~SuperficieImpresora()
+{
+    if (pintor_.isActive())
+        pintor_.end();
+}
+
+bool SuperficieImpresora::EsArchivo() const
+{
+    return impresora_.outputFormat() == QPrinter::PdfFormat;
+}
+
+QPainter &SuperficieImpresora::Pintor()
+{
+    if (!abierta_) {
+        if (!pintor_.begin(&impresora_))
+            throw ErrorImpresion(TextoFalloImpresora());
+        ppp_ = impresora_.resolution();
+        abierta_ = true;
+        paginaPendiente_ = false;
+        pintor_.setRenderHint(QPainter::Antialiasing);
+        pintor_.setRenderHint(QPainter::TextAntialiasing);
+    } else if (paginaPendiente_) {
+        if (!impresora_.newPage())
+            throw ErrorImpresion(TextoFalloImpresora());
+        paginaPendiente_ = false;
+    }
+    return pintor_;
+}
+
+QPointF SuperficieImpresora::Punto(PuntoMm p) const
+{
+    return {p.x.aPixeles(ppp_), p.y.aPixeles(ppp_)};
+}
+
+QRectF SuperficieImpresora::Rect(PuntoMm a, PuntoMm b) const
+{
+    return QRectF(Punto(a), Punto(b)).normalized();
+}
+
+void SuperficieImpresora::Linea(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
+{
+    QPainter &p = Pintor();
+    p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawLine(Punto(a), Punto(b));
+}
+
+void SuperficieImpresora::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
+{
+    QPainter &p = Pintor();
+    p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(Rect(a, b));
+}
+
+void SuperficieImpresora::Relleno(PuntoMm a, PuntoMm b, const QColor &color)
+{
+    QPainter &p = Pintor();
+    p.fillRect(Rect(a, b), color);
+}
+
+void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const EstiloLetra &estilo, const QColor &color)
+{
+    QPainter &p = Pintor();
+    p.setFont(letras::Fuente(estilo));
+    p.setPen(color);
+    // The painter writes on the baseline; the form gives the top of the cell.
+    const QPointF arriba = Punto(esquina);
+    p.drawText(QPointF(arriba.x(), arriba.y() + letras::Ascenso(estilo).aPixeles(ppp_)), texto);
+}
+
+void SuperficieImpresora::Imagen(ImagenImpresion imagen, const RectMm &destino)
+{
+    QPainter &p = Pintor();
+    imagenes::Dibujar(p, imagen,
+                      QRectF(Punto({destino.x, destino.y}),
+                             QSizeF(destino.ancho.aPixeles(ppp_), destino.alto.aPixeles(ppp_))));
+}
+
+void SuperficieImpresora::TerminarPintor()
+{
+    if (!abierta_)
+        return;
+    abierta_ = false;
+    paginaPendiente_ = false;
+    const bool terminado = pintor_.end();
+    if (!terminado || impresora_.printerState() == QPrinter::Error || impresora_.printerState() == QPrinter::Aborted)
+        throw ErrorImpresion(TextoFalloImpresora());
+}
+
+void SuperficieImpresora::FinDocumento()
+{
+    if (EsArchivo()) {
+        if (abierta_)
+            paginaPendiente_ = true;
+        return;
+    }
+    TerminarPintor();
+}
+
+void SuperficieImpresora::Terminar()
+{
+    TerminarPintor();
+}
