@@ -161,10 +161,11 @@ void FrmListaParticipes::Buscar()
         Presentabotones();
         return;
     }
-    if (lista.SELECCIONACTUAL != 0) {
+    // The criterion being typed was usually given in already, when the
+    // box lost the focus to this button.
+    if (lista.SELECCIONACTUAL != 0)
         GuardarCriterio(true);
-        flxParticipes->fijarModoSeleccion(Rejilla::ModoSeleccion::PorFilas);
-    }
+    flxParticipes->fijarModoSeleccion(Rejilla::ModoSeleccion::PorFilas);
     lista.BUSQUEDA = QStringLiteral("N");
     lista.TIPOORDEN = QStringLiteral("ASC");
     for (int c = 0; c < flxParticipes->columnas(); ++c)
