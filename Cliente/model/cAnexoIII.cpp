@@ -45,6 +45,8 @@ void cAnexoIII::InicializarDatos()
     Lleno = false;
     Modo = "C";
     ModSucesores = false;
+    // A list changed in the declaration open before says nothing of this one.
+    MODIFLISTASUCESOR = false;
     ColSucesores().clear();
     ColSucesoresOrg().clear();
 }

@@ -1,5 +1,6 @@
 #include "cApartado4.h"
 
+#include "Consultas.h"
 #include "Mensajes.h"
 #include "ServicioComprobaciones.h"
 #include "cDatosGenerales.h"
@@ -174,6 +175,124 @@ bool cApartado4::ValidarIntroduccionDatos()
         valido = false;
     }
     return valido;
+}
+
+QString cApartado4::Codigo(SolicitudApartado4 solicitud) const
+{
+    using S = SolicitudApartado4;
+    switch (solicitud) {
+    case S::IRPFOBJET: return IRPFOBJET;
+    case S::IRPFDIRECT: return IRPFDIRECT;
+    case S::IVACAJA: return IVACAJA;
+    case S::IVACUOADU: return IVACUOADU;
+    case S::Llevanza: return Llevanza;
+    case S::Expfac: return Expfac;
+    case S::Renreg: return Renreg;
+    case S::IVAAGRIC: return IVAAGRIC;
+    case S::IVASIMPLIF: return IVASIMPLIF;
+    case S::IVAEXPORT: return IVAEXPORT;
+    case S::IVAEXPORTINTRA: return IVAEXPORTINTRA;
+    case S::IVAAGENCIAS: return IVAAGENCIAS;
+    case S::IVABIENES: return IVABIENES;
+    case S::IVASOCIO: return IVASOCIO;
+    case S::SONF: return SONF;
+    }
+    return {};
+}
+
+void cApartado4::FijarCodigo(SolicitudApartado4 solicitud, const QString &codigo)
+{
+    using S = SolicitudApartado4;
+    switch (solicitud) {
+    case S::IRPFOBJET: IRPFOBJET = codigo; break;
+    case S::IRPFDIRECT: IRPFDIRECT = codigo; break;
+    case S::IVACAJA: IVACAJA = codigo; break;
+    case S::IVACUOADU: IVACUOADU = codigo; break;
+    case S::Llevanza: Llevanza = codigo.isEmpty() ? QStringLiteral(" ") : codigo; break;
+    case S::Expfac: Expfac = codigo; break;
+    case S::Renreg: Renreg = codigo; break;
+    case S::IVAAGRIC: IVAAGRIC = codigo; break;
+    case S::IVASIMPLIF: IVASIMPLIF = codigo; break;
+    case S::IVAEXPORT: IVAEXPORT = codigo; break;
+    case S::IVAEXPORTINTRA: IVAEXPORTINTRA = codigo; break;
+    case S::IVAAGENCIAS: IVAAGENCIAS = codigo; break;
+    case S::IVABIENES: IVABIENES = codigo; break;
+    case S::IVASOCIO: IVASOCIO = codigo; break;
+    case S::SONF: SONF = codigo; break;
+    }
+}
+
+bool cApartado4::MarcarSolicitud(SolicitudApartado4 solicitud, QChar letra, bool marcada)
+{
+    const QString nuevo = marcada ? QString(letra) : QStringLiteral(" ");
+    if (Codigo(solicitud).toUpper() == nuevo)
+        return false;
+    MODIFAPARTADO4 = true;
+    FijarCodigo(solicitud, nuevo);
+    return true;
+}
+
+bool cApartado4::AjustarEntidad()
+{
+    if (IVASOCIO.trimmed() == QLatin1String("S"))
+        return true;
+    NIF.clear();
+    NOMBRE.clear();
+    return false;
+}
+
+QString cApartado4::NIFEntidadTecleado(const QString &texto)
+{
+    return texto.trimmed().toUpper();
+}
+
+bool cApartado4::EntrarNIFEntidad(const QString &texto)
+{
+    const QString nif = NIFEntidadTecleado(texto);
+    if (!nif.isEmpty() && !NIFValido(nif))
+        return false;
+    if (fijarAncho(nif, decltype(NIF)::ancho) != NIF.texto().toUpper()) {
+        NIF = nif;
+        MODIFAPARTADO4 = true;
+    }
+    return true;
+}
+
+void cApartado4::EntrarNombreEntidad(const QString &texto)
+{
+    const QString nombre = texto.toUpper();
+    // Compared as it would be held: the box shows the name padded to its width.
+    if (fijarAncho(nombre, decltype(NOMBRE)::ancho) != NOMBRE.texto().toUpper()) {
+        NOMBRE = nombre;
+        MODIFAPARTADO4 = true;
+    }
+}
+
+bool cApartado4::AjustarModulos(int32_t fechaVigor)
+{
+    // Modules of income tax were not available from 2014 on.
+    constexpr int32_t FinModulos = 20140101;
+    if (fechaVigor < FinModulos)
+        return true;
+    IRPFOBJET.clear();
+    return false;
+}
+
+FilasApartado4_2015 cApartado4::AjustarFilas2015(int32_t fechaVigor, const QString &dni)
+{
+    // The year is the first four digits of the date as written (0 for no date).
+    const int anno = QString::number(fechaVigor).left(4).toInt();
+    FilasApartado4_2015 filas;
+    filas.desde2018 = anno > 2017;
+    const int tipo = MODGENERAL::TipoNIF(dni.left(1));
+    filas.consolidacion = filas.desde2018 && (tipo == 1 || tipo == 3);
+    if (!filas.desde2018) {
+        Llevanza = QStringLiteral(" ");
+        Expfac.clear();
+    }
+    if (!filas.consolidacion)
+        Renreg.clear();
+    return filas;
 }
 
 cApartado4 &gApartado4()

@@ -24,6 +24,12 @@ const Respuesta DatosApartado5::Respuestas[NumeroRespuestas] = {
     &D::NOEXENTAS,         &D::NOCONCIERTO,  &D::IVACAJA,
 };
 
+const Respuesta cApartado5::ConIva[10] = {
+    &D::GENERAL, &D::RECARGO, &D::AGENCIASOPERACION, &D::AGENCIASGLOBAL, &D::BIENESUSADOS,
+    &D::BIENESMARGEN, &D::Agric, &D::SIMPLIF, &D::OPEXSINDCHO, &D::IVACAJA,
+};
+const Respuesta cApartado5::SinIva[4] = {&D::NORECARGO, &D::NOAGRIC, &D::NOEXENTAS, &D::NOCONCIERTO};
+
 namespace {
 
 enum : int {
@@ -58,6 +64,8 @@ enum : int {
 };
 
 constexpr int32_t InicioCriterioCaja = 20140101;
+// The same year the form stopped asking for the income-tax modules.
+constexpr int32_t FinPreguntaModulos = 20140101;
 // From this date of effect the form no longer asks for the global base of
 // travel agencies: that answer plays no part in any rule.
 constexpr int32_t InicioFormulario2015 = 20150101;
@@ -237,6 +245,29 @@ bool cApartado5::ValidarIntroduccionDatos() const
             return false;
         }
     }
+    return true;
+}
+
+void cApartado5::Responder(Respuesta respuesta, const QString &codigo)
+{
+    const bool retirar = (this->*respuesta).texto() == codigo;
+    this->*respuesta = retirar ? QStringLiteral(" ") : codigo;
+    if (respuesta != &D::IVA)
+        return;
+    const bool si = codigo == QLatin1String("S");
+    if (retirar || !si)
+        for (Respuesta r : ConIva)
+            this->*r = QStringLiteral("N");
+    if (retirar || si)
+        for (Respuesta r : SinIva)
+            this->*r = QStringLiteral("N");
+}
+
+bool cApartado5::RetirarPreguntaModulos()
+{
+    if (gDatosGenerales().FECHAVIGOR < FinPreguntaModulos)
+        return false;
+    IRPFOBJETIVA = QStringLiteral("N");
     return true;
 }
 

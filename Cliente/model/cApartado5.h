@@ -65,6 +65,22 @@ public:
     // Whether the section is answered at all and the cash basis may be chosen.
     bool ValidarIntroduccionDatos() const;
 
+    // The user's answer on one question's box ("S" the yes box, "N" the no
+    // box): the code, or a blank when the answer already holds it, so that a
+    // second click takes the answer back.  The answer on periodic VAT returns
+    // also answers "N" to the questions of the group it leaves out: "S" those
+    // asked when there are no such returns, "N" those asked when there are,
+    // and a blank both groups.
+    void Responder(Respuesta respuesta, const QString &codigo);
+    // The questions asked with periodic VAT returns, and without them.
+    static const Respuesta ConIva[10];
+    static const Respuesta SinIva[4];
+
+    // From a date of effect of 1 January 2014 the income-tax modules
+    // question is no longer asked: it is answered "N".  True when that
+    // applies (the page then hides the question).
+    bool RetirarPreguntaModulos();
+
 private:
     static QString ConvertirVacioEnNo(const QString &texto);
     static comun::Variant ConvertirNoEnBlanco(const comun::Variant &valor);

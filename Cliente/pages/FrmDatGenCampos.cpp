@@ -34,27 +34,27 @@ namespace {
 
 // A plain text box and its member.
 struct CampoTexto {
-    const char *caja;
+    CajaTexto *FrmDatGen::*caja;
     QString cDatosGenerales::*miembro;
 };
 const CampoTexto CamposTexto[] = {
-    {"txtNombre", &cDatosGenerales::NOMBRE},
-    {"txtNumeroArchivo", &cDatosGenerales::NumeroArchivo},
-    {"txtNombreAnterior", &cDatosGenerales::NombreAnterior},
-    {"txtNombreRepresentante", &cDatosGenerales::NombreRepresentante},
+    {&FrmDatGen::txtNombre, &cDatosGenerales::NOMBRE},
+    {&FrmDatGen::txtNumeroArchivo, &cDatosGenerales::NumeroArchivo},
+    {&FrmDatGen::txtNombreAnterior, &cDatosGenerales::NombreAnterior},
+    {&FrmDatGen::txtNombreRepresentante, &cDatosGenerales::NombreRepresentante},
 };
 
 // A tax-id box and its member.
 const CampoTexto CamposNif[] = {
-    {"txtDNI", &cDatosGenerales::DNI},
-    {"txtDNIAnterior", &cDatosGenerales::DNIAnterior},
-    {"txtDNIRepresentante", &cDatosGenerales::DNIRepresentante},
+    {&FrmDatGen::txtDNI, &cDatosGenerales::DNI},
+    {&FrmDatGen::txtDNIAnterior, &cDatosGenerales::DNIAnterior},
+    {&FrmDatGen::txtDNIRepresentante, &cDatosGenerales::DNIRepresentante},
 };
 
 // A date that may be removed, its range message (text, latest date, text,
 // earliest date, text), its invalid-date text and its title.
 struct CampoFecha {
-    const char *caja;
+    CajaFecha *FrmDatGen::*caja;
     int32_t (*leer)();
     void (*escribir)(int32_t);
     int rango1, rango2, rango3;
@@ -62,11 +62,11 @@ struct CampoFecha {
     int titulo;
 };
 const CampoFecha CamposFecha[] = {
-    {"mskFechaModificacion", [] { return gDatosGenerales().FechaModificacion(); },
+    {&FrmDatGen::mskFechaModificacion, [] { return gDatosGenerales().FechaModificacion(); },
      [](int32_t f) { gDatosGenerales().setFechaModificacion(f); }, 660, 661, 662, 544, 465},
-    {"mskFechaConst", [] { return gDatosGenerales().FechaConstitucion; },
+    {&FrmDatGen::mskFechaConst, [] { return gDatosGenerales().FechaConstitucion; },
      [](int32_t f) { gDatosGenerales().FechaConstitucion = f; }, 770, 771, 789, 772, 465},
-    {"mskFechaInscrip", [] { return gDatosGenerales().FechaInscripcion; },
+    {&FrmDatGen::mskFechaInscrip, [] { return gDatosGenerales().FechaInscripcion; },
      [](int32_t f) { gDatosGenerales().FechaInscripcion = f; }, 774, 771, 789, 777, 465},
 };
 
@@ -78,79 +78,70 @@ constexpr int TxtFirmaNoValida = 546;
 constexpr int TituloDatosNoValidos = 125;
 constexpr int32_t FechaDiseno2015 = 20150101;
 
-const CampoTexto *Buscar(const CampoTexto *inicio, const CampoTexto *fin, const QString &nombre)
-{
-    for (const CampoTexto *c = inicio; c != fin; ++c)
-        if (nombre == QLatin1String(c->caja))
-            return c;
-    return nullptr;
-}
 
 } // namespace
 
 void FrmDatGen::ConectarControles()
 {
-    for (const char *nombre : {"txtDNI", "txtNombre", "txtNumeroArchivo", "txtDNIAnterior", "txtNombreAnterior",
-                               "txtDNIRepresentante", "txtNombreRepresentante", "txtFirmaEnCalidadDe",
-                               "mskFechaDeclaracion", "mskFechaModificacion", "mskFechaConst", "mskFechaInscrip"}) {
-        auto *caja = control<CajaTexto>(nombre);
+    for (CajaTexto *caja : {txtDNI, txtNombre, txtNumeroArchivo, txtDNIAnterior, txtNombreAnterior,
+                            txtDNIRepresentante, txtNombreRepresentante, txtFirmaEnCalidadDe,
+                            static_cast<CajaTexto *>(mskFechaDeclaracion), static_cast<CajaTexto *>(mskFechaModificacion),
+                            static_cast<CajaTexto *>(mskFechaConst), static_cast<CajaTexto *>(mskFechaInscrip)})
         connect(caja, &CajaTexto::focoRecibido, caja, [caja] { MODGENERAL::SeleccionarTexto(caja); });
-    }
     for (const CampoTexto &c : CamposTexto) {
-        auto *caja = control<CajaTexto>(c.caja);
+        CajaTexto *caja = this->*c.caja;
         auto miembro = c.miembro;
-        connect(caja, &CajaTexto::focoPerdido, this,
-                [this, caja, miembro] { SalirTextoLibre(caja, &(gDatosGenerales().*miembro)); });
+        kit::Manejador(caja, &CajaTexto::focoPerdido, this,
+                       [this, caja, miembro] { SalirTextoLibre(caja, &(gDatosGenerales().*miembro)); });
     }
     for (const CampoTexto &c : CamposNif) {
-        auto *caja = control<CajaTexto>(c.caja);
-        connect(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirNif(caja); });
+        CajaTexto *caja = this->*c.caja;
+        kit::Manejador(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirNif(caja); });
     }
-    connect(control<CajaTexto>("txtFirmaEnCalidadDe"), &CajaTexto::focoPerdido, this,
-            &FrmDatGen::SalirFirmaEnCalidadDe);
-    connect(control<CajaFecha>("mskFechaDeclaracion"), &CajaTexto::focoPerdido, this,
-            &FrmDatGen::SalirFechaDeclaracion);
+    kit::Manejador(txtFirmaEnCalidadDe, &CajaTexto::focoPerdido, this, &FrmDatGen::SalirFirmaEnCalidadDe);
+    kit::Manejador(mskFechaDeclaracion, &CajaTexto::focoPerdido, this, &FrmDatGen::SalirFechaDeclaracion);
     for (const CampoFecha &c : CamposFecha) {
-        auto *caja = control<CajaFecha>(c.caja);
-        connect(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirOtraFecha(caja); });
+        CajaFecha *caja = this->*c.caja;
+        kit::Manejador(caja, &CajaTexto::focoPerdido, this, [this, caja] { SalirOtraFecha(caja); });
     }
-    connect(control<QTabBar>("Pestaña"), &QTabBar::tabBarClicked, this, [this](int i) {
+    kit::Manejador(Pestana, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0)
             MostrarPestana(i);
     });
-    connect(control<QTabBar>("Pestaña"), &QTabBar::currentChanged, this, &FrmDatGen::MostrarPestana);
+    kit::Manejador(Pestana, &QTabBar::currentChanged, this, &FrmDatGen::MostrarPestana);
 
     for (const CasillaTipo &c : CasillasTipo) {
         const QString tipo = QLatin1String(c.tipo);
-        connect(control<CasillaFoco>(c.casilla), &QAbstractButton::clicked, this,
-                [this, tipo](bool marcado) { ClickTipo(tipo, marcado); });
+        kit::Manejador(this->*c.casilla, &QAbstractButton::clicked, this,
+                       [this, tipo](bool marcado) { ClickTipo(tipo, marcado); });
     }
     for (int i = 0; i < int(std::size(CasillasCausa)); ++i)
-        connect(control<CasillaFoco>(CasillasCausa[i].casilla), &QAbstractButton::clicked, this,
-                [this, i](bool marcado) { ClickCausa(i, marcado); });
+        kit::Manejador(this->*CasillasCausa[i].casilla, &QAbstractButton::clicked, this,
+                       [this, i](bool marcado) { ClickCausa(i, marcado); });
     for (int i = 0; i < int(std::size(CasillasApartado)); ++i)
-        connect(control<CasillaFoco>(CasillasApartado[i].casilla), &QAbstractButton::clicked, this,
-                [this, i](bool marcado) { ClickApartado(i, marcado); });
-    connect(control<CasillaFoco>("chkElMismo"), &QAbstractButton::clicked, this, &FrmDatGen::ClickElMismo);
+        kit::Manejador(this->*CasillasApartado[i].casilla, &QAbstractButton::clicked, this,
+                       [this, i](bool marcado) { ClickApartado(i, marcado); });
+    kit::Manejador(chkElMismo, &QAbstractButton::clicked, this, &FrmDatGen::ClickElMismo);
     // annex II and annex III show no focus marker.
-    for (const char *sinMarcador : {"chkAnexoII", "chkApartado9"})
-        control<CasillaFoco>(sinMarcador)->fijarMarcador(0);
+    for (CasillaFoco *sinMarcador : {chkAnexoII, chkApartado9})
+        sinMarcador->fijarMarcador(0);
 
-    auto *motivo = control<QComboBox>("cmbMotivoCambio");
-    connect(motivo, &QComboBox::activated, this, [this] { ClickMotivoCambio(); });
-    motivo->installEventFilter(this);
+    kit::Manejador(cmbMotivoCambio, &QComboBox::activated, this, [this](int) { ClickMotivoCambio(); });
+    cmbMotivoCambio->installEventFilter(this);
 
-    const std::pair<const char *, void (FrmDatGen::*)()> comandos[] = {
-        {"cmdAceptar", &FrmDatGen::Aceptar},   {"PicOKey", &FrmDatGen::Aceptar},
-        {"cmdCancelar", &FrmDatGen::Cancelar}, {"PicCan", &FrmDatGen::Cancelar},
-        {"cmdImprimir", &FrmDatGen::Imprimir}, {"PicImprimir", &FrmDatGen::Imprimir},
-        {"cmdAnterior", &FrmDatGen::Anterior},
+    // Accept and Print keep what was typed; Cancel and Back leave it.
+    const std::pair<QAbstractButton *, void (FrmDatGen::*)()> comandos[] = {
+        {cmdAceptar, &FrmDatGen::Aceptar},   {PicOKey, &FrmDatGen::Aceptar},
+        {cmdImprimir, &FrmDatGen::Imprimir}, {PicImprimir, &FrmDatGen::Imprimir},
     };
-    for (const auto &[nombre, comando] : comandos)
-        connect(control<QAbstractButton>(nombre), &QAbstractButton::clicked, this, comando);
+    for (const auto &[boton, comando] : comandos)
+        kit::Comando(boton, this, comando);
+    for (QAbstractButton *boton : {static_cast<QAbstractButton *>(cmdCancelar), static_cast<QAbstractButton *>(PicCan)})
+        kit::Comando(boton, this, &FrmDatGen::Cancelar, kit::SinConfirmarCampo);
+    kit::Comando(cmdAnterior, this, &FrmDatGen::Anterior, kit::SinConfirmarCampo);
     for (const CasillaApartado &c : CasillasApartado) {
-        const QString boton = QLatin1String(c.boton);
-        connect(control<QPushButton>(c.boton), &QPushButton::clicked, this, [this, boton] { AbrirApartado(boton); });
+        QPushButton *boton = this->*c.boton;
+        kit::Comando(boton, this, [this, boton] { AbrirApartado(boton); });
     }
 
     // Enter moves on as Tab does, in the boxes and on the check boxes.
@@ -169,7 +160,7 @@ bool FrmDatGen::eventFilter(QObject *objeto, QEvent *evento)
         focusNextChild();
         return true;
     }
-    if (objeto == control<QComboBox>("cmbMotivoCambio") && !tecla->text().isEmpty()) {
+    if (objeto == cmbMotivoCambio && !tecla->text().isEmpty()) {
         TeclaMotivoCambio(intro ? 13 : tecla->key());
         return true;
     }
@@ -193,7 +184,7 @@ void FrmDatGen::SalirTextoLibre(CajaTexto *caja, QString *miembro)
 
 void FrmDatGen::SalirFirmaEnCalidadDe()
 {
-    auto *caja = control<CajaTexto>("txtFirmaEnCalidadDe");
+    CajaTexto *caja = txtFirmaEnCalidadDe;
     cDatosGenerales &g = gDatosGenerales();
     if (saliendo_ || caja->text() == g.FirmaEnCalidadDe)
         return;
@@ -210,7 +201,10 @@ void FrmDatGen::SalirFirmaEnCalidadDe()
 
 void FrmDatGen::SalirNif(CajaTexto *caja)
 {
-    const CampoTexto *campo = Buscar(std::begin(CamposNif), std::end(CamposNif), caja->objectName());
+    const CampoTexto *campo = nullptr;
+    for (const CampoTexto &c : CamposNif)
+        if (this->*c.caja == caja)
+            campo = &c;
     cDatosGenerales &g = gDatosGenerales();
     QString &miembro = g.*campo->miembro;
     const QString texto = caja->text();
@@ -218,22 +212,21 @@ void FrmDatGen::SalirNif(CajaTexto *caja)
         return;
     if (!texto.trimmed().isEmpty() && !ServicioComprobaciones::actual().ValidaNifCif(texto)) {
         MODGENERAL::AvisarNIFNoValido([](bool ocupado) { MODGENERAL::IndicarOcupado(ocupado); });
-        if (caja->objectName() == QLatin1String("txtDNI")) {
+        if (caja == txtDNI) {
             const QSignalBlocker bloqueo(caja);
             caja->setText(miembro);
-        } else if (caja->objectName() == QLatin1String("txtDNIAnterior")) {
-            auto *pestana = control<QTabBar>("Pestaña");
-            const QSignalBlocker bloqueo(pestana);
-            pestana->setCurrentIndex(1);
-            control<QWidget>("FraSolicitud")->hide();
-            control<QWidget>("FraModificacion")->show();
+        } else if (caja == txtDNIAnterior) {
+            const QSignalBlocker bloqueo(Pestana);
+            Pestana->setCurrentIndex(1);
+            FraSolicitud->hide();
+            FraModificacion->show();
         }
         PedirFoco(caja->objectName());
         return;
     }
     miembro = texto;
     gEstado().DeclaracionModificada = true;
-    if (caja->objectName() == QLatin1String("txtDNI"))
+    if (caja == txtDNI)
         MODGENERAL::MarcarAnexoI(g.AnexoI, g.DNI, g.Causa1, gApartado6().CAUSA);
     PresentaDatos();
     HabilitarBotonesApartados();
@@ -241,7 +234,7 @@ void FrmDatGen::SalirNif(CajaTexto *caja)
 
 void FrmDatGen::SalirFechaDeclaracion()
 {
-    auto *caja = control<CajaFecha>("mskFechaDeclaracion");
+    CajaFecha *caja = mskFechaDeclaracion;
     cDatosGenerales &g = gDatosGenerales();
     const cFecha &fecha = gFecha();
     const int32_t d = fecha.StringToLong(caja->texto());
@@ -265,7 +258,7 @@ void FrmDatGen::SalirOtraFecha(CajaFecha *caja)
 {
     const CampoFecha *campo = nullptr;
     for (const CampoFecha &c : CamposFecha)
-        if (caja->objectName() == QLatin1String(c.caja))
+        if (this->*c.caja == caja)
             campo = &c;
     const cFecha &fecha = gFecha();
     const QString texto = caja->texto();
@@ -293,7 +286,7 @@ void FrmDatGen::SalirOtraFecha(CajaFecha *caja)
     }
     campo->escribir(vacia ? 0 : d);
     gEstado().DeclaracionModificada = true;
-    if (caja->objectName() == QLatin1String("mskFechaModificacion"))
+    if (caja == mskFechaModificacion)
         LimpiarCamposSegunFecha();
     PresentaDatos();
     HabilitarBotonesApartados();

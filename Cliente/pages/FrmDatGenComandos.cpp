@@ -2,6 +2,7 @@
 // open the section and annex pages; saving the declaration.
 #include "FrmDatGen.h"
 
+#include "CajaFecha.h"
 #include "CajaTexto.h"
 #include "Consultas.h"
 #include "EstadoPrograma.h"
@@ -12,6 +13,7 @@
 #include "Navegacion.h"
 #include "Ocupado.h"
 #include "ProcedimientosPagina.h"
+#include "ReglasDeclaracion.h"
 #include "ValidacionesDatGen.h"
 #include "cAnexoII.h"
 #include "cApartado4.h"
@@ -20,6 +22,7 @@
 #include "cDecLista.h"
 #include "cDeclaraciones.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QWidget>
 
@@ -40,26 +43,31 @@ constexpr int TituloGrabacion = 539;
 // of annex II no longer exist.
 constexpr int32_t FechaSinModulos = 20140101;
 
-bool SociedadesYExenta()
-{
-    return gApartado5().SOCIEDADES == "S" && gApartado5().EXENTASOCI == "S";
-}
+// The page each section or annex button opens: a section page by its
+// number and the date of effect, or a page by name; annex I depends on the
+// participants.
+struct PaginaBoton {
+    QPushButton *FrmDatGen::*boton;
+    int apartado;
+    const char *pagina;
+};
+const PaginaBoton PaginasBotones[] = {
+    {&FrmDatGen::cmdApartado2, 2, nullptr}, {&FrmDatGen::cmdApartado3, 3, nullptr},
+    {&FrmDatGen::cmdApartado4, 4, nullptr}, {&FrmDatGen::cmdApartado5, 5, nullptr},
+    {&FrmDatGen::cmdApartado6, 6, nullptr}, {&FrmDatGen::cmdApartado7, 7, nullptr},
+    {&FrmDatGen::cmdAnexo, 0, nullptr},     {&FrmDatGen::cmdAnexoII, 0, "frmAnexoII"},
+    {&FrmDatGen::cmdAnexoIII, 0, "frmListaSucesores"},
+};
 
-// The page of each section or annex button; an empty name shows nothing.
-QString PaginaDelBoton(const QString &boton)
+// The page of a row; an empty name shows nothing.
+QString PaginaDelBoton(const PaginaBoton &b)
 {
-    const int32_t vigor = gDatosGenerales().FECHAVIGOR;
-    if (boton.startsWith(QLatin1String("cmdApartado")))
-        return PaginaApartado(boton.right(1).toInt(), vigor);
-    if (boton == QLatin1String("cmdAnexo")) {
-        const int16_t n = gDeclaraciones().NumParti;
-        return n > 0 ? QStringLiteral("frmListaParticipes") : n == 0 ? QStringLiteral("frmDatosParticipe") : QString();
-    }
-    if (boton == QLatin1String("cmdAnexoII"))
-        return QStringLiteral("frmAnexoII");
-    if (boton == QLatin1String("cmdAnexoIII"))
-        return QStringLiteral("frmListaSucesores");
-    return {};
+    if (b.apartado > 0)
+        return PaginaApartado(b.apartado, gDatosGenerales().FECHAVIGOR);
+    if (b.pagina)
+        return QLatin1String(b.pagina);
+    const int16_t n = gDeclaraciones().NumParti;
+    return n > 0 ? QStringLiteral("frmListaParticipes") : n == 0 ? QStringLiteral("frmDatosParticipe") : QString();
 }
 
 } // namespace
@@ -68,13 +76,12 @@ CajaTexto *FrmDatGen::NifRechazado() const
 {
     // A tax id that passed is in the model as typed; a box that shows
     // another one holds an id refused on leaving it.
-    const std::pair<const char *, QString cDatosGenerales::*> cajas[] = {
-        {"txtDNI", &cDatosGenerales::DNI},
-        {"txtDNIAnterior", &cDatosGenerales::DNIAnterior},
-        {"txtDNIRepresentante", &cDatosGenerales::DNIRepresentante},
+    const std::pair<CajaTexto *, QString cDatosGenerales::*> cajas[] = {
+        {txtDNI, &cDatosGenerales::DNI},
+        {txtDNIAnterior, &cDatosGenerales::DNIAnterior},
+        {txtDNIRepresentante, &cDatosGenerales::DNIRepresentante},
     };
-    for (const auto &[nombre, miembro] : cajas) {
-        auto *caja = control<CajaTexto>(nombre);
+    for (const auto &[caja, miembro] : cajas) {
         if (!MODGENERAL::ControlBloqueado(caja) && caja->text() != gDatosGenerales().*miembro)
             return caja;
     }
@@ -82,28 +89,22 @@ CajaTexto *FrmDatGen::NifRechazado() const
 }
 
 // Before a save: the declarant's name and the declaration date must be
-// there; otherwise one message, the busy state ends and the field gets the
-// focus.
-bool FrmDatGen::NombreYFechaPresentes()
+// there.
+kit::Comprobacion FrmDatGen::ComprobarNombreYFecha() const
 {
-    struct Falta {
-        bool falta;
-        int texto, titulo;
-        const char *control;
-    };
-    const Falta faltas[] = {
-        {V::NombreVacio(*this), TxtNombreVacio, TituloNombre, "txtNombre"},
-        {gDatosGenerales().FECHADECLARACION == 0, TxtFechaDeclaracion, TituloFechaDeclaracion, "mskFechaDeclaracion"},
-    };
-    for (const Falta &f : faltas) {
-        if (f.falta) {
-            MostrarMensaje(f.texto, f.titulo);
-            MODGENERAL::IndicarOcupado(false);
-            PedirFoco(QString::fromLatin1(f.control));
-            return false;
-        }
-    }
-    return true;
+    if (ReglasDeclaracion::NombreVacio())
+        return kit::Fallo{TxtNombreVacio, TituloNombre, txtNombre};
+    if (gDatosGenerales().FECHADECLARACION == 0)
+        return kit::Fallo{TxtFechaDeclaracion, TituloFechaDeclaracion, mskFechaDeclaracion};
+    return kit::Correcto;
+}
+
+// A company exempt from corporate tax cannot be declared so.
+kit::Comprobacion FrmDatGen::ComprobarSociedadesExenta() const
+{
+    if (gApartado5().SOCIEDADES == "S" && gApartado5().EXENTASOCI == "S")
+        return kit::Fallo{TxtSociedadesExenta, TituloFalloApartado};
+    return kit::Correcto;
 }
 
 bool FrmDatGen::BloqueaNifRechazado()
@@ -112,8 +113,8 @@ bool FrmDatGen::BloqueaNifRechazado()
     if (caja == nullptr)
         return false;
     MODGENERAL::AvisarNIFNoValido([](bool ocupado) { MODGENERAL::IndicarOcupado(ocupado); });
-    if (caja->objectName() == QLatin1String("txtDNIAnterior"))
-        control<QTabBar>("Pestaña")->setCurrentIndex(1);
+    if (caja == txtDNIAnterior)
+        Pestana->setCurrentIndex(1);
     PedirFoco(caja->objectName());
     return true;
 }
@@ -144,15 +145,12 @@ void FrmDatGen::Descargar()
         close();
 }
 
+// The commands run inside the busy state, after the field with the focus
+// gave in its value (kit::Comando).
 void FrmDatGen::Aceptar()
 {
-    const Ocupado ocupado;
-    if (!ConfirmarCampoConFoco())
+    if (!kit::Aprobar(ComprobarSociedadesExenta()))
         return;
-    if (SociedadesYExenta()) {
-        MostrarMensaje(TxtSociedadesExenta, TituloFalloApartado);
-        return;
-    }
     if (gDatosGenerales().FECHAVIGOR >= FechaSinModulos) {
         gApartado4().IRPFOBJET = QString();
         gApartado5().IRPFOBJETIVA = QStringLiteral("N");
@@ -165,7 +163,7 @@ void FrmDatGen::Aceptar()
     }
     if (BloqueaNifRechazado())
         return;
-    if (!NombreYFechaPresentes())
+    if (!kit::Aprobar(ComprobarNombreYFecha()))
         return;
     if (!V::ValidacionIntroduccionDatos(*this, false) || !V::ValidarDatosGenerales(*this) ||
         !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
@@ -178,21 +176,15 @@ void FrmDatGen::Aceptar()
 
 void FrmDatGen::Imprimir()
 {
-    const Ocupado ocupado;
-    if (!ConfirmarCampoConFoco())
-        return;
     if (BloqueaNifRechazado() || !V::ValidacionIntroduccionDatos(*this, true))
         return;
-    if (SociedadesYExenta()) {
-        MostrarMensaje(TxtSociedadesExenta, TituloFalloApartado);
-        MODGENERAL::IndicarOcupado(false);
+    if (!kit::Aprobar(ComprobarSociedadesExenta()))
         return;
-    }
     if (gEstado().DeclaracionModificada) {
         if (MostrarMensaje(TxtGrabarParaImprimir, TituloGrabacion, IconoMensaje::Informacion,
                            BotonesMensaje::AceptarCancelar) != RespuestaMensaje::Aceptar)
             return;
-        if (!NombreYFechaPresentes())
+        if (!kit::Aprobar(ComprobarNombreYFecha()))
             return;
         if (!V::ValidarDatosGenerales(*this) || !V::ValidarRelacionApartados(*this) || !V::ValidarPorcentajes(*this))
             return;
@@ -208,7 +200,6 @@ void FrmDatGen::Imprimir()
 
 void FrmDatGen::Cancelar()
 {
-    const Ocupado ocupado;
     saliendo_ = true;
     gDeclaraciones().csde = 0;
     gDeclaraciones().InicializarDeclaracion();
@@ -219,7 +210,6 @@ void FrmDatGen::Cancelar()
 
 void FrmDatGen::Anterior()
 {
-    const Ocupado ocupado;
     if (gDeclaraciones().NumParti != 0) {
         gDecLista().ENTRADA = gDecLista().NUMDECLASEL != 0 ? QStringLiteral("P") : QStringLiteral("A");
         MODGENERAL::MostrarPagina(QLatin1String(ListaDeclaraciones));
@@ -229,14 +219,14 @@ void FrmDatGen::Anterior()
     Descargar();
 }
 
-void FrmDatGen::AbrirApartado(const QString &boton)
+void FrmDatGen::AbrirApartado(QPushButton *boton)
 {
-    const Ocupado ocupado;
-    if (!ConfirmarCampoConFoco())
-        return;
     if (BloqueaNifRechazado() || !V::ValidacionIntroduccionDatos(*this, false) || !V::ValidarDatosGenerales(*this))
         return;
-    const QString pagina = PaginaDelBoton(boton);
+    QString pagina;
+    for (const PaginaBoton &b : PaginasBotones)
+        if (this->*b.boton == boton)
+            pagina = PaginaDelBoton(b);
     if (pagina.isEmpty())
         return;
     MODGENERAL::MostrarPagina(pagina);

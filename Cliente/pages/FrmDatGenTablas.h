@@ -3,6 +3,8 @@
 // The tables that bind the boxes of the general-data page to the model,
 // shared by its files.
 
+#include "FrmDatGen.h"
+#include "ReglasDatosGenerales.h"
 #include "cDatosGenerales.h"
 
 #include <QString>
@@ -10,53 +12,44 @@
 namespace datgen {
 
 // The type of declaration, cDatosGenerales::Causa1.
+using Casilla = CasillaFoco *FrmDatGen::*;
+using Boton = QPushButton *FrmDatGen::*;
+
 struct CasillaTipo {
-    const char *casilla;
+    Casilla casilla;
     const char *tipo;
 };
 inline constexpr CasillaTipo CasillasTipo[] = {
-    {"chkDeclaracionPrevia", "P"},
-    {"chkDeclaracionInicio", "I"},
-    {"chkDeclaracionModificacion", "M"},
-    {"chkDeclaracionCese", "C"},
+    {&FrmDatGen::chkDeclaracionPrevia, "P"},
+    {&FrmDatGen::chkDeclaracionInicio, "I"},
+    {&FrmDatGen::chkDeclaracionModificacion, "M"},
+    {&FrmDatGen::chkDeclaracionCese, "C"},
 };
 
 // The reason of the tax-id or card request, cDatosGenerales::Causa2, and the
 // types of declaration that refuse it.
 struct CasillaCausa {
-    const char *casilla;
+    Casilla casilla;
     const char *causa;
     const char *tiposRechazo;
     int mensajeRechazo;
 };
 inline constexpr CasillaCausa CasillasCausa[] = {
-    {"chkPorComienzo", "A", "MC", 448},
-    {"chkModificacionFormaJuridica", "B", "PIC", 450},
-    {"chkAnulacionPorCese", "C", "PIM", 451},
-    {"chkPorExtravio", "D", "", 0},
-    {"chkPorDefinitivo", "E", "", 0},
-    {"chkPorOtrasCausas", "F", "", 0},
+    {&FrmDatGen::chkPorComienzo, "A", "MC", 448},
+    {&FrmDatGen::chkModificacionFormaJuridica, "B", "PIC", 450},
+    {&FrmDatGen::chkAnulacionPorCese, "C", "PIM", 451},
+    {&FrmDatGen::chkPorExtravio, "D", "", 0},
+    {&FrmDatGen::chkPorDefinitivo, "E", "", 0},
+    {&FrmDatGen::chkPorOtrasCausas, "F", "", 0},
 };
 inline constexpr int TituloRechazoCausa = 449;
-
-// When a section or annex box may be clicked, by the type of declaration.
-enum class Habilitacion {
-    SinCambio,        // its enabled state is never touched
-    InicioModif,      // "I" or "M"
-    ConTipoNoCese,    // a type other than "C"
-    ModifCese,        // "M" or "C"
-    Nunca,
-    ConTipo,          // any type
-    AnexoINoObligado, // annex I not compulsory
-    Cese,             // "C"
-};
 
 // A section or annex box: its mark, its button, when it may be clicked, and
 // the question asked before its data are erased.
 struct CasillaApartado {
-    const char *casilla;
+    Casilla casilla;
     QString cDatosGenerales::*marca;
-    const char *boton;
+    Boton boton;
     Habilitacion habilitacion;
     bool (*lleno)();
     void (*borrar)();

@@ -29,23 +29,23 @@ using namespace datgen;
 namespace datgen {
 
 const CasillaApartado CasillasApartado[9] = {
-    {"chkApartado2", &cDatosGenerales::Apartado2, "cmdApartado2", Habilitacion::SinCambio,
+    {&FrmDatGen::chkApartado2, &cDatosGenerales::Apartado2, &FrmDatGen::cmdApartado2, Habilitacion::SinCambio,
      [] { return gApartado2().Lleno; }, [] { gApartado2().InicializarApartado2(QStringLiteral("TODOS")); }, 519, 520},
-    {"chkApartado3", &cDatosGenerales::Apartado3, "cmdApartado3", Habilitacion::InicioModif,
+    {&FrmDatGen::chkApartado3, &cDatosGenerales::Apartado3, &FrmDatGen::cmdApartado3, Habilitacion::InicioModif,
      [] { return gApartado3().Lleno; }, [] { gApartado3().InicializarApartado3(); }, 521, 522},
-    {"chkApartado4", &cDatosGenerales::Apartado4, "cmdApartado4", Habilitacion::ConTipoNoCese,
+    {&FrmDatGen::chkApartado4, &cDatosGenerales::Apartado4, &FrmDatGen::cmdApartado4, Habilitacion::ConTipoNoCese,
      [] { return gApartado4().Lleno; }, [] { gApartado4().InicializarApartado4(); }, 523, 524},
-    {"chkApartado5", &cDatosGenerales::Apartado5, "cmdApartado5", Habilitacion::ModifCese,
+    {&FrmDatGen::chkApartado5, &cDatosGenerales::Apartado5, &FrmDatGen::cmdApartado5, Habilitacion::ModifCese,
      [] { return gApartado5().APARTADO5LLENO; }, [] { gApartado5().InicializarApartado5(); }, 525, 526},
-    {"chkApartado6", &cDatosGenerales::Apartado6, "cmdApartado6", Habilitacion::Nunca,
+    {&FrmDatGen::chkApartado6, &cDatosGenerales::Apartado6, &FrmDatGen::cmdApartado6, Habilitacion::Nunca,
      [] { return gApartado6().Lleno; }, [] { gApartado6().InicializarApartado6(); }, 527, 528},
-    {"chkApartado7", &cDatosGenerales::Apartado7, "cmdApartado7", Habilitacion::ConTipo,
+    {&FrmDatGen::chkApartado7, &cDatosGenerales::Apartado7, &FrmDatGen::cmdApartado7, Habilitacion::ConTipo,
      [] { return gApartado7().Lleno; }, [] { gApartado7().InicializarApartado7(); }, 529, 530},
-    {"chkApartado8", &cDatosGenerales::AnexoI, "cmdAnexo", Habilitacion::AnexoINoObligado,
+    {&FrmDatGen::chkApartado8, &cDatosGenerales::AnexoI, &FrmDatGen::cmdAnexo, Habilitacion::AnexoINoObligado,
      [] { return gDeclaraciones().NumParti > 0; }, [] { ParticipesDatGen::MarcarParticipesBorrados(); }, 531, 532},
-    {"chkAnexoII", &cDatosGenerales::AnexoII, "cmdAnexoII", Habilitacion::ConTipoNoCese,
+    {&FrmDatGen::chkAnexoII, &cDatosGenerales::AnexoII, &FrmDatGen::cmdAnexoII, Habilitacion::ConTipoNoCese,
      [] { return gAnexoII().Lleno; }, [] { gAnexoII().InicializarAnexoII(); }, 746, 747},
-    {"chkApartado9", &cDatosGenerales::AnexoIII, "cmdAnexoIII", Habilitacion::Cese,
+    {&FrmDatGen::chkApartado9, &cDatosGenerales::AnexoIII, &FrmDatGen::cmdAnexoIII, Habilitacion::Cese,
      [] { return gAnexoIII().Lleno; }, [] { gAnexoIII().InicializarDatos(); }, 907, 929},
 };
 
@@ -221,7 +221,7 @@ void FrmDatGen::ClickCausa(int fila, bool marcado)
 
 void FrmDatGen::ClickMotivoCambio()
 {
-    auto *lista = control<QComboBox>("cmbMotivoCambio");
+    QComboBox *lista = cmbMotivoCambio;
     if (!PantallaCargada || lista->currentText().trimmed().isEmpty())
         return;
     const int codigo = lista->currentText().left(2).toInt();
@@ -234,7 +234,7 @@ void FrmDatGen::ClickMotivoCambio()
 
 void FrmDatGen::TeclaMotivoCambio(int tecla)
 {
-    auto *lista = control<QComboBox>("cmbMotivoCambio");
+    QComboBox *lista = cmbMotivoCambio;
     cDatosGenerales &g = gDatosGenerales();
     if (!lista->currentText().isEmpty() && tecla == 13) {
         const int codigo = lista->currentText().left(2).toInt();
@@ -267,10 +267,10 @@ void FrmDatGen::ClickApartado(int fila, bool marcado)
         return;
     const CasillaApartado &c = CasillasApartado[fila];
     cDatosGenerales &g = gDatosGenerales();
-    const bool anexoIII = QLatin1String(c.casilla) == QLatin1String("chkApartado9");
+    const bool anexoIII = c.casilla == &FrmDatGen::chkApartado9;
     if (marcado) {
         g.*c.marca = QStringLiteral("X");
-        if (QLatin1String(c.casilla) == QLatin1String("chkApartado4"))
+        if (c.casilla == &FrmDatGen::chkApartado4)
             g.Apartado5 = QStringLiteral("X");   // section 4 brings section 5
         if (anexoIII)
             gAnexoIII().InicializarDatos();
@@ -283,7 +283,7 @@ void FrmDatGen::ClickApartado(int fila, bool marcado)
     if (c.lleno()) {
         if (MostrarMensaje(c.pregunta, c.titulo, IconoMensaje::Exclamacion, BotonesMensaje::AceptarCancelar) !=
             RespuestaMensaje::Aceptar) {
-            FijarMarca(control<CasillaFoco>(c.casilla), true);
+            FijarMarca(this->*c.casilla, true);
             return;
         }
         c.borrar();

@@ -1,11 +1,18 @@
 #include "RegistroPaginasDeclaracion.h"
 
+#include "FrmAnexoII.h"
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
+#include "FrmApartado4.h"
+#include "FrmApartado4_2015.h"
+#include "FrmApartado6.h"
+#include "FrmApartado7.h"
 #include "FrmDatGen.h"
 #include "FrmDatosParticipe.h"
 #include "FrmImOf.h"
 #include "FrmListaParticipes.h"
+#include "FrmListaSucesores.h"
+#include "frmApartado5.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -24,6 +31,22 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmListaParticipes(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmDatosParticipe::Nombre),
                                [](QWidget *padre) { return new FrmDatosParticipe(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4_2015::Nombre),
+                               [](QWidget *padre) { return new FrmApartado4_2015(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5::Nombre),
+                               [](QWidget *padre) { return new frmApartado5(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(frmApartado5_2015::Nombre),
+                               [](QWidget *padre) { return new frmApartado5_2015(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado6::Nombre),
+                               [](QWidget *padre) { return new FrmApartado6(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado7::Nombre),
+                               [](QWidget *padre) { return new FrmApartado7(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmAnexoII::Nombre),
+                               [](QWidget *padre) { return new FrmAnexoII(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmListaSucesores::Nombre),
+                               [](QWidget *padre) { return new FrmListaSucesores(padre); });
     if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
         RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
                                    [](QWidget *padre) { return new FrmImOf(padre); });

@@ -3,30 +3,44 @@
 #include "FrmDatGen.h"
 #include "ReglasDeclaracion.h"
 
+#include "CajaTexto.h"
+#include "CasillaFoco.h"
+
 #include <QLineEdit>
 
 namespace ValidacionesDatGen {
 
 namespace {
 
-// The page as the checks see it: its boxes by name and its change tab.
+// The page as the checks see it: the controls they name and its change tab.
 class PaginaDatGen : public ReglasDeclaracion::PaginaReglas {
 public:
     explicit PaginaDatGen(FrmDatGen &pagina) : pagina_(pagina) {}
 
     QString TextoCaja(const QString &control) const override
     {
-        const QLineEdit *caja = pagina_.findChild<QLineEdit *>(control);
+        const auto *caja = qobject_cast<const QLineEdit *>(Control(control));
         return caja ? caja->text() : QString();
     }
     bool ControlHabilitado(const QString &control) const override
     {
-        const QWidget *w = pagina_.findChild<QWidget *>(control);
+        const QWidget *w = Control(control);
         return w && w->isEnabledTo(&pagina_);
     }
     void MostrarPestanaModificacion() override { pagina_.MostrarPestana(1); }
 
 private:
+    // The checks name the tax-id boxes and the annex I box.
+    QWidget *Control(const QString &nombre) const
+    {
+        for (QWidget *w : {static_cast<QWidget *>(pagina_.txtDNI), static_cast<QWidget *>(pagina_.txtDNIAnterior),
+                           static_cast<QWidget *>(pagina_.txtDNIRepresentante),
+                           static_cast<QWidget *>(pagina_.chkApartado8)})
+            if (w->objectName() == nombre)
+                return w;
+        return nullptr;
+    }
+
     FrmDatGen &pagina_;
 };
 

@@ -457,3 +457,8 @@ void FrmDecLista::showEvent(QShowEvent *evento)
     }
     MostrarFlechaOrden();
 }
+
+std::span<const CaptionControl> FrmDecLista::TablaCaptions()
+{
+    return Captions;
+}

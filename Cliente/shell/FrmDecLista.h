@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+struct CaptionControl;
+
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +32,9 @@ class FrmDecLista : public QWidget {
     Q_OBJECT
 public:
     explicit FrmDecLista(QWidget *padre = nullptr);
+
+    // The captions and tooltips of the window (for the caption sweep).
+    static std::span<const CaptionControl> TablaCaptions();
 
     // Refreshes the list (list mode) or the criteria row (search mode).
     void PresentaDatos();

@@ -1,5 +1,6 @@
 #include "MDITavrin.h"
 
+#include "CambiosDeclaracion.h"
 #include "Captions.h"
 #include "EstadoPrograma.h"
 #include "FondoPaginas.h"
@@ -11,15 +12,8 @@
 #include "VentanaAyuda.h"
 #include "VentanasIdioma.h"
 #include "cActOnline.h"
-#include "cApartado2.h"
-#include "cApartado3.h"
-#include "cApartado4.h"
-#include "cApartado5.h"
-#include "cApartado6.h"
-#include "cApartado7.h"
 #include "cDecLista.h"
 #include "cDeclaraciones.h"
-#include "cParticipes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,21 +63,6 @@ const char *const PicturesInformatica[] = {
     "picSucesor", "picDomicilioNot", "Participe", "DomicilioFiscalImpresos2", "Diputacion",
     "ParaAdministracion", "DomicilioSocial", "DomicilioActividad", "DomicilioFiscal", "Borrador",
     "Interesado", "Banco", "Administracion",
-};
-
-// The unsaved-changes flags the closing rules look at: those of sections 2
-// to 7 and of the current participant.  Annex II, the successors and the
-// participant list are not part of the test.
-using Bandera = bool (*)();
-const Bandera BanderasModificacion[] = {
-    [] { return gApartado2().Modificaciones; },
-    [] { return gApartado3().Modificaciones; },
-    [] { return gApartado4().MODIFAPARTADO4; },
-    [] { return gApartado5().MODIFAPARTADO5; },
-    [] { return gApartado6().MODIFAPARTADO6; },
-    [] { return gApartado7().Modificaciones; },
-    [] { return gParticipes()->MODIFPARTICIPES; },
-    [] { return gEstado().DeclaracionModificada; },
 };
 
 QAction *Accion(QObject *padre, const char *nombre, const QIcon &icono = {})
@@ -269,11 +248,7 @@ void MDITavrin::DescargarTodosLosFormularios(const QString &nombre)
 
 bool MDITavrin::HayModificacionesPendientes()
 {
-    for (Bandera b : BanderasModificacion) {
-        if (b())
-            return true;
-    }
-    return false;
+    return DeclaracionConCambiosSinGuardar();
 }
 
 QAction *MDITavrin::BotonBarra(int posicion) const
@@ -302,8 +277,15 @@ QWidget *MDITavrin::MostrarPagina(const QString &nombre)
     });
     area_->addWidget(pagina);
     area_->setCurrentWidget(pagina);
-    if (QWidget *primero = pagina->nextInFocusChain(); primero != nullptr && pagina->isAncestorOf(primero))
-        primero->setFocus(Qt::OtherFocusReason);
+    // The focus goes to the first control of the page's tab order that can
+    // take it: frames, shapes and labels come before it in the chain.
+    for (QWidget *w = pagina->nextInFocusChain(); w != nullptr && w != pagina; w = w->nextInFocusChain()) {
+        if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(pagina) &&
+            w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     return pagina;
 }
 
@@ -455,4 +437,9 @@ void MDITavrin::CopiaSeguridad()
 void MDITavrin::RestaurarCopia()
 {
     Ejecutar([this] { MODGENERAL::RestaurarCopiaSeguridad(this); });
+}
+
+std::span<const CaptionControl> MDITavrin::TablaCaptions()
+{
+    return Captions;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+struct CaptionControl;
+
 #include <QMainWindow>
 
 #include <functional>
@@ -17,6 +21,9 @@ class MDITavrin : public QMainWindow {
     Q_OBJECT
 public:
     explicit MDITavrin(QWidget *padre = nullptr);
+
+    // The captions and tooltips of the window (for the caption sweep).
+    static std::span<const CaptionControl> TablaCaptions();
     ~MDITavrin() override;
 
     // The main window of the run, or null while there is none.

@@ -157,3 +157,8 @@ bool frmPreferencias::eventFilter(QObject *objeto, QEvent *evento)
     }
     return QDialog::eventFilter(objeto, evento);
 }
+
+std::span<const CaptionControl> frmPreferencias::TablaCaptions()
+{
+    return Captions;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+struct CaptionControl;
+
 #include <QDialog>
 
 class QCheckBox;
@@ -13,6 +17,9 @@ class frmPreferencias : public QDialog {
     Q_OBJECT
 public:
     explicit frmPreferencias(QWidget *propietario = nullptr);
+
+    // The captions and tooltips of the window (for the caption sweep).
+    static std::span<const CaptionControl> TablaCaptions();
 
     // Shows the stored settings, replacing choices not yet accepted.
     void CargarPreferencias();

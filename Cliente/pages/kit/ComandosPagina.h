@@ -39,14 +39,25 @@ void Ejecutar(const std::function<void()> &manejador, bool ocupado);
 // field that has the focus give in its value; when that field keeps the
 // focus because its check failed, the command does not run.  The command
 // then runs inside the busy state, guarded.
-template <class P>
-void Comando(QAbstractButton *boton, P *pagina, void (P::*comando)())
+//
+// A command that leaves the page without keeping what was typed (Cancel,
+// Back) passes SinConfirmarCampo: the field with the focus is not checked.
+enum class Campo { Confirmar, SinConfirmar };
+inline constexpr Campo SinConfirmarCampo = Campo::SinConfirmar;
+
+template <class F>
+void Comando(QAbstractButton *boton, QObject *contexto, F comando, Campo campo = Campo::Confirmar)
 {
-    QObject::connect(boton, &QAbstractButton::clicked, pagina, [pagina, comando] {
-        if (!ConfirmarCampoConFoco())
+    QObject::connect(boton, &QAbstractButton::clicked, contexto, [comando, campo] {
+        if (campo == Campo::Confirmar && !ConfirmarCampoConFoco())
             return;
-        Ejecutar([pagina, comando] { (pagina->*comando)(); }, true);
+        Ejecutar(comando, true);
     });
+}
+template <class P>
+void Comando(QAbstractButton *boton, P *pagina, void (P::*comando)(), Campo campo = Campo::Confirmar)
+{
+    Comando(boton, static_cast<QObject *>(pagina), [pagina, comando] { (pagina->*comando)(); }, campo);
 }
 
 // Any other signal of a control: the handler runs guarded, outside the busy

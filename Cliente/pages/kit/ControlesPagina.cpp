@@ -6,6 +6,8 @@
 #include "MarcoPagina.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 
 namespace kit {
@@ -27,6 +29,12 @@ QRect RectanguloPixeles(const Lugar &lugar)
 QString NombreElemento(const char *nombre, std::size_t indice)
 {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(nombre)).arg(indice);
+}
+
+void PasarFoco(QWidget *desde, bool atras)
+{
+    QCoreApplication::postEvent(desde, new QKeyEvent(QEvent::KeyPress, atras ? Qt::Key_Backtab : Qt::Key_Tab,
+                                                     atras ? Qt::ShiftModifier : Qt::NoModifier));
 }
 
 namespace detalle {

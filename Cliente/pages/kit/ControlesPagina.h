@@ -102,16 +102,25 @@ W *Nuevo(QWidget *padre)
     return w;
 }
 
-template <auto M>
-QWidget *CrearMiembro(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+// P is the page of the table: the member may belong to a base class of it
+// shared by several pages.
+template <class P, auto M>
+QWidget *CrearMiembro(P &pagina, QWidget *padre)
 {
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
     pagina.*M = w;
     return w;
 }
 
-template <auto M, std::size_t I>
-QWidget *CrearElemento(typename Miembro<decltype(M)>::Pagina &pagina, QWidget *padre)
+// A control the page reaches only through its caption table (most labels).
+template <class P, class W>
+QWidget *CrearSuelto(P &, QWidget *padre)
+{
+    return Nuevo<W>(padre);
+}
+
+template <class P, auto M, std::size_t I>
+QWidget *CrearElemento(P &pagina, QWidget *padre)
 {
     static_assert(I < Miembro<decltype(M)>::Elementos, "element beyond the array");
     auto *w = Nuevo<typename Miembro<decltype(M)>::Widget>(padre);
@@ -159,9 +168,18 @@ W *CrearControl(QWidget *padre, const QString &nombre, const Lugar &lugar, int l
 // The element name of a control array: "txtPais(3)".
 QString NombreElemento(const char *nombre, std::size_t indice);
 
+// Moves the focus on along the page's tab order (back with `atras`) as a Tab
+// key does, once the handler that asks for it has returned: the key is
+// posted, as Enter in a field posts it, so the field finishes first.
+void PasarFoco(QWidget *desde, bool atras = false);
+
 } // namespace kit
 
 // The name and creator of a member of the page aliased as `Esta` in the
 // page's source file.
-#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<&Esta::miembro>
-#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<&Esta::miembro, indice>
+#define KIT_CONTROL(miembro) #miembro, &kit::detalle::CrearMiembro<Esta, &Esta::miembro>
+// A member whose control has a name that is no C++ name ("Pestaña").
+#define KIT_CONTROL_NOMBRE(nombre, miembro) nombre, &kit::detalle::CrearMiembro<Esta, &Esta::miembro>
+// A control without a member, of the type given.
+#define KIT_SUELTO(Tipo, nombre) nombre, &kit::detalle::CrearSuelto<Esta, Tipo>
+#define KIT_ELEMENTO(miembro, indice) #miembro "(" #indice ")", &kit::detalle::CrearElemento<Esta, &Esta::miembro, indice>

@@ -697,4 +697,66 @@ TEST_F(Apartados, Apartado6DescripcionYFechaDeEfecto)
     EXPECT_EQ(gDatosGenerales().FECHAVIGOR, 0);
 }
 
+TEST_F(Apartados, Apartado5RespuestaDeLaCasillaYGruposDelIva)
+{
+    using D = DatosApartado5;
+    cApartado5 &a = gApartado5();
+    // Any other question: the code, or a blank when it already holds it.
+    struct Paso {
+        const char *codigo;
+        const char *despues;
+    };
+    for (const Paso &p : {Paso{"S", "S"}, Paso{"S", " "}, Paso{"N", "N"}, Paso{"S", "S"}, Paso{"N", "N"}, Paso{"N", " "}}) {
+        a.Responder(&D::DOMINANTE, QString::fromLatin1(p.codigo));
+        EXPECT_EQ(a.DOMINANTE.texto(), QString::fromLatin1(p.despues));
+    }
+
+    // The VAT question answers "N" to the group it leaves out and keeps the
+    // other; taken back it answers "N" to both.
+    struct Caso {
+        const char *antes, *codigo, *despues;
+        bool conIvaANo, sinIvaANo;
+    };
+    const Caso casos[] = {
+        {" ", "S", "S", false, true}, {"N", "S", "S", false, true}, {"S", "S", " ", true, true},
+        {" ", "N", "N", true, false}, {"S", "N", "N", true, false}, {"N", "N", " ", true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.antes) + " " + c.codigo);
+        a = cApartado5{};
+        for (auto r : cApartado5::ConIva)
+            a.*r = QStringLiteral("S");
+        for (auto r : cApartado5::SinIva)
+            a.*r = QStringLiteral("S");
+        a.GRANEMPRESA = QStringLiteral("S");
+        a.IVA = QString::fromLatin1(c.antes);
+        a.Responder(&D::IVA, QString::fromLatin1(c.codigo));
+        EXPECT_EQ(a.IVA.texto(), QString::fromLatin1(c.despues));
+        for (auto r : {&D::GENERAL, &D::RECARGO, &D::AGENCIASOPERACION, &D::AGENCIASGLOBAL, &D::BIENESUSADOS,
+                       &D::BIENESMARGEN, &D::Agric, &D::SIMPLIF, &D::OPEXSINDCHO, &D::IVACAJA})
+            EXPECT_EQ((a.*r).texto(), c.conIvaANo ? "N" : "S");
+        for (auto r : {&D::NORECARGO, &D::NOAGRIC, &D::NOEXENTAS, &D::NOCONCIERTO})
+            EXPECT_EQ((a.*r).texto(), c.sinIvaANo ? "N" : "S");
+        EXPECT_EQ(a.GRANEMPRESA.texto(), QStringLiteral("S"));
+        EXPECT_FALSE(a.MODIFAPARTADO5) << "the page sets the flag";
+    }
+}
+
+TEST_F(Apartados, Apartado5PreguntaDeModulosHasta2014)
+{
+    struct Caso {
+        int32_t vigor;
+        bool retirada;
+        const char *respuesta;
+    };
+    for (const Caso &c : {Caso{0, false, "S"}, Caso{20131231, false, "S"}, Caso{20140101, true, "N"},
+                          Caso{20240115, true, "N"}}) {
+        SCOPED_TRACE(c.vigor);
+        gDatosGenerales().FECHAVIGOR = c.vigor;
+        gApartado5().IRPFOBJETIVA = QStringLiteral("S");
+        EXPECT_EQ(gApartado5().RetirarPreguntaModulos(), c.retirada);
+        EXPECT_EQ(gApartado5().IRPFOBJETIVA.texto(), QString::fromLatin1(c.respuesta));
+    }
+}
+
 } // namespace

@@ -60,6 +60,9 @@ const DefinicionBusqueda busquedas[] = {
     {Busqueda::DescFormaJuridica, "ObtenerDescFormaJuridica",
      "select descriformacas from TFormasJuridicas where codforma=",
      "select descriformaeus from TFormasJuridicas where codforma=", ""},
+    {Busqueda::CodigoCausa, "ObtenerCodigoCausa",
+     "select CODCAUSA from TCausasCese where CAUSACAS=",
+     "select CODCAUSA  from TCausasCese where CAUSAEUS=", ""},
 };
 
 const DefinicionBusqueda &definicion(Busqueda b)
@@ -96,6 +99,15 @@ void CargarMunicipio(const QString &sql, Variant &r) { llamarConsulta("CargarMun
 void ObtenerCausaCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerCausaCese", sql, r); }
 void ObtenerEpigrafe(const QString &sql, Variant &r) { llamarConsulta("ObtenerEpigrafe", sql, r); }
 void ObtenerMotivoCambio(const QString &sql, Variant &r) { llamarConsulta("ObtenerMotivoCambio", sql, r); }
+Variant MotivosCambio()
+{
+    Variant motivos;
+    ObtenerMotivoCambio(TextoIdioma(QStringLiteral("Select MOTIVOCAS From TMotivoCambio ORDER BY CODIGO"),
+                                    QStringLiteral("Select MOTIVOEUS From TMotivoCambio ORDER BY CODIGO")),
+                        motivos);
+    return motivos;
+}
+
 void ObtenerDescriCese(const QString &sql, Variant &r) { llamarConsulta("ObtenerDescriCese", sql, r); }
 void ObtenerFormaJuridica(const QString &sql, Variant &r) { llamarConsulta("ObtenerFormaJuridica", sql, r); }
 
@@ -132,6 +144,11 @@ QString SentenciaLista(Lista lista)
         return TextoIdioma(
             QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMACAS From TFormasJuridicas ORDER BY CODFORMA"),
             QStringLiteral("Select CODFORMA,LETDNI,DESCRIFORMAEUS From TFormasJuridicas ORDER BY CODFORMA"));
+    case Lista::CausasCese:
+        // No ordering: the page ties list positions to codes by the table's
+        // own order.
+        return TextoIdioma(QStringLiteral("Select CAUSACAS From TCausasCese"),
+                           QStringLiteral("Select CAUSAEUS From TCausasCese"));
     }
     comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
 }
@@ -157,6 +174,7 @@ QString ObtenerNombreProvincia(int32_t p) { return buscar(Busqueda::NombreProvin
 QString ObtenerDescripcionSiglas(const QString &c) { return buscar(Busqueda::DescripcionSiglas, TextoSql(c)); }
 QString ObtenerDescActivEcon(const QString &c) { return buscar(Busqueda::DescActivEcon, TextoSql(c)); }
 QString ObtenerDescFormaJuridica(int32_t c) { return buscar(Busqueda::DescFormaJuridica, QString::number(c)); }
+QString ObtenerCodigoCausa(const QString &d) { return buscar(Busqueda::CodigoCausa, TextoSql(d)); }
 
 // ---- Shared rules -------------------------------------------------------------
 

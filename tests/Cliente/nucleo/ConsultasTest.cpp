@@ -283,6 +283,26 @@ TEST_F(Consultas, FormaDeLosResultados)
     EXPECT_EQ(formas(2, 1).aTexto(), "OTRAS");
 }
 
+TEST_F(Consultas, MotivosDeCambioEnElIdiomaDelUsuario)
+{
+    struct Caso {
+        int idioma;
+        const char *primero;
+        const char *tercero;
+    };
+    const Caso casos[] = {
+        {0, "00-No hay cambios", "20-Cambio de razón social o nombre"},
+        {10000, "00-Ez dago aldaketarik", "20-Sozietatearen izena edo izena aldatzea"},
+    };
+    for (const Caso &c : casos) {
+        FijarDesplazamientoIdioma(c.idioma);
+        const Variant motivos = MODGENERAL::MotivosCambio();
+        ASSERT_EQ(motivos.dimensiones(), 1);
+        EXPECT_EQ(motivos(0).aTexto(), c.primero);
+        EXPECT_EQ(motivos(2).aTexto(), c.tercero);
+    }
+}
+
 TEST_F(Consultas, UnErrorDeLaBaseLlegaAlQueLlama)
 {
     Variant r;

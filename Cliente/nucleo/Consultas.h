@@ -29,6 +29,9 @@ void ObtenerCausaCese(const QString &sql, comun::Variant &resultado);
 // is found.
 void ObtenerEpigrafe(const QString &sql, comun::Variant &resultado);
 void ObtenerMotivoCambio(const QString &sql, comun::Variant &resultado);
+// The reasons of a change of tax id or name in the user's language, by
+// their code: (0 To n-1) of "code text" entries.
+comun::Variant MotivosCambio();
 void ObtenerDescriCese(const QString &sql, comun::Variant &resultado);
 // (0 To 2, 0 To n-1): the first three fields of each row.
 void ObtenerFormaJuridica(const QString &sql, comun::Variant &resultado);
@@ -50,6 +53,7 @@ enum class Lista {
     Epigrafes,               // heading descriptions but the no-heading one
     EpigrafesSinActividad,   // the no-heading descriptions, put last
     FormasJuridicas,         // code, tax-id letter, description of each form
+    CausasCese,              // cessation causes, in the table's own order
 };
 QString SentenciaLista(Lista lista);
 
@@ -68,6 +72,7 @@ enum class Busqueda {
     DescripcionSiglas,       // street-type code -> name
     DescActivEcon,           // heading code -> description
     DescFormaJuridica,       // legal-form code -> description
+    CodigoCausa,             // cessation-cause description -> code; "99" when none
 };
 
 // The statement a lookup sends for a value, in the language in force: texts
@@ -82,6 +87,9 @@ QString ObtenerNombreProvincia(int32_t provincia);
 QString ObtenerDescripcionSiglas(const QString &codigo);
 QString ObtenerDescActivEcon(const QString &codigo);
 QString ObtenerDescFormaJuridica(int32_t codigo);
+// The code of a cessation cause by its description as listed; "99" (other
+// causes) for any text the table does not hold, a typed one included.
+QString ObtenerCodigoCausa(const QString &descripcion);
 
 // ---- Shared rules -------------------------------------------------------------
 
