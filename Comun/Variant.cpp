@@ -112,6 +112,11 @@ std::string formatearDoble(double d, int precision)
 
 } // namespace
 
+Variant::Variant(const Variant &otro) = default;
+Variant::Variant(Variant &&otro) noexcept = default;
+Variant &Variant::operator=(const Variant &otro) = default;
+Variant &Variant::operator=(Variant &&otro) noexcept = default;
+
 Variant Variant::desdeEntero64(int64_t i)
 {
     if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())

@@ -51,6 +51,16 @@ struct NuloTag {};
 class Variant {
 public:
     Variant() = default;
+    // Copies and moves are compiled once, in Variant.cpp.  Inlined at every
+    // call site, gcc 12 at -O2/-O3 follows the text branch of std::variant's
+    // copy and move for values it knows hold a number, and warns that the
+    // text is read uninitialized (-Wmaybe-uninitialized): a false report
+    // that stopped the optimised builds under -Werror.
+    Variant(const Variant &otro);
+    Variant(Variant &&otro) noexcept;
+    Variant &operator=(const Variant &otro);
+    Variant &operator=(Variant &&otro) noexcept;
+    ~Variant() = default;
     Variant(NuloTag) : v_(NuloTag{}) {}
     Variant(bool b) : v_(b) {}
     Variant(int16_t i) : v_(i) {}

@@ -198,8 +198,14 @@ Variant cGeneral::GuardarActOnline(int16_t intActOnline)
 
 Variant cGeneral::ClaveLista(const Variant &codigo)
 {
-    if (!codigo.esNulo() && !codigo.esVacio() && codigo.esNumerico())
-        return Variant("c" + codigo.aTexto());
+    if (!codigo.esNulo() && !codigo.esVacio() && codigo.esNumerico()) {
+        // Appended rather than "c" + text: gcc 12 at -O3 reports a one-letter
+        // literal put before a temporary text as an overlapping copy
+        // (-Wrestrict), which it is not.
+        std::string clave = "c";
+        clave += codigo.aTexto();
+        return Variant(std::move(clave));
+    }
     return codigo;
 }
 

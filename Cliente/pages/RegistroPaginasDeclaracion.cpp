@@ -8,9 +8,11 @@
 #include "FrmApartado6.h"
 #include "FrmApartado7.h"
 #include "FrmDatGen.h"
+#include "FrmDatosParticipe.h"
 #include "FrmImOf.h"
-#include "frmApartado5.h"
+#include "FrmListaParticipes.h"
 #include "FrmListaSucesores.h"
+#include "frmApartado5.h"
 #include "RegistroPaginas.h"
 
 void RegistrarPaginas()
@@ -25,6 +27,10 @@ void RegistrarPaginas()
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado3::Nombre2015), [](QWidget *padre) {
         return new FrmApartado3(FrmApartado3::Diseno::Desde2015, padre);
     });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmListaParticipes::Nombre),
+                               [](QWidget *padre) { return new FrmListaParticipes(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmDatosParticipe::Nombre),
+                               [](QWidget *padre) { return new FrmDatosParticipe(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4::Nombre),
                                [](QWidget *padre) { return new FrmApartado4(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado4_2015::Nombre),

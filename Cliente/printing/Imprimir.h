@@ -134,6 +134,17 @@ public:
     void ImprimirEtiquetasApartado3(Mm x, Mm y);
     void ImprimirDatosApartado3(Mm x, Mm y);
 
+    // ---- Sections 4 and 5 page: labels in one language, values common ----
+    void ImprimirEtiquetasIdentificacion4y5Cas(Mm x, Mm y);
+    void ImprimirEtiquetasIdentificacion4y5Eus(Mm x, Mm y);
+    void ImprimirDatosIdentificacion4y5(Mm x, Mm y);
+    void ImprimirEtiquetasApartado4Cas(Mm x, Mm y);
+    void ImprimirEtiquetasApartado4Eus(Mm x, Mm y);
+    void ImprimirDatosApartado4(Mm x, Mm y);
+    void ImprimirEtiquetasApartado5Cas(Mm x, Mm y);
+    void ImprimirEtiquetasApartado5Eus(Mm x, Mm y);
+    void ImprimirDatosApartado5(Mm x, Mm y);
+
     // ---- Later pages ----
     void ImprimirHojaApartados4y5(ImagenImpresion copia);
     void ImprimirHojaApartados6y7(Mm x, Mm y, ImagenImpresion copia);

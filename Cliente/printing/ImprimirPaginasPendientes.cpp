@@ -4,12 +4,7 @@
 // blank sheet is sent).
 #include "Imprimir.h"
 
-void Imprimir::ImprimirEtiquetasApartado2(Mm, Mm) {}
-void Imprimir::ImprimirDatosApartado2(Mm, Mm) {}
-void Imprimir::ImprimirEtiquetasApartado3(Mm, Mm) {}
-void Imprimir::ImprimirDatosApartado3(Mm, Mm) {}
 
-void Imprimir::ImprimirHojaApartados4y5(ImagenImpresion) {}
 void Imprimir::ImprimirHojaApartados6y7(Mm, Mm, ImagenImpresion) {}
 void Imprimir::ImprimirAnexoI(ImagenImpresion) {}
 void Imprimir::ImprimirAnexoII() {}

@@ -1,5 +1,6 @@
 #include "ActualizacionOnline.h"
 
+#include "DescargaHttp.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
 #include "LectorIni.h"
@@ -12,9 +13,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
@@ -138,50 +136,22 @@ int32_t DescargarFichero(const QString &direccion, const QString &rutaArchivo)
     if (!DireccionDeRed(url))
         return FalloDescarga;
 
-    QNetworkAccessManager red;
-    QNetworkRequest peticion(url);
-    peticion.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    peticion.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply *respuesta = red.get(peticion);
-
-    QByteArray datos;
-    bool excesiva = false;
-    auto recibir = [&] {
-        datos += respuesta->readAll();
-        if (datos.size() > TamanoMaximo) {
-            excesiva = true;
-            respuesta->abort();
-        }
-    };
-    QObject::connect(respuesta, &QNetworkReply::readyRead, respuesta, recibir);
-    QObject::connect(respuesta, &QNetworkReply::metaDataChanged, respuesta, [&] {
-        const QVariant longitud = respuesta->header(QNetworkRequest::ContentLengthHeader);
-        if (longitud.isValid() && longitud.toLongLong() > TamanoMaximo) {
-            excesiva = true;
-            respuesta->abort();
-        }
-    });
-
-    // The user's input waits; the service has a fixed time to answer whole.
-    QEventLoop bucle;
-    QObject::connect(respuesta, &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, respuesta, &QNetworkReply::abort);
-    limite.start(ajustes().limiteTransferenciaMs);
-    if (!respuesta->isFinished())
-        bucle.exec(QEventLoop::ExcludeUserInputEvents);
-    limite.stop();
-
+    // The service has a fixed time to answer whole, headers included; the
+    // user's input waits meanwhile.
+    const DescargaHttp::Respuesta respuesta =
+        DescargaHttp::Descargar(url, TamanoMaximo, ajustes().limiteTransferenciaMs);
     bool escrito = false;
-    if (excesiva) {
+    switch (respuesta.resultado) {
+    case DescargaHttp::Resultado::Recibido:
+        escrito = Escribir(rutaArchivo, respuesta.cuerpo);
+        break;
+    case DescargaHttp::Resultado::Excesivo:
         // Whatever came is not the description file.
         escrito = Escribir(rutaArchivo, {});
-    } else if (respuesta->error() == QNetworkReply::NoError) {
-        recibir();
-        escrito = !excesiva ? Escribir(rutaArchivo, datos) : Escribir(rutaArchivo, {});
+        break;
+    case DescargaHttp::Resultado::Fallo:
+        break;
     }
-    delete respuesta;
     return escrito && QFileInfo(rutaArchivo).isFile() ? Descargado : FalloDescarga;
 }
 

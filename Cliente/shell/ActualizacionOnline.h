@@ -35,9 +35,11 @@ int32_t DescargarVersionIni();
 
 // Downloads an http or https address into the file, blocking the user's
 // input meanwhile.  Returns Descargado when the answer arrived whole and the
-// file was written, else FalloDescarga.  The download gives up after the
-// transfer time limit; an answer longer than TamanoMaximo is not kept: the
-// file is written empty, so that reading it reports unreadable data.
+// file was written, else FalloDescarga.  The download gives up when the
+// transfer time limit has passed since it began, whatever stage the exchange
+// is at (connection, headers, body, redirects); an answer longer than
+// TamanoMaximo is not kept: the file is written empty, so that reading it
+// reports unreadable data.
 int32_t DescargarFichero(const QString &direccion, const QString &rutaArchivo);
 
 // One value of the description file (1024-character buffer, default " ").

@@ -309,7 +309,7 @@ TEST_F(FiabilidadTest, UnGuardadoCortadoDejaCadaDeclaracionEnteraVieja_oEnteraNu
             // to the parent once confirmed.
             close(pipefd[0]);
             for (int k = 1;; ++k) {
-                const std::string v = "v" + std::to_string(vuelta) + "." + std::to_string(k);
+                const std::string v = std::string("v").append(std::to_string(vuelta)).append(".").append(std::to_string(k));
                 guardarCompleta(mod_, k % 4 == 0 ? 0 : claves[static_cast<std::size_t>(k % kDeclaraciones)], v);
                 (void)!write(pipefd[1], "x", 1);
             }
@@ -360,9 +360,9 @@ TEST_F(FiabilidadTest, DosProcesosGuardandoALaVezNoPierdenNada)
             int codigo = 0;
             try {
                 for (int i = 0; i < kPorProceso; ++i) {
-                    const int32_t clave = guardar(mod_, declaracion(0, todoA("P" + std::to_string(p))));
+                    const int32_t clave = guardar(mod_, declaracion(0, todoA(std::string("P").append(std::to_string(p)))));
                     // Each one rewritten at once, as Accept after a first save does.
-                    guardar(mod_, declaracion(clave, todoA("P" + std::to_string(p))));
+                    guardar(mod_, declaracion(clave, todoA(std::string("P").append(std::to_string(p)))));
                 }
             } catch (const comun::Error &e) {
                 std::fprintf(stderr, "%d %s\n", e.numero(), e.descripcion().c_str());
@@ -496,13 +496,20 @@ TEST_F(FiabilidadTest, UnaBaseDanadaSeDetectaYNoSeSobrescribe)
     const std::string sana = leerBytes(mod_);
     const std::size_t pagina = 4096;
     ASSERT_GT(sana.size(), 4 * pagina);
+    // gcc 12 at -O2 takes the copied file for a short text kept inside the
+    // string and reports a write past it (-Wstringop-overflow); at() checks
+    // the index, so no such write can happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+    const auto cambiarCabecera = [&](std::string b) { b.at(pagina * 2) ^= 0xFF; return b; };
+#pragma GCC diagnostic pop
     struct Caso {
         const char *nombre;
         std::function<std::string(std::string)> danar;
     };
     const Caso casos[] = {
         {"truncada", [&](std::string b) { return b.substr(0, b.size() / 2 + 100); }},
-        {"cabecera de página cambiada", [&](std::string b) { b[pagina * 2] ^= 0xFF; return b; }},
+        {"cabecera de página cambiada", cambiarCabecera},
         {"cero bytes", [](std::string) { return std::string(); }},
         {"de otro programa",
          [this](std::string) {

@@ -238,7 +238,7 @@ TEST_F(GeneralTest, CargarResultadoDaClaveYTexto)
     const Variant k = busqueda("CargarResultado",
                                "VALUES (1, 'uno'), ('007', 'siete'), ('A1', 'letra'), (NULL, 'nulo'), (2.5, 'medio')");
     ASSERT_EQ(k.superior(2), 4);
-    const Variant claves[] = {"c1", "c007", "A1", comun::Nulo, Variant("c" + Variant(2.5).aTexto())};
+    const Variant claves[] = {"c1", "c007", "A1", comun::Nulo, Variant(std::string("c").append(Variant(2.5).aTexto()))};
     for (int f = 0; f <= 4; ++f)
         EXPECT_EQ(k(0, f), claves[f]) << f;
     EXPECT_EQ(k(1, 1), Variant("siete"));

@@ -44,7 +44,7 @@ Variant valorDePrueba(const ColumnaDeclaracion &c, int semilla)
     case TipoColumna::Texto:
         if (c.tamano == 1)
             return Variant(std::string(1, char('A' + (n + semilla) % 26)));
-        return Variant("v" + std::to_string(semilla) + "-" + std::to_string(n));
+        return Variant(std::string("v").append(std::to_string(semilla)).append("-").append(std::to_string(n)));
     case TipoColumna::Entero32:
         return Variant(int32_t(semilla * 100000 + n));
     case TipoColumna::Entero16:

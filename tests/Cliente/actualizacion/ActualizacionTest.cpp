@@ -15,6 +15,7 @@
 #include "frmPreferencias.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +24,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,6 +122,74 @@ private:
     }
 
     QTcpServer servidor_;
+};
+
+// A server on 127.0.0.1 that answers every request with a status line and
+// then headers without end, every `pausaMs` (0: as fast as the connection
+// takes them).  It runs in a thread of its own, so that it goes on sending
+// while the program waits, and stops by itself after `topeMs`.
+class ServidorCabecerasSinFin {
+public:
+    ServidorCabecerasSinFin(int pausaMs, int topeMs)
+    {
+        ancla_->moveToThread(&hilo_);
+        hilo_.start();
+        QMetaObject::invokeMethod(
+            ancla_, [this, pausaMs, topeMs] { Escuchar(pausaMs, topeMs); }, Qt::BlockingQueuedConnection);
+    }
+    ~ServidorCabecerasSinFin()
+    {
+        ancla_->deleteLater();
+        hilo_.quit();
+        hilo_.wait();
+    }
+    QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/act/").arg(puerto_); }
+    // True once the server reached its own stop while a client still listened.
+    bool ParoPorSuCuenta() const { return paro_; }
+    qint64 Enviado() const { return enviado_; }
+
+private:
+    void Escuchar(int pausaMs, int topeMs)
+    {
+        auto *servidor = new QTcpServer(ancla_);
+        servidor->listen(QHostAddress::LocalHost, 0);
+        puerto_ = servidor->serverPort();
+        QObject::connect(servidor, &QTcpServer::newConnection, ancla_, [this, servidor, pausaMs, topeMs] {
+            while (QTcpSocket *s = servidor->nextPendingConnection()) {
+                s->setParent(ancla_);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s] { s->readAll(); });
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n");
+                auto *relleno = new QTimer(s);
+                auto reloj = std::make_shared<QElapsedTimer>();
+                reloj->start();
+                auto linea = std::make_shared<qint64>(0);
+                QObject::connect(relleno, &QTimer::timeout, s, [this, s, relleno, reloj, linea, pausaMs, topeMs] {
+                    if (s->state() != QAbstractSocket::ConnectedState) {
+                        relleno->stop();
+                        return;
+                    }
+                    if (reloj->hasExpired(topeMs)) {
+                        paro_ = true;
+                        relleno->stop();
+                        s->abort();
+                        return;
+                    }
+                    do {
+                        const QByteArray l = "X-Relleno-" + QByteArray::number((*linea)++) + ": abcdefghijklmnop\r\n";
+                        s->write(l);
+                        enviado_ += l.size();
+                    } while (pausaMs == 0 && s->bytesToWrite() < 64 * 1024);
+                });
+                relleno->start(pausaMs);
+            }
+        });
+    }
+
+    QThread hilo_;
+    QObject *ancla_ = new QObject;
+    std::atomic<quint16> puerto_ = 0;
+    std::atomic<bool> paro_ = false;
+    std::atomic<qint64> enviado_ = 0;
 };
 
 QByteArray FicheroVersion(const char *version, const char *direccion = "https://descargas.example.org/DTavrin.exe")
@@ -430,6 +501,32 @@ TEST_F(ActualizacionTest, ClosedPortGivesTheNoConnectionWindow)
     ASSERT_EQ(respondedor.vistas.size(), 1u);
     EXPECT_EQ(respondedor.vistas[0].titulo, Ambos(823));
     EXPECT_EQ(respondedor.vistas[0].superior, TablaTextos::Texto(820));
+}
+
+TEST_F(ActualizacionTest, HeadersWithoutEndEndTheCheckWithinItsLimit)
+{
+    // The server stops by itself well after the check's limit: a check that
+    // is still waiting when it stops did not keep to its limit.
+    struct Caso {
+        const char *nombre;
+        int pausaMs;
+    };
+    const Caso casos[] = {{"flood", 0}, {"trickle", 20}};
+    ActualizacionOnline::ajustes().limiteTransferenciaMs = 300;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ServidorCabecerasSinFin servidor(c.pausaMs, 4000);
+        FijarURL(servidor.Direccion());
+        gActOnline().SitAct = 0;
+        Respondedor respondedor;
+        ActualizacionOnline::ComprobarActualizacion();
+        EXPECT_FALSE(servidor.ParoPorSuCuenta()) << "the check waited until the server stopped";
+        EXPECT_GT(servidor.Enviado(), 0);
+        EXPECT_EQ(gActOnline().SitAct, cActOnline::SinConexion);
+        ASSERT_EQ(respondedor.vistas.size(), 1u);
+        EXPECT_EQ(respondedor.vistas[0].nombre, QStringLiteral("FrmSinConexion"));
+        EXPECT_EQ(respondedor.vistas[0].superior, TablaTextos::Texto(820));
+    }
 }
 
 TEST_F(ActualizacionTest, LaterCheckOfTheSameVersionNoLongerOffersTheDownload)

@@ -79,7 +79,7 @@ protected:
     {
         std::vector<int32_t> claves;
         for (int i = 0; i < n; ++i) {
-            const std::string dni = "D" + std::to_string(100 + i);
+            const std::string dni = std::string("D").append(std::to_string(100 + i));
             const std::string nombre = "NOMBRE " + std::to_string(100 + i);
             claves.push_back(guardar({dni.c_str(), nombre.c_str(), "", 20200101 + i, "P", "", "X"}));
         }

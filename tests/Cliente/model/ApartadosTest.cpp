@@ -143,7 +143,7 @@ Variant bufferApartado7()
 {
     std::vector<Variant> v;
     for (int i = 0; i < cApartado7::Ranuras; ++i)
-        v.push_back("t" + std::to_string(i));
+        v.push_back(std::string("t").append(std::to_string(i))); // not "t" + …: a false -Wrestrict of gcc 12 -O3
     v[61] = int32_t(20240115);
     v[67] = int32_t(20240220);
     v[30] = " "; // an upgraded store hands over a single blank

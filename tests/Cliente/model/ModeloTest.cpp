@@ -238,7 +238,7 @@ Variant arregloApartado2()
         for (const Ranura<DomicilioApartado2> &r : cApartado2::RanurasDomicilio()) {
             const int i = base + r.indice;
             if (r.tipo == TipoRanura::Texto)
-                a(i) = "T" + std::to_string(i);
+                a(i) = std::string("T").append(std::to_string(i)); // not "T" + …: a false -Wrestrict of gcc 12 -O3
             else
                 a(i) = int32_t(r.indice == 7 ? 28000 + i : 1000 * i + 7);
         }
@@ -554,8 +554,7 @@ protected:
     {
         ReiniciarModelo();
         const std::filesystem::path lectura = std::filesystem::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinLec.mdb";
-        if (!std::filesystem::exists(lectura))
-            GTEST_SKIP() << "no lookup database in " << DTAVRIN_CARPETA_TABLAS;
+        ASSERT_TRUE(std::filesystem::exists(lectura)) << "no lookup database in " << DTAVRIN_CARPETA_TABLAS;
         std::filesystem::copy_file(lectura, carpeta.ruta() / "DTavrinLec.mdb");
         comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
         rutaAnterior = gEstado().RutaBDLec;
@@ -582,13 +581,7 @@ TEST_F(ConsultasReales, DescripcionesEnCadaIdioma)
     ConsultasModelo &c = ConsultasModelo::actual();
     for (const Caso &caso : casos) {
         FijarDesplazamientoIdioma(caso.desplazamiento);
-        try {
-            EXPECT_EQ(c.descripcionSiglas("CL"), QString::fromUtf8(caso.siglas));
-        } catch (const comun::Error &e) {
-            if (e.numero() == comun::ErrMiembro)
-                GTEST_SKIP() << "the data server has no lookups yet: " << e.what();
-            throw;
-        }
+        EXPECT_EQ(c.descripcionSiglas("CL"), QString::fromUtf8(caso.siglas));
         EXPECT_EQ(c.nombreProvincia(1), QString::fromUtf8(caso.provincia));
         EXPECT_EQ(c.descFormaJuridica(1), QString::fromUtf8(caso.forma));
         EXPECT_EQ(c.descActivEcon("1011100"), QString::fromUtf8(caso.epigrafe));
@@ -618,8 +611,7 @@ protected:
     {
         Modelo::SetUp();
         const std::filesystem::path modelo = std::filesystem::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb";
-        if (!std::filesystem::exists(modelo))
-            GTEST_SKIP() << "no declarations database in " << DTAVRIN_CARPETA_TABLAS;
+        ASSERT_TRUE(std::filesystem::exists(modelo)) << "no declarations database in " << DTAVRIN_CARPETA_TABLAS;
         std::filesystem::copy_file(modelo, carpeta.ruta() / "DTavrinMod.mdb");
         comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
         rutaAnterior = gEstado().RutaBDMod;
@@ -659,14 +651,7 @@ TEST_F(ModeloServidor, GuardarYCargarDevuelveCadaMiembro)
 
     gDeclaraciones().csde = 0;
     gDeclaraciones().Modo = "A";
-    int32_t clave = 0;
-    try {
-        clave = gDeclaraciones().GuardarDeclaracion();
-    } catch (const comun::Error &e) {
-        if (e.numero() == comun::ErrMiembro)
-            GTEST_SKIP() << "the data server does not save declarations yet: " << e.what();
-        throw;
-    }
+    const int32_t clave = gDeclaraciones().GuardarDeclaracion();
     EXPECT_GT(clave, 0);
     EXPECT_EQ(gDeclaraciones().csde, clave) << "the new key is kept at once";
     EXPECT_EQ(gDeclaraciones().Modo, "C");
@@ -674,13 +659,7 @@ TEST_F(ModeloServidor, GuardarYCargarDevuelveCadaMiembro)
 
     gDeclaraciones().InicializarDeclaracion();
     EXPECT_EQ(gDeclaraciones().csde, clave);
-    try {
-        gDeclaraciones().CargarDeclaracion();
-    } catch (const comun::Error &e) {
-        if (e.numero() == comun::ErrMiembro)
-            GTEST_SKIP() << "the data server does not load declarations yet: " << e.what();
-        throw;
-    }
+    gDeclaraciones().CargarDeclaracion();
 
     const cDatosGenerales &g = gDatosGenerales();
     EXPECT_EQ(g.TextoMarcas(), "XX     X ");

@@ -376,8 +376,7 @@ protected:
     {
         Participes::SetUp();
         const std::filesystem::path modelo = std::filesystem::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb";
-        if (!std::filesystem::exists(modelo))
-            GTEST_SKIP() << "no declarations database in " << DTAVRIN_CARPETA_TABLAS;
+        ASSERT_TRUE(std::filesystem::exists(modelo)) << "no declarations database in " << DTAVRIN_CARPETA_TABLAS;
         std::filesystem::copy_file(modelo, carpeta.ruta() / "DTavrinMod.mdb");
         comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
         rutaAnterior = gEstado().RutaBDMod;
@@ -393,14 +392,11 @@ protected:
         Participes::TearDown();
     }
 
-    // Saves through the whole path; skips while the data server lacks a member.
+    // Saves through the whole path.
     void guardar()
     {
         llamadas.clear();
         const bool hecho = gDeclaraciones().GuardarDeclaracionCompleta();
-        for (const Mensaje &m : mensajes.mensajes)
-            if (m.texto.startsWith(QString::number(comun::ErrMiembro) + " "))
-                GTEST_SKIP() << "the data server lacks a member yet: " << m.texto.toStdString();
         ASSERT_TRUE(hecho) << (mensajes.mensajes.empty() ? "" : mensajes.mensajes.back().texto.toStdString());
     }
 
@@ -635,6 +631,9 @@ TEST_F(ParticipesServidor, FalloAMitadNoGrabaNadaYElReintentoGrabaUnaVez)
     }
     llamadas.clear();
     EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+    for (const Mensaje &m : mensajes.mensajes)
+        ASSERT_FALSE(m.texto.startsWith(QString::number(comun::ErrMiembro) + " "))
+            << "the data server lacks a member: " << m.texto.toStdString();
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
     EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Critico);

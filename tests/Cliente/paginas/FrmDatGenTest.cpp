@@ -206,8 +206,7 @@ TEST_F(FrmDatGenTest, NewDeclarationIsStoredReopenedAndCopied)
     EXPECT_TRUE(gEstado().DeclaracionModificada);
     EXPECT_FALSE(control("cmdAnterior")->isEnabled());
 
-    if (!aceptarGuardando())
-        GTEST_SKIP() << "the data server does not store declarations yet";
+    ASSERT_TRUE(aceptarGuardando()) << "Accept stores the declaration";
     EXPECT_EQ(pagina(), nullptr) << "Accept returns to the main window";
     EXPECT_FALSE(gEstado().DeclaracionModificada);
     EXPECT_EQ(gDeclaraciones().csde, 0);

@@ -1,0 +1,220 @@
+// Page 2 and the sections 4 and 5 page printed to a PDF file through the
+// printer back end and read back with pdftotext: every text stands where the
+// recorder put it, in both languages of the sections 4 and 5 page.
+
+#include "MedidasPrueba.h"
+
+#include "CarpetaTemporal.h"
+#include "EstadoPrograma.h"
+#include "SuperficieImpresora.h"
+#include "cApartado2.h"
+#include "cApartado3.h"
+#include "cApartado4.h"
+#include "cApartado5.h"
+#include "cDatosGenerales.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <filesystem>
+
+namespace {
+
+struct PalabraPdf {
+    QString texto;
+    double xMin, yMin;  // millimetres from the page's corner
+};
+
+QString Ejecutar(const QString &programa, const QStringList &argumentos)
+{
+    QProcess p;
+    p.start(programa, argumentos);
+    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString DesescaparHtml(QString s)
+{
+    return s.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// The words of one page of a file (pages counted from 1).
+QList<PalabraPdf> PalabrasPagina(const QString &archivo, int pagina)
+{
+    const QString numero = QString::number(pagina);
+    const QString html = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), numero,
+                                                                QStringLiteral("-l"), numero, archivo, QStringLiteral("-")});
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QList<PalabraPdf> r;
+    constexpr double mmPorPunto = 25.4 / 72.0;
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        r.append({DesescaparHtml(m.captured(3)), m.captured(1).toDouble() * mmPorPunto,
+                  m.captured(2).toDouble() * mmPorPunto});
+    }
+    return r;
+}
+
+class HojasPdfTest : public PruebaImpresion {
+protected:
+    void SetUp() override
+    {
+        PruebaImpresion::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path mod = carpeta_.ruta() / "DTavrinMod.mdb";
+        fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb", mod);
+        gEstado().RutaBDMod = QString::fromStdString(mod.string());
+        Reiniciar();
+
+        cDatosGenerales &d = gDatosGenerales();
+        d.DNI = QStringLiteral("12345678Z");
+        d.NOMBRE = QStringLiteral("GARAY ETXEBERRIA, MIREN");
+        d.NumeroArchivo = QStringLiteral("0360000123");
+        d.FECHADECLARACION = 20150310;
+        d.Apartado2 = QStringLiteral("X");
+        d.Apartado3 = QStringLiteral("X");
+        d.Apartado4 = QStringLiteral("X");
+        d.Apartado5 = QStringLiteral("X");
+
+        cApartado2 &a2 = gApartado2();
+        a2.Fis.SiglasDomicilio = QStringLiteral("CL");
+        a2.Fis.NombreDomicilio = QStringLiteral("MAYOR");
+        a2.Fis.Numero = 12;
+        a2.Fis.Letra = QStringLiteral("B");
+        a2.Fis.Piso = QStringLiteral("3");
+        a2.Fis.Telefono = 943123456;
+        a2.Fis.NombreMunicipio = QStringLiteral("DONOSTIA");
+        a2.Fis.CodigoPostal = 20001;
+        a2.Fis.CodigoMunicipio = 69;
+        a2.Fis.NombreProvincia = QStringLiteral("GIPUZKOA");
+        a2.Fis.CodigoProvincia = 20;
+        a2.ElMismoSoc = QStringLiteral("X");
+        a2.Act = a2.Fis;
+        a2.Act.NombreDomicilio = QStringLiteral("ZUMALAKARREGI");
+        a2.ElMismoNot = QStringLiteral("X");
+
+        cApartado3 &a3 = gApartado3();
+        a3.ResidenteArvendia = QStringLiteral("S");
+        a3.PorcenDeduccion = 75;
+        a3.ListaEpigrafe = QStringLiteral("Comercio al por menor de libros");
+        a3.ActivEcon = QStringLiteral("6591");
+        a3.setFechaInicio(20150301);
+        a3.IdiomaPref = "E";
+        a3.MedioPref = "E";
+        a3.Correo = "A";
+        a3.DirCorreo = QStringLiteral("miren@adibidea.eus");
+        a3.Movil = "A";
+        a3.numMovil = 600444555;
+        a3.SocPat = QStringLiteral("X");
+        a3.FechaCierre = 1231;
+        a3.DescripcionFormaJuridica = QStringLiteral("Sociedad limitada");
+
+        cApartado4 &a4 = gApartado4();
+        a4.IVAEXPORT = "A";
+        a4.IRPFDIRECT = "R";
+        a4.IVASOCIO = "S";
+        a4.NIF = "E12345678";
+        a4.NOMBRE = "COMUNIDAD DE BIENES ARRATE";
+        a4.Renreg = "R";
+
+        for (auto r : DatosApartado5::Respuestas)
+            gApartado5().*r = "N";
+        gApartado5().IVA = "S";
+        gApartado5().GENERAL = "S";
+    }
+    void TearDown() override
+    {
+        gMDITavrin().setIDI(QStringLiteral("C"));
+        Reiniciar();
+        PruebaImpresion::TearDown();
+    }
+    static void Reiniciar()
+    {
+        gDatosGenerales().InicializarDatosGenerales();
+        gApartado2().InicializarApartado2(QStringLiteral("TODOS"));
+        gApartado3().InicializarApartado3();
+        gApartado4() = cApartado4{};
+        gApartado5() = cApartado5{};
+    }
+
+    CarpetaTemporal carpeta_;
+};
+
+TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrabador)
+{
+    for (const char *idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        gMDITavrin().setIDI(QString::fromLatin1(idioma));
+        const QString archivo =
+            QString::fromStdString((carpeta_.ruta() / (std::string("hojas_") + idioma + ".pdf")).string());
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(archivo);
+        impresora.setPageSize(QPageSize(QPageSize::A4));
+        {
+            SuperficieImpresora superficie(impresora);
+            Imprimir imp(superficie);
+            imp.ImprimirDeclaracion(QStringLiteral("AD"));
+            superficie.Terminar();
+        }
+        grabador.Limpiar();
+        Imprimir grabado(grabador);
+        grabado.ImprimirDeclaracion(QStringLiteral("AD"));
+        ASSERT_EQ(grabador.Documentos(), 3);
+
+        if (qEnvironmentVariableIsSet("DTAVRIN_GUARDAR_PDF"))
+            QFile::copy(archivo, qEnvironmentVariable("DTAVRIN_GUARDAR_PDF") + QLatin1Char('_') +
+                                     QLatin1String(idioma) + QStringLiteral(".pdf"));
+
+        const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+        for (int trabajo : {1, 2}) {
+            SCOPED_TRACE(trabajo);
+            const QList<PalabraPdf> palabras = PalabrasPagina(archivo, trabajo + 1);
+            ASSERT_FALSE(palabras.isEmpty());
+            int comparados = 0;
+            for (const LlamadaImpresion &l : grabador.Textos(trabajo)) {
+                // A text that starts with a blank starts its first word further on.
+                if (l.texto.startsWith(QLatin1Char(' ')))
+                    continue;
+                // The slash of a pair may touch the end of its italic Basque
+                // part; the Spanish part's first word stands after "/ ".
+                const bool barra = l.texto.startsWith(QLatin1String("/ "));
+                const QString primera = l.texto.section(QLatin1Char(' '), barra ? 1 : 0, barra ? 1 : 0,
+                                                        QString::SectionSkipEmpty);
+                const double tras = barra ? AnchoMm(QStringLiteral("/ "), l.letra.nombre, l.letra.puntos,
+                                                    l.letra.negrita, l.letra.cursiva)
+                                          : 0.0;
+                const double x = origen.x() + l.a.x.valor() + tras;
+                const double y = origen.y() + l.a.y.valor();
+                const PalabraPdf *cerca = nullptr;
+                double mejor = 1e9;
+                for (const PalabraPdf &p : palabras) {
+                    if (p.texto != primera)
+                        continue;
+                    const double d = std::hypot(p.xMin - x, p.yMin - y);
+                    if (d < mejor) {
+                        mejor = d;
+                        cerca = &p;
+                    }
+                }
+                SCOPED_TRACE(l.texto.toStdString());
+                ASSERT_NE(cerca, nullptr) << "not in the file";
+                EXPECT_NEAR(cerca->xMin, x, 0.3);
+                EXPECT_NEAR(cerca->yMin, y, 0.3);
+                ++comparados;
+            }
+            EXPECT_GT(comparados, 100);
+        }
+    }
+}
+
+} // namespace

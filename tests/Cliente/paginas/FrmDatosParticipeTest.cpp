@@ -1,0 +1,390 @@
+// The participant page of annex I driven as a user drives it: switching
+// participants by tax id, the share, the checks, the regime boxes and the
+// captions in both languages.
+#include "ProgramaPrueba.h"
+#include "CajaNum.h"
+#include "CajaTexto.h"
+#include "CasillaFoco.h"
+#include "ConsultasModelo.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "ModGeneralVentanas.h"
+#include "Objeto.h"
+#include "RegistroPaginasDeclaracion.h"
+#include "Rejilla.h"
+#include "cApartado5.h"
+#include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+#include "cParLista.h"
+#include "cParticipes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using comun::Variant;
+
+// Texts shown as texts when a check fails.
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+// A tax id that the tax-id check accepts: eight digits and their letter.
+QString Dni(int numero)
+{
+    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[numero % 23]);
+}
+
+// The key the participants of a copied declaration still carry.
+constexpr int32_t ClaveOriginal = 57;
+
+class ParticipePaginaTest : public ProgramaPrueba {
+protected:
+    void registrarPaginas() override { RegistrarPaginas(); }
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        abrirVentanaPrincipal();
+    }
+
+    QString paginaActual() const
+    {
+        QWidget *p = MODGENERAL::PaginaActual();
+        return p != nullptr ? p->objectName() : QString();
+    }
+
+    template <class T = QWidget>
+    T *control(const char *nombre) const
+    {
+        QWidget *p = MODGENERAL::PaginaActual();
+        T *c = p != nullptr ? p->findChild<T *>(QString::fromLatin1(nombre)) : nullptr;
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+
+    Rejilla *rejilla() const { return control<Rejilla>("flxParticipes"); }
+    QString celda(int fila, int columna) const { return rejilla()->texto(fila, columna); }
+
+    void pulsar(const char *nombre)
+    {
+        control<QAbstractButton>(nombre)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Types into a box as the user does and leaves it.
+    void escribir(const char *caja, const QString &valor)
+    {
+        auto *c = control<QLineEdit>(caja);
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QTest::keyClicks(c, valor);
+        c->clearFocus();
+    }
+
+    void clicCelda(int fila, int columna)
+    {
+        Rejilla *g = rejilla();
+        const QPoint centro = g->viewport()->mapFrom(g, g->rectCelda(fila, columna).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+    }
+    void clicCabecera(int columna)
+    {
+        Rejilla *g = rejilla();
+        auto *cabecera = g->horizontalHeader();
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                          QPoint(cabecera->sectionViewportPosition(columna) + 5, cabecera->height() / 2));
+    }
+
+    // A participant complete enough to pass every check, in the
+    // territory's own province.
+    static std::shared_ptr<cParticipes> Participe(int numero, const QString &nombre, float porcentaje = 10)
+    {
+        auto p = std::make_shared<cParticipes>();
+        p->InicializarDatos();
+        p->cspa = 0;
+        p->csde = ClaveOriginal;
+        p->DNI = Dni(numero);
+        p->NOMBRE = nombre;
+        p->SiglasDom = "CL";
+        p->DESCRIPCIONVIA = QStringLiteral("CALLE");
+        p->NombreVia = QStringLiteral("MAYOR");
+        p->NumeroProvincia = 20;
+        p->NombreProvincia = QStringLiteral("ARVENDIA");
+        p->CodPostal = 20005;
+        p->CodMun = 5;
+        p->NombMun = QStringLiteral("LARRAGAIN");
+        p->PorcenPart = porcentaje;
+        p->Modo = "A";
+        p->RellenarTablaAuxiliar();
+        return p;
+    }
+
+    // A copied declaration with these participants: they carry the key of
+    // the declaration copied while the copy has none yet.
+    void declaracionConParticipes(std::vector<std::shared_ptr<cParticipes>> lista)
+    {
+        ColParticipes() = std::move(lista);
+        const auto n = int16_t(ColParticipes().size());
+        gDeclaraciones().csde = 0;
+        gDeclaraciones().NumParti = n;
+        gDatosGenerales().NumParti = n;
+        gDatosGenerales().AnexoI = QStringLiteral("X");
+        gParLista().Inicializar();
+    }
+    void participesNumerados(int n)
+    {
+        std::vector<std::shared_ptr<cParticipes>> lista;
+        for (int i = 0; i < n; ++i)
+            lista.push_back(Participe(10000000 + i, QStringLiteral("PARTICIPE %1").arg(i, 3, 10, QLatin1Char('0'))));
+        declaracionConParticipes(std::move(lista));
+    }
+
+    void abrirLista()
+    {
+        gEstado().FormularioAnterior = QStringLiteral("FrmDatGen");
+        MODGENERAL::MostrarPagina(QStringLiteral("frmListaParticipes"));
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        mensajes_.limpiar();
+    }
+
+    // The tax ids the grid shows, top to bottom.
+    QStringList nifsMostrados() const
+    {
+        QStringList r;
+        for (int f = 1; f <= gParLista().NUMPARTLIST; ++f)
+            r << celda(f, 1);
+        return r;
+    }
+
+    // The participant page opened on a participant of the declaration, as
+    // the list's Ver partícipe does.
+    void abrirParticipe(int indice)
+    {
+        gParticipes() = ColParticipes()[indice];
+        gParticipes()->Modo = "C";
+        gParticipes()->MODIFPARTICIPES = false;
+        gEstado().FormularioAnterior = QStringLiteral("frmListaParticipes");
+        MODGENERAL::MostrarPagina(QStringLiteral("frmDatosParticipe"));
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+        mensajes_.limpiar();
+    }
+    void dosParticipes()
+    {
+        declaracionConParticipes({Participe(30000001, QStringLiteral("UNO")), Participe(30000002, QStringLiteral("DOS"))});
+        for (auto &p : ColParticipes())
+            p->Modo = "C";
+    }
+};
+
+} // namespace
+
+TEST_F(ParticipePaginaTest, TypingAnotherTaxIdNeverKeepsUncheckedEdits)
+{
+    dosParticipes();
+    abrirParticipe(0);
+    const auto uno = ColParticipes()[0];
+    const auto dos = ColParticipes()[1];
+
+    // An edit that fails the checks is put back when the user moves on.
+    escribir("txtNombre", QString());
+    EXPECT_TRUE(uno->MODIFPARTICIPES);
+    escribir("txtDNI", Dni(30000002));
+    EXPECT_EQ(gParticipes(), dos);
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), QStringLiteral("DOS"));
+    EXPECT_FALSE(dos->MODIFPARTICIPES);
+    EXPECT_TRUE(control("cmdVolver")->isEnabled());
+    EXPECT_EQ(uno->NOMBRE.trimmed(), QStringLiteral("UNO"));
+    EXPECT_FALSE(uno->MODIFPARTICIPES);
+    EXPECT_FALSE(gEstado().DeclaracionModificada);
+
+    // An edit that passes them is kept, snapshot and all.
+    escribir("txtNombre", QStringLiteral("dos bis"));
+    escribir("txtDNI", Dni(30000001).toLower());
+    EXPECT_EQ(gParticipes(), uno);
+    EXPECT_EQ(dos->NOMBRE.trimmed(), QStringLiteral("DOS BIS"));
+    EXPECT_EQ(dos->TablaAuxiliar().NOMBRE.trimmed(), QStringLiteral("DOS BIS"));
+    EXPECT_FALSE(dos->MODIFPARTICIPES);
+    EXPECT_TRUE(gEstado().DeclaracionModificada);
+    EXPECT_TRUE(gParLista().MODIFLISTAPART);
+
+    // A tax id nobody has starts a new participant; the old one keeps its own.
+    escribir("txtDNI", Dni(30000003));
+    EXPECT_EQ(gParticipes()->Modo, "A");
+    EXPECT_TRUE(gParticipes()->MODIFPARTICIPES);
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), QString());
+    EXPECT_EQ(uno->DNI.trimmed(), Dni(30000001));
+    EXPECT_EQ(ColParticipes().size(), 2u);
+
+    // A tax id the check refuses leaves the participant as it was.
+    escribir("txtDNI", QStringLiteral("12345678A"));
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, 388);
+    EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, 389);
+    EXPECT_EQ(mensajes_.focos.last(), QStringLiteral("txtDNI"));
+    EXPECT_EQ(control<CajaTexto>("txtDNI")->text(), Dni(30000003));
+}
+
+TEST_F(ParticipePaginaTest, ShareIsRefusedAtZeroBelowZeroAndAboveAHundred)
+{
+    dosParticipes();
+    abrirParticipe(0);
+    struct Caso {
+        const char *tecleado;
+        int texto;        // 0: stored
+        float guardado;
+    };
+    const Caso casos[] = {
+        {"-5", 386, 10}, {"0", 386, 10}, {"100,01", 695, 10}, {"100", 0, 100}, {"12,5", 0, 12.5f},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        mensajes_.limpiar();
+        escribir("txtPorcentaje", QString::fromLatin1(c.tecleado));
+        if (c.texto != 0) {
+            ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+            EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, c.texto);
+            EXPECT_EQ(mensajes_.mensajes[0].titulo, QStringLiteral("Fallo en porcentaje"));
+            EXPECT_EQ(mensajes_.focos.last(), QStringLiteral("txtPorcentaje"));
+        } else {
+            EXPECT_TRUE(mensajes_.mensajes.empty());
+        }
+        EXPECT_FLOAT_EQ(ColParticipes()[0]->PorcenPart, c.guardado);
+    }
+}
+
+TEST_F(ParticipePaginaTest, AcceptTellsTheFirstFaultAndWhereItIs)
+{
+    declaracionConParticipes({});
+    gDatosGenerales().AnexoI = QStringLiteral("X");
+    gParticipes() = std::make_shared<cParticipes>();
+    gParticipes()->InicializarDatos();
+    gParticipes()->Modo = "A";
+    gParticipes()->MODIFPARTICIPES = true;
+    MODGENERAL::MostrarPagina(QStringLiteral("frmDatosParticipe"));
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+    EXPECT_EQ(control("cmdVolver")->toolTip(), QStringLiteral("Se accede al apartado anterior."));
+
+    struct Paso {
+        const char *caja;
+        const char *valor;
+        int texto;
+        const char *foco;
+    };
+    const Paso pasos[] = {
+        {nullptr, nullptr, 360, "txtDNI"},
+        {"txtDNI", "30000004", 0, nullptr},
+        {"txtNombre", "nuevo", 362, "txtSiglas"},
+        {"txtSiglas", "CL", 363, "txtDomicilio"},
+        {"txtDomicilio", "mayor", 364, "txtCodProvincia"},
+        {"txtCodProvincia", "20", 365, "txtCodMunicipio"},
+        {"txtCodMunicipio", "5", 120, "txtCodigoPostal"},
+        {"txtCodigoPostal", "21005", 366, "txtCodigoPostal"},
+        {"txtCodigoPostal", "20000", 367, "txtCodigoPostal"},
+        {"txtCodigoPostal", "20005", 369, "txtPorcentaje"},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.texto);
+        if (p.caja != nullptr) {
+            QString valor = QString::fromLatin1(p.valor);
+            if (QLatin1String(p.caja) == QLatin1String("txtDNI"))
+                valor = Dni(30000004);
+            escribir(p.caja, valor);
+        }
+        if (p.texto == 0)
+            continue;
+        mensajes_.limpiar();
+        pulsar("cmdAceptar");
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, p.texto);
+        EXPECT_EQ(mensajes_.mensajes[0].titulo, QStringLiteral("Datos no válidos"));
+        EXPECT_EQ(mensajes_.focos.last(), QLatin1String(p.foco));
+    }
+    // Province 20: the municipality by code, its list open to the user.
+    EXPECT_FALSE(control<CajaTexto>("txtCodMunicipio")->isReadOnly());
+    EXPECT_TRUE(control<CajaTexto>("txtMunicipio")->isReadOnly());
+    EXPECT_TRUE(control("cmdListaMunicipios")->isEnabled());
+    escribir("txtPorcentaje", QStringLiteral("25"));
+    mensajes_.limpiar();
+    pulsar("cmdAceptar");
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(gDeclaraciones().NumParti, 1);
+    EXPECT_EQ(gDatosGenerales().AnexoI.trimmed(), QStringLiteral("X"));
+    EXPECT_EQ(control("cmdVolver")->toolTip(), QStringLiteral("Se accede a la lista de partícipes"));
+    EXPECT_TRUE(control("cmdVolver")->isEnabled());
+}
+
+TEST_F(ParticipePaginaTest, RegimeBoxesShowTheMemberAndToggleIt)
+{
+    dosParticipes();
+    ColParticipes()[0]->EqIRPF = "R";
+    ColParticipes()[0]->SimplifIVA = "a";   // as an old store may hold it
+    abrirParticipe(0);
+    EXPECT_FALSE(control<CasillaFoco>("chkEDModulos1")->isChecked());
+    EXPECT_TRUE(control<CasillaFoco>("chkEDModulos2")->isChecked());
+    EXPECT_TRUE(control<CasillaFoco>("ChkRegSimplificada1")->isChecked());
+
+    pulsar("chkEDModulos1");
+    EXPECT_EQ(ColParticipes()[0]->EqIRPF, "O");
+    EXPECT_TRUE(control<CasillaFoco>("chkEDModulos1")->isChecked());
+    EXPECT_FALSE(control<CasillaFoco>("chkEDModulos2")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), control("chkEDModulos2")) << "on as after a Tab";
+    pulsar("chkEDModulos1");
+    EXPECT_EQ(ColParticipes()[0]->EqIRPF, " ");
+    EXPECT_FALSE(control<CasillaFoco>("chkEDModulos1")->isChecked());
+    pulsar("ChkRegSimplificada1");
+    EXPECT_EQ(ColParticipes()[0]->SimplifIVA, "A");
+    EXPECT_TRUE(control<CasillaFoco>("ChkRegSimplificada1")->isChecked());
+    EXPECT_TRUE(ColParticipes()[0]->MODIFPARTICIPES);
+    EXPECT_FALSE(control("cmdVolver")->isEnabled());
+}
+
+TEST_F(ParticipePaginaTest, BothPagesInBothLanguages)
+{
+    // Each page drawn whole, as the user sees it, beside the test's databases.
+    const auto imagen = [this](const QString &nombre, const char *sufijo) {
+        return QString::fromStdString((carpeta_.ruta() / (nombre.toStdString() + "_" + sufijo + ".png")).string());
+    };
+    dosParticipes();
+    struct Idioma {
+        int desplazamiento;
+        const char *sufijo;
+    };
+    for (const Idioma &i : {Idioma{0, "es"}, Idioma{10000, "eu"}}) {
+        SCOPED_TRACE(i.sufijo);
+        FijarDesplazamientoIdioma(i.desplazamiento);
+        abrirLista();
+        QWidget *lista = MODGENERAL::PaginaActual();
+        EXPECT_EQ(lista->windowTitle(), TextoIdioma(608));
+        EXPECT_EQ(celda(0, 1), TextoIdioma(355));
+        EXPECT_EQ(celda(0, 5), TextoIdioma(616));
+        EXPECT_TRUE(control<QLabel>("lblResultado")->text().startsWith(QStringLiteral("2") + TextoIdioma(618)));
+        clicCabecera(2);
+        EXPECT_TRUE(lista->grab().save(imagen(QStringLiteral("frmListaParticipes"), i.sufijo)));
+        clicCelda(1, 1);
+        pulsar("CmdVerParticipe");
+        QWidget *pagina = MODGENERAL::PaginaActual();
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+        EXPECT_EQ(pagina->windowTitle(), TextoIdioma(345));
+        EXPECT_EQ(control<QLabel>("lblFechaDeclaracion")->text(), TextoIdioma(357));
+        EXPECT_EQ(control<QPushButton>("cmdOtroParticipe")->text().simplified(), TextoIdioma(348).simplified());
+        EXPECT_FALSE(control("lstsiglas")->isVisible());
+        EXPECT_TRUE(pagina->grab().save(imagen(QStringLiteral("frmDatosParticipe"), i.sufijo)));
+        pulsar("cmdListaSiglas");
+        EXPECT_TRUE(pagina->grab().save(imagen(QStringLiteral("frmDatosParticipe_lista"), i.sufijo)));
+        pulsar("cmdVolver");
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+    }
+}

@@ -1,0 +1,517 @@
+// Annex I driven as a user drives it: the participants list and the
+// participant page on the real program, copies of both databases and the
+// real data server, controls found by their names.
+#include "ProgramaPrueba.h"
+#include "CajaNum.h"
+#include "CajaTexto.h"
+#include "CasillaFoco.h"
+#include "ConsultasModelo.h"
+#include "EstadoPrograma.h"
+#include "GrabadorMensajes.h"
+#include "ModGeneralVentanas.h"
+#include "Objeto.h"
+#include "RegistroPaginasDeclaracion.h"
+#include "Rejilla.h"
+#include "cApartado5.h"
+#include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+#include "cParLista.h"
+#include "cParticipes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using comun::Variant;
+
+// Texts shown as texts when a check fails.
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+// A tax id that the tax-id check accepts: eight digits and their letter.
+QString Dni(int numero)
+{
+    static const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
+    return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')) + QLatin1Char(letras[numero % 23]);
+}
+
+// The key the participants of a copied declaration still carry.
+constexpr int32_t ClaveOriginal = 57;
+
+class FrmListaParticipesTest : public ProgramaPrueba {
+protected:
+    void registrarPaginas() override { RegistrarPaginas(); }
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        abrirVentanaPrincipal();
+    }
+
+    QString paginaActual() const
+    {
+        QWidget *p = MODGENERAL::PaginaActual();
+        return p != nullptr ? p->objectName() : QString();
+    }
+
+    template <class T = QWidget>
+    T *control(const char *nombre) const
+    {
+        QWidget *p = MODGENERAL::PaginaActual();
+        T *c = p != nullptr ? p->findChild<T *>(QString::fromLatin1(nombre)) : nullptr;
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+
+    Rejilla *rejilla() const { return control<Rejilla>("flxParticipes"); }
+    QString celda(int fila, int columna) const { return rejilla()->texto(fila, columna); }
+
+    void pulsar(const char *nombre)
+    {
+        control<QAbstractButton>(nombre)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Types into a box as the user does and leaves it.
+    void escribir(const char *caja, const QString &valor)
+    {
+        auto *c = control<QLineEdit>(caja);
+        c->setFocus(Qt::TabFocusReason);
+        c->selectAll();
+        QTest::keyClick(c, Qt::Key_Backspace);
+        QTest::keyClicks(c, valor);
+        c->clearFocus();
+    }
+
+    void clicCelda(int fila, int columna)
+    {
+        Rejilla *g = rejilla();
+        const QPoint centro = g->viewport()->mapFrom(g, g->rectCelda(fila, columna).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centro);
+    }
+    void clicCabecera(int columna)
+    {
+        Rejilla *g = rejilla();
+        auto *cabecera = g->horizontalHeader();
+        QTest::mouseClick(cabecera->viewport(), Qt::LeftButton, {},
+                          QPoint(cabecera->sectionViewportPosition(columna) + 5, cabecera->height() / 2));
+    }
+
+    // A participant complete enough to pass every check, in the
+    // territory's own province.
+    static std::shared_ptr<cParticipes> Participe(int numero, const QString &nombre, float porcentaje = 10)
+    {
+        auto p = std::make_shared<cParticipes>();
+        p->InicializarDatos();
+        p->cspa = 0;
+        p->csde = ClaveOriginal;
+        p->DNI = Dni(numero);
+        p->NOMBRE = nombre;
+        p->SiglasDom = "CL";
+        p->DESCRIPCIONVIA = QStringLiteral("CALLE");
+        p->NombreVia = QStringLiteral("MAYOR");
+        p->NumeroProvincia = 20;
+        p->NombreProvincia = QStringLiteral("ARVENDIA");
+        p->CodPostal = 20005;
+        p->CodMun = 5;
+        p->NombMun = QStringLiteral("LARRAGAIN");
+        p->PorcenPart = porcentaje;
+        p->Modo = "A";
+        p->RellenarTablaAuxiliar();
+        return p;
+    }
+
+    // A copied declaration with these participants: they carry the key of
+    // the declaration copied while the copy has none yet.
+    void declaracionConParticipes(std::vector<std::shared_ptr<cParticipes>> lista)
+    {
+        ColParticipes() = std::move(lista);
+        const auto n = int16_t(ColParticipes().size());
+        gDeclaraciones().csde = 0;
+        gDeclaraciones().NumParti = n;
+        gDatosGenerales().NumParti = n;
+        gDatosGenerales().AnexoI = QStringLiteral("X");
+        gParLista().Inicializar();
+    }
+    void participesNumerados(int n)
+    {
+        std::vector<std::shared_ptr<cParticipes>> lista;
+        for (int i = 0; i < n; ++i)
+            lista.push_back(Participe(10000000 + i, QStringLiteral("PARTICIPE %1").arg(i, 3, 10, QLatin1Char('0'))));
+        declaracionConParticipes(std::move(lista));
+    }
+
+    void abrirLista()
+    {
+        gEstado().FormularioAnterior = QStringLiteral("FrmDatGen");
+        MODGENERAL::MostrarPagina(QStringLiteral("frmListaParticipes"));
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        mensajes_.limpiar();
+    }
+
+    // The tax ids the grid shows, top to bottom.
+    QStringList nifsMostrados() const
+    {
+        QStringList r;
+        for (int f = 1; f <= gParLista().NUMPARTLIST; ++f)
+            r << celda(f, 1);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(FrmListaParticipesTest, GridKeepsWholeBlocksOfFifteenRows)
+{
+    struct Caso {
+        int participantes;
+        int filas;   // header included
+    };
+    const Caso casos[] = {{1, 16}, {15, 16}, {16, 31}, {30, 31}, {31, 46}, {100, 106}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.participantes);
+        participesNumerados(c.participantes);
+        abrirLista();
+        EXPECT_EQ(rejilla()->filas(), c.filas);
+        EXPECT_EQ(celda(1, 1), Dni(10000000));
+        EXPECT_EQ(celda(c.participantes, 2), QStringLiteral("PARTICIPE %1").arg(c.participantes - 1, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(celda(1, 3), QStringLiteral("MAYOR"));
+        EXPECT_EQ(celda(1, 4), QStringLiteral("LARRAGAIN"));
+        EXPECT_EQ(celda(1, 5), QStringLiteral("10"));
+        for (int f = c.participantes + 1; f < c.filas; ++f)
+            EXPECT_TRUE(celda(f, 1).isEmpty() && celda(f, 2).isEmpty()) << "row " << f;
+        EXPECT_EQ(control<QLabel>("lblResultado")->text(),
+                  QStringLiteral("%1 partícipe(s) en la lista. ").arg(c.participantes));
+        EXPECT_EQ(control("CmdNuevo")->isEnabled(), c.participantes < 100);
+        EXPECT_TRUE(control("CmdVerParticipe")->isEnabled());
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+    }
+}
+
+TEST_F(FrmListaParticipesTest, SortsBothWaysAndSearchesACopiedDeclaration)
+{
+    declaracionConParticipes({Participe(12300001, QStringLiteral("ZUBIRI ANE")),
+                              Participe(45600002, QStringLiteral("ABAD LUIS")),
+                              Participe(12300003, QStringLiteral("MARTIN PEIO")),
+                              Participe(12300004, QStringLiteral("ABAD ANA"))});
+    abrirLista();
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(12300001), Dni(45600002), Dni(12300003), Dni(12300004)}));
+
+    // By name, ascending, then descending with the arrow.
+    clicCabecera(2);
+    EXPECT_EQ(gParLista().ORDEN, 2);
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(12300004), Dni(45600002), Dni(12300003), Dni(12300001)}));
+    EXPECT_TRUE(control("picasc")->isVisible());
+    EXPECT_FALSE(control("picdesc")->isVisible());
+    pulsar("picasc");
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(12300001), Dni(12300003), Dni(45600002), Dni(12300004)}));
+    EXPECT_TRUE(control("picdesc")->isVisible());
+    EXPECT_FALSE(control("picasc")->isVisible());
+    // The share column sorts nothing.
+    clicCabecera(5);
+    EXPECT_EQ(gParLista().ORDEN, 2);
+
+    // Search by the beginning of the tax id.
+    pulsar("cmdBuscar");
+    EXPECT_EQ(gParLista().BUSQUEDA, "B");
+    EXPECT_EQ(rejilla()->filas(), 2);
+    EXPECT_EQ(control<QLabel>("lblayuda")->text(), TextoIdioma(619));
+    EXPECT_FALSE(control("CmdNuevo")->isEnabled());
+    EXPECT_FALSE(control("cmdBuscar")->isEnabled()) << "nothing to search for yet";
+    clicCelda(1, 1);
+    auto *caja = control<CajaTexto>("txtBusqueda");
+    ASSERT_TRUE(caja->isVisible());
+    EXPECT_EQ(caja->maxLength(), 9);
+    QTest::keyClicks(caja, QStringLiteral("123"));
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(gParLista().BUSQUEDA, "N");
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(12300001), Dni(12300003), Dni(12300004)}));
+    EXPECT_EQ(control<QLabel>("lblResultado")->text(), QStringLiteral("3 partícipe(s) en la lista. DNI >= 123 "));
+    EXPECT_TRUE(control("cmdTodos")->isEnabled());
+
+    // Both criteria together, run by "Resultado".
+    pulsar("cmdBuscar");
+    clicCelda(1, 1);
+    QTest::keyClicks(caja, QStringLiteral("123"));
+    clicCelda(1, 2);
+    EXPECT_EQ(caja->maxLength(), 40);
+    QTest::keyClicks(caja, QStringLiteral("abad"));
+    EXPECT_EQ(control<QAbstractButton>("cmdBuscar")->text(), TextoIdioma(620));
+    pulsar("cmdBuscar");
+    EXPECT_EQ(nifsMostrados(), QStringList{Dni(12300004)});
+    EXPECT_EQ(control<QLabel>("lblResultado")->text(),
+              QStringLiteral("1 partícipe(s) en la lista. DNI >= 123 Nombre empieza por 'ABAD' "));
+
+    // Nothing found: the line says so and nothing can be opened.
+    pulsar("cmdBuscar");
+    clicCelda(1, 1);
+    QTest::keyClicks(caja, QStringLiteral("9"));
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(gParLista().NUMPARTLIST, 0);
+    EXPECT_EQ(control<QLabel>("lblResultado")->text(),
+              QStringLiteral("No existen datos que cumplan la condición. DNI >= 9 "));
+    EXPECT_FALSE(control("CmdVerParticipe")->isEnabled());
+    EXPECT_FALSE(control("CmdEliminar")->isEnabled());
+
+    // All of them again, from memory.
+    pulsar("cmdTodos");
+    EXPECT_EQ(gParLista().NUMPARTLIST, 4);
+    EXPECT_EQ(control<QLabel>("lblResultado")->text(), QStringLiteral("4 partícipe(s) en la lista. "));
+    EXPECT_FALSE(control("cmdTodos")->isEnabled());
+}
+
+TEST_F(FrmListaParticipesTest, DeletesTheSelectedParticipantAndTheLastOneUnmarksAnnexI)
+{
+    declaracionConParticipes({Participe(20000001, QStringLiteral("UNO")), Participe(20000002, QStringLiteral("DOS")),
+                              Participe(20000003, QStringLiteral("TRES"))});
+    abrirLista();
+    clicCelda(2, 2);
+    EXPECT_EQ(gParLista().DNI.trimmed(), Dni(20000002));
+
+    // Refused: nothing changes.
+    mensajes_.respuestas.push_back(RespuestaMensaje::No);
+    pulsar("CmdEliminar");
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_.mensajes[0].texto, QStringLiteral("¿Realmente quiere borrar el partícipe seleccionado?"));
+    EXPECT_EQ(mensajes_.mensajes[0].titulo, TextoIdioma(592));
+    EXPECT_EQ(mensajes_.mensajes[0].botones, BotonesMensaje::SiNo);
+    EXPECT_EQ(gParLista().NUMPARTLIST, 3);
+
+    pulsar("CmdEliminar");
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(20000001), Dni(20000003)}));
+    EXPECT_EQ(gDeclaraciones().NumParti, 2);
+    EXPECT_EQ(gDatosGenerales().NumParti, 2);
+    ASSERT_EQ(ColParticipes().size(), 3u);
+    EXPECT_EQ(ColParticipes().back()->DNI.trimmed(), Dni(20000002));
+    EXPECT_EQ(ColParticipes().back()->Modo, "E");
+    EXPECT_TRUE(gParLista().MODIFLISTAPART);
+
+    for (int i = 0; i < 2; ++i) {
+        clicCelda(1, 1);
+        pulsar("CmdEliminar");
+    }
+    EXPECT_EQ(gDeclaraciones().NumParti, 0);
+    EXPECT_EQ(gDatosGenerales().AnexoI, QString());
+    EXPECT_TRUE(gEstado().DeclaracionModificada);
+    EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen")) << "no section is marked";
+}
+
+TEST_F(FrmListaParticipesTest, EditedParticipantIsRestoredByCancel)
+{
+    declaracionConParticipes({Participe(30000001, QStringLiteral("UNO")), Participe(30000002, QStringLiteral("DOS"))});
+    for (auto &p : ColParticipes())
+        p->Modo = "C";
+    abrirLista();
+    clicCelda(2, 2);
+    pulsar("CmdVerParticipe");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+    EXPECT_EQ(control<CajaTexto>("txtDNI")->text(), Dni(30000002));
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), QStringLiteral("DOS"));
+    EXPECT_EQ(control<CajaNum>("txtPorcentaje")->text(), QStringLiteral("10,00"));
+    EXPECT_TRUE(control("cmdVolver")->isEnabled());
+
+    escribir("txtNombre", QStringLiteral("dos bis"));
+    EXPECT_EQ(ColParticipes()[1]->NOMBRE.trimmed(), QStringLiteral("DOS BIS"));
+    EXPECT_FALSE(control("cmdVolver")->isEnabled());
+    EXPECT_FALSE(control("cmdOtroParticipe")->isEnabled());
+    pulsar("chkEDModulos1");
+    EXPECT_EQ(ColParticipes()[1]->EqIRPF, "O");
+
+    pulsar("cmdCancelar");
+    EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+    EXPECT_EQ(ColParticipes()[1]->NOMBRE.trimmed(), QStringLiteral("DOS"));
+    EXPECT_EQ(ColParticipes()[1]->EqIRPF, " ");
+    EXPECT_FALSE(ColParticipes()[1]->MODIFPARTICIPES);
+    EXPECT_EQ(celda(2, 2), QStringLiteral("DOS"));
+    EXPECT_FALSE(gEstado().DeclaracionModificada);
+}
+
+TEST_F(FrmListaParticipesTest, AddsParticipantsUpToTheLimit)
+{
+    participesNumerados(98);
+    abrirLista();
+    pulsar("CmdNuevo");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+    EXPECT_EQ(gParticipes()->Modo, "A");
+    EXPECT_FALSE(control("cmdVolver")->isEnabled());
+
+    const auto rellenar = [this](int numero) {
+        escribir("txtDNI", Dni(numero));
+        escribir("txtNombre", QStringLiteral("nuevo %1").arg(numero));
+        escribir("txtSiglas", QStringLiteral("CL"));
+        escribir("txtDomicilio", QStringLiteral("Nueva"));
+        escribir("txtCodProvincia", QStringLiteral("20"));
+        escribir("txtCodigoPostal", QStringLiteral("20001"));
+        escribir("txtCodMunicipio", QStringLiteral("5"));
+        escribir("txtPorcentaje", QStringLiteral("1"));
+    };
+    rellenar(40000099);
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(control<CajaTexto>("txtDescripcion")->text(), QStringLiteral("CALLE"));
+    EXPECT_EQ(control<CajaTexto>("txtProvincia")->text(), QStringLiteral("ARVENDIA"));
+    EXPECT_EQ(control<CajaTexto>("txtMunicipio")->text(), QStringLiteral("LARRAGAIN"));
+    pulsar("cmdAceptar");
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(gDeclaraciones().NumParti, 99);
+    EXPECT_TRUE(control("cmdOtroParticipe")->isEnabled());
+
+    pulsar("cmdOtroParticipe");
+    rellenar(40000100);
+    pulsar("cmdAceptar");
+    EXPECT_EQ(gDeclaraciones().NumParti, 100);
+    EXPECT_EQ(ColParticipes().size(), 100u);
+    EXPECT_FALSE(control("cmdOtroParticipe")->isEnabled()) << "the hundredth is the last";
+
+    // Another tax id starts a new participant, which Aceptar refuses.
+    rellenar(40000101);
+    EXPECT_EQ(gParticipes()->Modo, "A");
+    pulsar("cmdAceptar");
+    ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes_.mensajes[0].texto, QStringLiteral(" Ya existen 100 participes. No se pueden introducir más."));
+    EXPECT_EQ(mensajes_.mensajes[0].titulo, QStringLiteral("Fallo al introducir participe"));
+    EXPECT_EQ(gDeclaraciones().NumParti, 100);
+    EXPECT_TRUE(gParticipes()->MODIFPARTICIPES);
+
+    // Back to the list: one hundred, and no more can be added.
+    pulsar("cmdCancelar");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+    EXPECT_EQ(gParLista().NUMPARTLIST, 100);
+    EXPECT_FALSE(control("CmdNuevo")->isEnabled());
+}
+
+namespace {
+
+class ParticipesGuardadosTest : public FrmListaParticipesTest {
+protected:
+    // A start of activity that passes the general-data page's checks, with
+    // annex I ticked.
+    void nuevaDeclaracion()
+    {
+        ventana_->NuevaDeclaracion(false);
+        ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+        pulsar("chkDeclaracionInicio");
+        pulsar("chkPorDefinitivo");
+        escribir("txtDNI", QStringLiteral("b12345674"));
+        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
+        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
+        escribir("mskFechaInscrip", QStringLiteral("15012024"));
+        pulsar("chkElMismo");
+        pulsar("chkApartado8");
+        ASSERT_EQ(gDatosGenerales().AnexoI.trimmed(), QStringLiteral("X"));
+        for (auto respuesta : DatosApartado5::Respuestas)
+            gApartado5().*respuesta = QStringLiteral("N");
+        gApartado5().IVA = QStringLiteral("S");
+        gApartado5().GENERAL = QStringLiteral("S");
+        gApartado5().APARTADO5LLENO = true;
+        ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    }
+
+    void rellenar(int numero, const QString &nombre)
+    {
+        mensajes_.limpiar();
+        escribir("txtDNI", Dni(numero));
+        escribir("txtNombre", nombre);
+        escribir("txtSiglas", QStringLiteral("AV"));
+        escribir("txtDomicilio", QStringLiteral("Diagonal"));
+        escribir("txtCodProvincia", QStringLiteral("8"));
+        escribir("txtCodigoPostal", QStringLiteral("08201"));
+        escribir("txtMunicipio", QStringLiteral("Sabadell"));
+        escribir("txtPorcentaje", QStringLiteral("50"));
+        pulsar("cmdAceptar");
+        ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    }
+
+    void abrirGuardada(int32_t clave)
+    {
+        gDeclaraciones().Modo = QStringLiteral("C");
+        gDeclaraciones().csde = clave;
+        gEstado().FormularioAnterior = QStringLiteral("FrmDecLista");
+        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+        ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    }
+
+    QStringList nombresEnMemoria() const
+    {
+        QStringList r;
+        for (const auto &p : ColParticipes())
+            r << p->NOMBRE.trimmed();
+        return r;
+    }
+
+    int32_t ultimaClave() const
+    {
+        auto svr = CrearServicioDeclaraciones();
+        Variant criterios = Variant::arreglo(0, 5);
+        for (int i = 0; i <= 5; ++i)
+            criterios(i) = std::string();
+        Variant filas;
+        Variant orden = int16_t(0);
+        Variant tipo = std::string("DESC");
+        const int n = svr->llamar("DameDeclaraciones", {&criterios, &filas, &orden, &tipo}).aLargo();
+        return n > 0 ? filas(0, 0).aLargo() : 0;
+    }
+};
+
+} // namespace
+
+TEST_F(ParticipesGuardadosTest, AcceptedDeclarationStoresAddedChangedAndDeletedParticipants)
+{
+    nuevaDeclaracion();
+    pulsar("cmdAnexo");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe")) << "no participant yet";
+    EXPECT_EQ(control("cmdVolver")->toolTip(), QStringLiteral("Se accede al apartado anterior."));
+    rellenar(50000001, QStringLiteral("primero"));
+    EXPECT_EQ(control("cmdVolver")->toolTip(), QStringLiteral("Se accede a la lista de partícipes"));
+    pulsar("cmdOtroParticipe");
+    rellenar(50000002, QStringLiteral("segundo"));
+    pulsar("cmdVolver");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+    EXPECT_EQ(nifsMostrados(), (QStringList{Dni(50000001), Dni(50000002)}));
+    EXPECT_EQ(celda(1, 4), QStringLiteral("SABADELL"));
+    EXPECT_EQ(celda(1, 5), QStringLiteral("50"));
+    pulsar("cmdInicio");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    const int32_t clave = ultimaClave();
+    ASSERT_GT(clave, 0);
+
+    // Read back: both, with their keys and what was typed.
+    abrirGuardada(clave);
+    ASSERT_EQ(nombresEnMemoria(), (QStringList{QStringLiteral("PRIMERO"), QStringLiteral("SEGUNDO")}));
+    EXPECT_EQ(ColParticipes()[0]->CodPostal, 8201);
+    EXPECT_EQ(ColParticipes()[0]->NombMun, QStringLiteral("SABADELL"));
+    EXPECT_FLOAT_EQ(ColParticipes()[0]->PorcenPart, 50.0f);
+
+    // The first changed, the second deleted, a third added.
+    pulsar("cmdAnexo");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+    clicCelda(1, 2);
+    pulsar("CmdVerParticipe");
+    escribir("txtNombre", QStringLiteral("primero cambiado"));
+    pulsar("cmdAceptar");
+    pulsar("cmdVolver");
+    ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+    clicCelda(2, 2);
+    pulsar("CmdEliminar");
+    pulsar("CmdNuevo");
+    rellenar(50000003, QStringLiteral("tercero"));
+    pulsar("cmdVolver");
+    pulsar("cmdInicio");
+    mensajes_.limpiar();
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+
+    abrirGuardada(clave);
+    EXPECT_EQ(nombresEnMemoria(), (QStringList{QStringLiteral("PRIMERO CAMBIADO"), QStringLiteral("TERCERO")}));
+}
