@@ -1,6 +1,7 @@
 // A start of activity of an entity, end to end: the general data, sections
-// 2 to 5, annex I with its participants and annex II filled page by page,
-// stored, found, reopened, copied, printed and deleted.
+// 2 to 5, annex I with its participants and annex II filled page by page
+// through Siguiente and back through Anterior, stored, found, reopened,
+// copied, printed and deleted.
 
 #include "RecorridoPrueba.h"
 
@@ -73,16 +74,49 @@ protected:
         }
     }
 
-    static std::shared_ptr<cParticipes> participe(const char *dni, const char *nombre, float porcentaje)
+    // A participant typed on the participant page and accepted.
+    void nuevoParticipe(const char *dni, const char *nombre, const char *porcentaje)
     {
-        auto p = std::make_shared<cParticipes>();
-        p->InicializarDatos();
-        p->DNI = QString::fromLatin1(dni);
-        p->NOMBRE = QString::fromLatin1(nombre);
-        p->PorcenPart = porcentaje;
-        p->Modo = "A";
-        p->RellenarTablaAuxiliar();
-        return p;
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+        escribir("txtDNI", QString::fromLatin1(dni));
+        escribir("txtNombre", QString::fromLatin1(nombre));
+        escribir("txtSiglas", QStringLiteral("cl"));
+        escribir("txtDomicilio", QStringLiteral("nueva"));
+        escribir("txtCodProvincia", QStringLiteral("20"));
+        escribir("txtCodigoPostal", QStringLiteral("20005"));
+        escribir("txtCodMunicipio", QStringLiteral("5"));
+        escribir("txtPorcentaje", QString::fromLatin1(porcentaje));
+        pulsar("cmdAceptar");
+        ASSERT_TRUE(sinMensajes());
+    }
+
+    // The rows of the participants list, each as its cells joined by "|".
+    QStringList filasParticipes() const
+    {
+        QStringList filas;
+        Rejilla *g = control<Rejilla>("flxParticipes");
+        for (int fila = 1; g != nullptr && fila < g->filas(); ++fila) {
+            QStringList celdas;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                celdas << g->texto(fila, c).trimmed();
+            if (!celdas.join(QString()).isEmpty())
+                filas << celdas.join(QLatin1Char('|'));
+        }
+        return filas;
+    }
+    // The participants list shows both participants, each on its row.
+    void comprobarListaParticipes() const
+    {
+        const QStringList filas = filasParticipes();
+        EXPECT_EQ(filas.size(), 2) << filas.join(QLatin1Char('\n')).toStdString();
+        const std::pair<const char *, const char *> esperados[] = {{"11111111H", "PARTICIPE UNO"},
+                                                                   {"22222222J", "PARTICIPE DOS"}};
+        for (const auto &[dni, nombre] : esperados) {
+            bool hallado = false;
+            for (const QString &f : filas)
+                hallado = hallado || (f.contains(QLatin1String(dni)) && f.contains(QLatin1String(nombre)));
+            EXPECT_TRUE(hallado) << dni << " in " << filas.join(QLatin1Char('\n')).toStdString();
+        }
     }
 
     std::map<std::string, int> participesCargados() const
@@ -148,24 +182,18 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     marcarApartado5();
     ASSERT_TRUE(sinMensajes());
 
-    // Anterior back to section 2: every page keeps what was given.
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("frmApartado4_2015")));
-    comprobarValores(Apartado4);
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("FrmApartado3_2015")));
-    comprobarValores(Apartado3);
-    EXPECT_EQ(control<QComboBox>("cmbDescFormaJuridica")->currentText(), forma);
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("FrmApartado2")));
-    comprobarValores(Apartado2);
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdApartadoAnterior", QStringLiteral("FrmDatGen")));
-    comprobarValores(DatosGenerales);
-
-    // Annex I: the participants, as the annex I pages leave them.
-    ColParticipes() = {participe("11111111H", "PARTICIPE UNO", 60), participe("22222222J", "PARTICIPE DOS", 40)};
-    gDeclaraciones().NumParti = 2;
-    gDatosGenerales().NumParti = 2;
+    // Annex I: no participant yet, so Siguiente opens a new one; a second
+    // one through the page's other-participant button; Volver lists them.
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdSiguiente", QStringLiteral("frmDatosParticipe")));
+    ASSERT_NO_FATAL_FAILURE(nuevoParticipe("11111111h", "participe uno", "60"));
+    pulsar("cmdOtroParticipe");
+    ASSERT_NO_FATAL_FAILURE(nuevoParticipe("22222222j", "participe dos", "40"));
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdVolver", QStringLiteral("frmListaParticipes")));
+    comprobarListaParticipes();
+    EXPECT_EQ(participesCargados(), Participes);
 
     // Annex II: the entity abroad and its representative.
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnexoII", QStringLiteral("frmAnexoII")));
+    ASSERT_NO_FATAL_FAILURE(irCon("CmdSiguiente", QStringLiteral("frmAnexoII")));
     escribir("txtDomicilio", QStringLiteral("rue de la paix 1"));
     escribir("txtNombreMunicipio", QStringLiteral("paris"));
     escribir("txtNacionalidad", QStringLiteral("francesa"));
@@ -183,7 +211,21 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     escribir("txtNacionalidadRep", QStringLiteral("española"));
     ASSERT_TRUE(sinMensajes());
     comprobarValores(AnexoII);
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdInicio", QStringLiteral("FrmDatGen")));
+
+    // Anterior back to the general data: every page keeps what was given.
+    ASSERT_NO_FATAL_FAILURE(irCon("CmdAnterior", QStringLiteral("frmListaParticipes")));
+    comprobarListaParticipes();
+    ASSERT_NO_FATAL_FAILURE(irCon("CmdAnterior", QStringLiteral("frmApartado5_2015")));
+    comprobarApartado5();
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("frmApartado4_2015")));
+    comprobarValores(Apartado4);
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("FrmApartado3_2015")));
+    comprobarValores(Apartado3);
+    EXPECT_EQ(control<QComboBox>("cmbDescFormaJuridica")->currentText(), forma);
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnterior", QStringLiteral("FrmApartado2")));
+    comprobarValores(Apartado2);
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdApartadoAnterior", QStringLiteral("FrmDatGen")));
+    comprobarValores(DatosGenerales);
 
     const QString nombre = QStringLiteral("HERMANOS GARCIA CB");
     const int32_t clave = aceptarYBuscar(nombre);
@@ -202,8 +244,9 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     comprobarValores(Apartado4);
     ASSERT_NO_FATAL_FAILURE(irCon("cmdSiguiente", QStringLiteral("frmApartado5_2015")));
     comprobarApartado5();
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdInicio", QStringLiteral("FrmDatGen")));
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnexoII", QStringLiteral("frmAnexoII")));
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdSiguiente", QStringLiteral("frmListaParticipes")));
+    comprobarListaParticipes();
+    ASSERT_NO_FATAL_FAILURE(irCon("CmdSiguiente", QStringLiteral("frmAnexoII")));
     comprobarValores(AnexoII);
     ASSERT_NO_FATAL_FAILURE(irCon("cmdInicio", QStringLiteral("FrmDatGen")));
     EXPECT_FALSE(gEstado().DeclaracionModificada) << "looking is no edit";
@@ -212,16 +255,18 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     // official run to one file.
     imprimir(false, true, true);
     using I = ImagenImpresion;
-    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Administracion, I::Administracion, I::Interesado, I::Interesado}));
-    for (int trabajo : {0, 2}) {
+    // Pages 1, 2 (sections 2 and 3) and 3 (sections 4 and 5) of each copy.
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Administracion, I::Administracion, I::Administracion,
+                                             I::Interesado, I::Interesado, I::Interesado}));
+    for (int trabajo : {0, 3}) {
         EXPECT_TRUE(impreso(trabajo, QStringLiteral("E12345674"))) << trabajo;
         EXPECT_TRUE(impreso(trabajo, nombre)) << trabajo;
     }
     imprimir(true, false, false);
-    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador}));
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador, I::Borrador}));
     const QString pdf = archivoPdf("inicio");
     imprimir(false, true, true, pdf);
-    EXPECT_EQ(paginasPdf(pdf), 4) << "pages 1 and 2 for each copy";
+    EXPECT_EQ(paginasPdf(pdf), 6) << "three pages for each copy";
     pulsar("cmdCancelar");
 
     // Copied and deleted: the copy keeps its own participants and annex II.
@@ -229,7 +274,9 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     borrar(clave);
     ASSERT_NO_FATAL_FAILURE(abrirGuardada(copia));
     EXPECT_EQ(participesCargados(), Participes);
-    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnexoII", QStringLiteral("frmAnexoII")));
+    ASSERT_NO_FATAL_FAILURE(irCon("cmdAnexo", QStringLiteral("frmListaParticipes")));
+    comprobarListaParticipes();
+    ASSERT_NO_FATAL_FAILURE(irCon("CmdSiguiente", QStringLiteral("frmAnexoII")));
     comprobarValores(AnexoII);
     ASSERT_NO_FATAL_FAILURE(irCon("cmdInicio", QStringLiteral("FrmDatGen")));
     pulsar("cmdCancelar");
