@@ -10,7 +10,3 @@ void Imprimir::ImprimirEtiquetasApartado3(Mm, Mm) {}
 void Imprimir::ImprimirDatosApartado3(Mm, Mm) {}
 
 void Imprimir::ImprimirHojaApartados4y5(ImagenImpresion) {}
-void Imprimir::ImprimirHojaApartados6y7(Mm, Mm, ImagenImpresion) {}
-void Imprimir::ImprimirAnexoI(ImagenImpresion) {}
-void Imprimir::ImprimirAnexoII() {}
-void Imprimir::ImprimirAnexoIII(ImagenImpresion) {}
