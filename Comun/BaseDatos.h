@@ -20,7 +20,6 @@
 #include <vector>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace comun {
 
@@ -115,6 +114,11 @@ std::string citarIdentificador(std::string_view nombre);
 // An SQL literal for a value: texts between single quotes (inner quotes
 // doubled), numbers as digits, Null and Empty as NULL, True as -1.
 std::string literalSql(const Variant &valor);
+
+// Gives a connection opened outside this layer (the baseline of a benchmark,
+// which measures the engine alone) the program's text order and LIKE, so
+// that it sorts and matches exactly as the program's own connections do.
+void registrarOrdenTexto(sqlite3 *db);
 
 namespace detalle { struct Conexion; struct Sentencia; }
 
@@ -216,7 +220,26 @@ public:
     // built in, so that they can be checked as they are.
     void nocaseComoAntes();
 
-    sqlite3 *manejador() const;
+    // True while a transaction is open on the connection.
+    bool enTransaccion() const;
+    // Which opening of a file in this process the connection comes from:
+    // a connection kept for later calls keeps its number, a new one never
+    // has an old one's.
+    uint64_t apertura() const;
+
+    // Copies the whole open file to destino: to a new file beside it first,
+    // renamed over destino once complete, so that a failure leaves destino as
+    // it was and nothing else behind.  A moment of another connection
+    // writing makes it wait and try again.  Raises ErrBaseDatos + the
+    // engine's code, the reason as description.
+    void copiarEn(const std::string &destino) const;
+
+    // Why a statement could change something (more than one statement, a
+    // statement that is not a query, or one the engine does not count as
+    // read-only), before it runs; nothing when it only reads.  A statement
+    // the engine cannot prepare at all is left to the run, which raises the
+    // engine's error as every other statement does.
+    std::optional<std::string> porQueNoSoloLee(std::string_view sql) const;
 
 private:
     friend class Transaccion;

@@ -6,8 +6,6 @@
 #include "EnganchesInternos.h"
 #include "Error.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -17,10 +15,6 @@ namespace fs = std::filesystem;
 namespace quelvar {
 
 namespace {
-
-// A moment of the program writing makes the copy wait and try again.
-constexpr int kIntentos = 50;
-constexpr int kEsperaMs = 100;
 
 bool euskera(int16_t idioma)
 {
@@ -80,48 +74,16 @@ bool mismoArchivo(const std::string &a, const std::string &b)
     return fs::equivalent(a, b, ec) && !ec;
 }
 
-void borrar(const std::string &ruta)
+// Copies the open database to destino (see BaseDatos::copiarEn); the reason
+// when it fails, empty when done.
+std::string copiar(const comun::BaseDatos &origen, const std::string &destino)
 {
-    std::error_code ec;
-    fs::remove(ruta, ec);
-    fs::remove(ruta + "-journal", ec);
-}
-
-// Copies the open database `origen` to the file `destino`: to a new file
-// beside it first, renamed over it once complete.  Returns the reason when it
-// fails, with `destino` as it was and nothing else left behind.
-std::string copiar(sqlite3 *origen, const std::string &destino)
-{
-    const std::string temporal = destino + ".dtavrin-nuevo";
-    borrar(temporal);
-    sqlite3 *db = nullptr;
-    std::string motivo;
-    if (sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        motivo = db ? sqlite3_errmsg(db) : "sin memoria";
-    } else if (sqlite3_backup *b = sqlite3_backup_init(db, "main", origen, "main")) {
-        int rc = SQLITE_OK;
-        for (int i = 0; i < kIntentos; ++i) {
-            rc = sqlite3_backup_step(b, -1);
-            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
-                break;
-            sqlite3_sleep(kEsperaMs);
-        }
-        sqlite3_backup_finish(b);
-        if (rc != SQLITE_DONE)
-            motivo = sqlite3_errstr(rc);
-    } else {
-        motivo = sqlite3_errmsg(db);
+    try {
+        origen.copiarEn(destino);
+    } catch (const comun::Error &e) {
+        return e.descripcion();
     }
-    sqlite3_close(db);
-    if (motivo.empty()) {
-        std::error_code ec;
-        fs::rename(temporal, destino, ec);
-        if (ec)
-            motivo = ec.message();
-    }
-    if (!motivo.empty())
-        borrar(temporal);
-    return motivo;
+    return {};
 }
 
 } // namespace
@@ -151,7 +113,7 @@ bool cSaveAsRestore::CrearBackup()
     std::string motivo;
     try {
         comun::BaseDatos bd = comun::BaseDatos::abrir(origen, comun::ModoApertura::SoloLectura);
-        motivo = copiar(bd.manejador(), *elegido);
+        bd.copiarEn(*elegido);
     } catch (const comun::Error &e) {
         motivo = e.descripcion();
     }
@@ -220,7 +182,7 @@ bool cSaveAsRestore::CrearRestore()
     if (rechazo)
         return rehusar(*rechazo, *elegido);
 
-    const std::string motivo = copiar(bd->manejador(), actual);
+    const std::string motivo = copiar(*bd, actual);
     if (!motivo.empty()) {
         avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + motivo + ")" + nada, titulo, QuelvarError);
         return false;

@@ -1,5 +1,7 @@
 #include "ColumnasDeclaracion.h"
 
+#include "Intercambio.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -309,7 +311,8 @@ constexpr std::size_t contarReescritura(SentenciaReescritura s)
 
 // The statements are built from this table: a row lost or misplaced here
 // would silently drop a column from a declaration, so the counts are pinned.
-static_assert(contar([](const auto &c) { return c.tieneColumna() && c.tienePropiedad(); }) == 223);
+static_assert(contar([](const auto &c) { return c.tieneColumna() && c.tienePropiedad(); }) ==
+              comun::kColumnasDeclaracion);
 static_assert(contar([](const auto &c) { return !c.tieneColumna(); }) == 4);
 static_assert(contar([](const auto &c) { return !c.tienePropiedad(); }) == 4);
 static_assert(contarAlta(I) == 140 && contarAlta(C1) == 3 && contarAlta(C2) == 68 && contarAlta(C3) == 12);
@@ -317,6 +320,8 @@ static_assert(contarReescritura(U1) == 86 && contarReescritura(U2) == 49
               && contarReescritura(U3) == 68 && contarReescritura(U4) == 19);
 static_assert(contar([](const auto &c) { return c.lectura == LNulo; }) == 13);
 static_assert(contar([](const auto &c) { return c.lectura != LNo; }) == 222);
+// The list shows the key and the columns that have a place in it.
+static_assert(contar([](const auto &c) { return c.ordenLista != 0; }) == comun::kColumnasLista - 1);
 
 bool igualesSinMayusculas(std::string_view a, std::string_view b)
 {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,7 +271,7 @@ void SesionGuardado::Confirmar()
         s.bd.ejecutar("COMMIT");
     } catch (...) {
         try {
-            if (!sqlite3_get_autocommit(s.bd.manejador()))
+            if (s.bd.enTransaccion())
                 s.bd.ejecutar("ROLLBACK");
         } catch (...) {
         }
@@ -287,7 +286,7 @@ void SesionGuardado::Deshacer() noexcept
     Sesion s = std::move(*gSesion);
     gSesion.reset();
     try {
-        if (!sqlite3_get_autocommit(s.bd.manejador()))
+        if (s.bd.enTransaccion())
             s.bd.ejecutar("ROLLBACK");
     } catch (...) {
         // Closing the connection below undoes it all the same.

@@ -3,6 +3,7 @@
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
 #include "Error.h"
+#include "Intercambio.h"
 #include "SentenciaBusqueda.h"
 #include "cConexionDAO.h"
 #include "cTDeclaraciones.h"
@@ -33,15 +34,24 @@ struct ArregloIntercambio {
 };
 
 constexpr std::array<ArregloIntercambio, 8> kArreglos = {{
-    {Seccion::Generales, 18},
-    {Seccion::Apartado2, 47},
-    {Seccion::Apartado3, 23},
-    {Seccion::Apartado4, 17},
-    {Seccion::Apartado5, 28},
-    {Seccion::Apartado6, 4},
-    {Seccion::Apartado7, 68},
-    {Seccion::AnexoII, 19},
+    {Seccion::Generales, comun::kRanurasGenerales},
+    {Seccion::Apartado2, comun::kRanurasApartado2},
+    {Seccion::Apartado3, comun::kRanurasApartado3},
+    {Seccion::Apartado4, comun::kRanurasApartado4},
+    {Seccion::Apartado5, comun::kRanurasApartado5},
+    {Seccion::Apartado6, comun::kRanurasApartado6},
+    {Seccion::Apartado7, comun::kRanurasApartado7},
+    {Seccion::AnexoII, comun::kRanurasAnexoII},
 }};
+
+constexpr int sumaRanuras()
+{
+    int n = 0;
+    for (const auto &a : kArreglos)
+        n += a.ranuras;
+    return n;
+}
+static_assert(sumaRanuras() == comun::kRanurasSecciones);
 
 // General slot 0 carries the key, not a column.
 constexpr int kRanuraClave = 0;

@@ -5,7 +5,6 @@
 #include "cConexionDAO.h"
 #include "cTGeneral.h"
 
-#include <sqlite3.h>
 
 #include <cstdint>
 #include <vector>
@@ -42,64 +41,12 @@ std::string inicio(std::string_view sql)
                   "La consulta solo puede leer: " + motivo + " [" + inicio(sql) + "]");
 }
 
-// While the program's statement is checked, only reading is allowed: reading
-// tables and views, calling functions, selecting.  Anything else (ATTACH,
-// PRAGMA, a write, a transaction) makes the check's preparation fail.
-int soloLectura(void *, int accion, const char *, const char *, const char *, const char *)
-{
-    switch (accion) {
-    case SQLITE_SELECT:
-    case SQLITE_READ:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    default:
-        return SQLITE_DENY;
-    }
-}
-
 // Refuses, before it runs, a statement of the program that could change
-// anything: more than one statement, a statement that is not a query, or one
-// that the engine does not count as read-only.  A statement the engine
-// cannot prepare at all is left to the run itself, which raises the
-// engine's error as every other statement does.
-void comprobarLectura(sqlite3 *db, std::string_view sql)
+// anything.
+void comprobarLectura(comun::BaseDatos &bd, std::string_view sql)
 {
-    struct Autorizador {
-        sqlite3 *db;
-        explicit Autorizador(sqlite3 *d) : db(d) { sqlite3_set_authorizer(db, soloLectura, nullptr); }
-        ~Autorizador() { sqlite3_set_authorizer(db, nullptr, nullptr); }
-    };
-    struct Sentencia {
-        sqlite3_stmt *st = nullptr;
-        ~Sentencia() { sqlite3_finalize(st); }
-    };
-
-    const char *resto = nullptr;
-    Sentencia primera;
-    int rc;
-    {
-        Autorizador a(db);
-        rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &primera.st, &resto);
-    }
-    if (rc == SQLITE_AUTH)
-        rechazar(sql, "la sentencia hace algo más que leer");
-    if (rc != SQLITE_OK || !primera.st)
-        return;
-    if (!sqlite3_stmt_readonly(primera.st) || sqlite3_column_count(primera.st) == 0)
-        rechazar(sql, "la sentencia no es una consulta");
-    // What follows may only be blanks, semicolons or comments.
-    const char *fin = sql.data() + sql.size();
-    while (resto && resto < fin) {
-        Sentencia siguiente;
-        const char *tras = nullptr;
-        if (sqlite3_prepare_v2(db, resto, static_cast<int>(fin - resto), &siguiente.st, &tras) != SQLITE_OK ||
-            siguiente.st)
-            rechazar(sql, "hay más de una sentencia");
-        if (tras == resto)
-            break;
-        resto = tras;
-    }
+    if (const auto motivo = bd.porQueNoSoloLee(sql))
+        rechazar(sql, *motivo);
 }
 
 // The rows of the program's statement on the lookup database, each cut to
@@ -112,7 +59,7 @@ std::vector<std::vector<Variant>> leerFilas(const std::string &ruta, const std::
 {
     ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
     resultado = std::move(vacio);
-    comprobarLectura(abierta.conexion().baseDatos().manejador(), sql);
+    comprobarLectura(abierta.conexion().baseDatos(), sql);
     std::vector<std::vector<Variant>> filas;
     for (comun::Consulta q = abierta.conexion().openRecordset(sql); !q.eof(); q.siguiente()) {
         if (filas.size() == maxFilas)
@@ -131,7 +78,7 @@ std::optional<Variant> primerCampo(const std::string &ruta, const std::string &s
 {
     ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
     if (comprobar)
-        comprobarLectura(abierta.conexion().baseDatos().manejador(), sql);
+        comprobarLectura(abierta.conexion().baseDatos(), sql);
     comun::Consulta q = abierta.conexion().openRecordset(sql);
     if (q.eof())
         return std::nullopt;

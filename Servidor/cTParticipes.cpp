@@ -23,7 +23,7 @@ struct ColumnaParticipe {
 };
 
 // The twenty columns in the order of the tables and of the row arrays.
-constexpr std::array<ColumnaParticipe, 20> kColumnas = {{
+constexpr std::array<ColumnaParticipe, comun::kColumnasParticipe> kColumnas = {{
     {"CSPA", Clase::Entero},      {"CSDE", Clase::Entero},     {"DNI", Clase::Texto},
     {"nombre", Clase::Texto},     {"SiglasDom", Clase::Texto}, {"NombreVia", Clase::Texto},
     {"Numero", Clase::Entero},    {"letra", Clase::Texto},     {"Escalera", Clase::Texto},

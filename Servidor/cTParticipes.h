@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Intercambio.h"
 #include "SentenciaBusqueda.h"
 #include "Variant.h"
 
@@ -25,7 +26,7 @@ namespace svr {
 // them are stored, or none.
 class cTParticipes {
 public:
-    static constexpr int kUltimaColumna = 19;
+    static constexpr int kUltimaColumna = comun::kColumnasParticipe - 1;
 
     // The participants of declaration CSDE in ascending CSPA order, as a
     // (0..19, 0..n-1) array in vBufferParticipes, and n in iNumParti.

@@ -53,7 +53,7 @@ comun::Variant cTSucesores::Seleccionar(int32_t CSDE)
     rs.cerrar();
     if (celdas.empty())
         return comun::Variant::nulo();
-    const int columnas = kUltimaColumna + 2;
+    const int columnas = comun::kColumnasSucesorLeidas;
     const auto filas = static_cast<int32_t>(celdas.size() / static_cast<std::size_t>(columnas));
     comun::Variant r = comun::Variant::arreglo(0, columnas - 1, 0, filas - 1);
     for (int32_t f = 0; f < filas; ++f)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Intercambio.h"
 #include "Variant.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace svr {
 // the save session open on it) and write all their rows in one transaction.
 class cTSucesores {
 public:
-    static constexpr int kUltimaColumna = 5;
+    static constexpr int kUltimaColumna = comun::kColumnasSucesor - 1;
 
     // The successors of declaration CSDE in ascending CSSU order as a
     // (0..6, 0..n-1) array; Null when it has none, Empty for a key of 0 or

@@ -35,14 +35,26 @@ void comprobar(int rc, sqlite3 *db)
 
 } // namespace
 
+ConexionCruda::ConexionCruda(const std::string &ruta, bool soloLectura)
+{
+    const int modo = soloLectura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    comprobar(sqlite3_open_v2(ruta.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nullptr), db);
+    comun::registrarOrdenTexto(db);
+    sqlite3_busy_timeout(db, 2000);
+}
+
+ConexionCruda::~ConexionCruda() { sqlite3_close(db); }
+
 void CrearAlmacen(const std::string &ruta, int n)
 {
     std::filesystem::remove(ruta);
     comun::BaseDatos bd = comun::BaseDatos::crear(ruta);
     bd.ejecutarScript("BEGIN;\n" + leer(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql") + "\nCOMMIT;");
     bd.ejecutar("UPDATE TGENERAL SET ActOnline = 0, Idioma = 'C'");
+    bd.cerrar();
 
-    sqlite3 *db = bd.manejador();
+    ConexionCruda conexion(ruta);
+    sqlite3 *db = conexion.db;
     comprobar(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *st = nullptr;
     comprobar(sqlite3_prepare_v2(db,

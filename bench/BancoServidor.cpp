@@ -133,12 +133,12 @@ void leerFila(sqlite3_stmt *st, FilaCruda &f)
 }
 
 // The same declaration as one INSERT of every column and one SELECT by key,
-// each prepared once, on the program's own connection.
+// each prepared once, on a raw connection with the program's text order.
 void GuardarCargarBase(benchmark::State &estado)
 {
     const std::string ruta = entorno().almacenVacio("guardar-base");
-    comun::BaseDatos bd = comun::BaseDatos::abrir(ruta);
-    sqlite3 *db = bd.manejador();
+    ConexionCruda conexion(ruta);
+    sqlite3 *db = conexion.db;
     std::string columnas, marcas;
     std::vector<const svr::ColumnaDeclaracion *> lista;
     for (const auto &c : svr::columnasDeclaracion()) {
@@ -266,11 +266,11 @@ namespace {
 
 void ListaBase(benchmark::State &estado, int n, Consulta c)
 {
-    comun::BaseDatos bd = comun::BaseDatos::abrir(entorno().almacen(n), comun::ModoApertura::SoloLectura);
-    Sentencia s(bd.manejador(), SqlListaCruda(c.columna, c.direccion, c.criterio));
+    ConexionCruda conexion(entorno().almacen(n), true);
+    Sentencia s(conexion.db, SqlListaCruda(c.columna, c.direccion, c.criterio));
     std::size_t filas = 0;
     for (auto _ : estado)
-        filas = EjecutarListaCruda(bd.manejador(), s.st, c.criterio);
+        filas = EjecutarListaCruda(conexion.db, s.st, c.criterio);
     estado.counters["filas"] = static_cast<double>(filas);
 }
 

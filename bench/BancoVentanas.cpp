@@ -132,14 +132,14 @@ void OrdenarListaPrograma(benchmark::State &estado)
 
 void ListaCruda(benchmark::State &estado, const char *columna, bool alternar)
 {
-    comun::BaseDatos bd = comun::BaseDatos::abrir(entorno().almacen(kTamanoVentana), comun::ModoApertura::SoloLectura);
+    ConexionCruda conexion(entorno().almacen(kTamanoVentana), true);
     sqlite3_stmt *st[2] = {nullptr, nullptr};
     const char *direcciones[2] = {"DESC", "ASC"};
     for (int i = 0; i < 2; ++i)
-        sqlite3_prepare_v2(bd.manejador(), SqlListaCruda(columna, direcciones[i], false).c_str(), -1, &st[i], nullptr);
+        sqlite3_prepare_v2(conexion.db, SqlListaCruda(columna, direcciones[i], false).c_str(), -1, &st[i], nullptr);
     int vuelta = 0;
     for (auto _ : estado) {
-        EjecutarListaCruda(bd.manejador(), st[alternar ? vuelta % 2 : 0], false);
+        EjecutarListaCruda(conexion.db, st[alternar ? vuelta % 2 : 0], false);
         ++vuelta;
     }
     for (auto *s : st)

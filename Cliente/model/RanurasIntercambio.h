@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Intercambio.h"
 #include "TextoFijo.h"
 #include "Variant.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -82,6 +84,17 @@ struct Ranura {
     comun::Variant (*leer)(const C &, TipoRanura);
     void (*cargar)(C &, const comun::Variant &);
 };
+
+// True when every slot of a table lies inside an array of `ranuras` slots;
+// each table is checked where it is written.
+template <class C, std::size_t N>
+constexpr bool ranurasDentro(const Ranura<C> (&tabla)[N], int ranuras)
+{
+    for (const Ranura<C> &r : tabla)
+        if (r.indice < 0 || r.indice >= ranuras)
+            return false;
+    return true;
+}
 
 // One row of a slot table, bound to a data member by pointer.
 template <auto Miembro>

@@ -15,7 +15,7 @@ std::span<const Ranura<DatosAnexoII>> cAnexoII::ranuras()
     using T = TipoRanura;
     using D = DatosAnexoII;
     using S = SentidoRanura;
-    static const Ranura<D> tabla[] = {
+    static constexpr Ranura<D> tabla[] = {
         ranura<&D::DireccionDom>(0, T::Texto),
         ranura<&D::PoblacionDom>(1, T::Texto),
         ranura<&D::Nacionalidad>(2, T::Texto),
@@ -37,6 +37,7 @@ std::span<const Ranura<DatosAnexoII>> cAnexoII::ranuras()
         ranura<&D::OpcionApl>(17, T::Texto),
         ranura<&D::PORCENTAJE>(RanuraPorcentaje, T::Entero, S::SoloGuardar),
     };
+    static_assert(ranurasDentro(tabla, Ranuras));
     return tabla;
 }
 

@@ -39,9 +39,9 @@ struct DatosAnexoII {
 // situations.  The annex II page checks the input itself.
 class cAnexoII : public DatosAnexoII {
 public:
-    static constexpr int Ranuras = 19;
+    static constexpr int Ranuras = comun::kRanurasAnexoII;
     // The array sent on saving carries one more slot, left empty.
-    static constexpr int RanurasGuardar = 20;
+    static constexpr int RanurasGuardar = comun::kRanurasAnexoIIGuardar;
 
     void InicializarAnexoII();
     void CargarDatos(const comun::Variant &Buffer);

@@ -1,6 +1,7 @@
 #include "cAnexoIII.h"
 
 #include "ConsultasModelo.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
@@ -24,7 +25,7 @@ QString textoCelda(const Variant &v)
 
 // The columns of a successor row: key, declaration, tax id, name, and the
 // two amounts in hundredths.
-constexpr int UltimaColumna = 5;
+constexpr int UltimaColumna = comun::kColumnasSucesor - 1;
 
 Variant filaSucesor(const cSucesores &s, int32_t clave)
 {

@@ -39,7 +39,7 @@ std::span<const Ranura<DomicilioApartado2>> cApartado2::RanurasDomicilio()
 {
     using T = TipoRanura;
     using D = DomicilioApartado2;
-    static const Ranura<D> tabla[] = {
+    static constexpr Ranura<D> tabla[] = {
         ranura<&D::SiglasDomicilio>(0, T::Texto),
         ranura<&D::NombreDomicilio>(1, T::Texto),
         ranura<&D::Numero>(2, T::Largo),
@@ -52,6 +52,7 @@ std::span<const Ranura<DomicilioApartado2>> cApartado2::RanurasDomicilio()
         ranura<&D::NombreMunicipio>(RanuraNombreMunicipio, T::Texto),
         ranura<&D::Telefono>(10, T::Largo),
     };
+    static_assert(ranurasDentro(tabla, Ranuras));
     return tabla;
 }
 

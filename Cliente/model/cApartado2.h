@@ -48,7 +48,7 @@ struct DatosApartado2 {
 // the page does.
 class cApartado2 : public DatosApartado2 {
 public:
-    static constexpr int Ranuras = 47;
+    static constexpr int Ranuras = comun::kRanurasApartado2;
     // The province whose municipalities the lookup database names.
     static constexpr int32_t ProvinciaPropia = 20;
 

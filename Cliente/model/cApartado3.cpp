@@ -9,7 +9,7 @@ std::span<const Ranura<DatosApartado3>> cApartado3::ranuras()
 {
     using T = TipoRanura;
     using D = DatosApartado3;
-    static const Ranura<D> tabla[] = {
+    static constexpr Ranura<D> tabla[] = {
         ranura<&D::ResidenteArvendia>(0, T::Texto),
         ranura<&D::PorcenDeduccion>(1, T::Largo),
         ranura<&cApartado3::fechaInicio_>(2, T::Largo),
@@ -34,6 +34,7 @@ std::span<const Ranura<DatosApartado3>> cApartado3::ranuras()
         ranura<&D::Revocacion>(21, T::Texto),
         ranura<&D::ActVenMov>(22, T::Texto),
     };
+    static_assert(ranurasDentro(tabla, Ranuras));
     return tabla;
 }
 

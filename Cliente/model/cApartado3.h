@@ -45,7 +45,7 @@ protected:
 // carries is the date of effect that the start date sets.
 class cApartado3 : public DatosApartado3 {
 public:
-    static constexpr int Ranuras = 23;
+    static constexpr int Ranuras = comun::kRanurasApartado3;
     static inline const QString SinEpigrafe = QStringLiteral("9999999");
     static constexpr int16_t OtraFormaJuridica = 90;
 

@@ -52,7 +52,7 @@ struct FilasApartado4_2015 {
 // the checks show their own messages.
 class cApartado4 : public DatosApartado4 {
 public:
-    static constexpr int Ranuras = 17;
+    static constexpr int Ranuras = comun::kRanurasApartado4;
 
     // Edited on its page since it was last accepted or cancelled.
     bool MODIFAPARTADO4 = false;

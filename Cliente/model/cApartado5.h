@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Intercambio.h"
 #include "TextoFijo.h"
 #include "Variant.h"
 
@@ -52,6 +53,7 @@ struct DatosApartado5 {
 class cApartado5 : public DatosApartado5 {
 public:
     static constexpr int Ranuras = NumeroRespuestas;
+    static_assert(Ranuras == comun::kRanurasApartado5);
 
     // Whether the answers agree with each other (on leaving after changes).
     bool DatosValidos() const;

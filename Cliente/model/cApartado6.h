@@ -26,7 +26,7 @@ protected:
 // moves cDatosGenerales::FECHAVIGOR with it.
 class cApartado6 : public DatosApartado6 {
 public:
-    static constexpr int Ranuras = 4;
+    static constexpr int Ranuras = comun::kRanurasApartado6;
 
     // Changed on its page since the last snapshot.
     bool MODIFAPARTADO6 = false;

@@ -45,7 +45,7 @@ struct DatosApartado7 {
 // and the snapshot.
 class cApartado7 : public DatosApartado7 {
 public:
-    static constexpr int Ranuras = 68;
+    static constexpr int Ranuras = comun::kRanurasApartado7;
 
     // The filled flag follows the section mark; the modified flag stays.
     void CargarDatos(const comun::Variant &buffer);

@@ -16,7 +16,7 @@ std::span<const Ranura<cDatosGenerales>> cDatosGenerales::ranuras()
     using T = TipoRanura;
     using C = cDatosGenerales;
     // Slot 0 (the key) and slot 12 (the marks) have rules of their own.
-    static const Ranura<C> tabla[] = {
+    static constexpr Ranura<C> tabla[] = {
         ranura<&C::DNI>(1, T::Texto),
         ranura<&C::NOMBRE>(2, T::Texto),
         ranura<&C::NumeroArchivo>(3, T::Texto),
@@ -36,6 +36,7 @@ std::span<const Ranura<cDatosGenerales>> cDatosGenerales::ranuras()
         // Never read back: the flag follows slot 16 on loading.
         ranura<&C::ElMismo>(17, T::Texto, SentidoRanura::SoloGuardar),
     };
+    static_assert(ranurasDentro(tabla, Ranuras));
     return tabla;
 }
 

@@ -14,7 +14,7 @@
 // counters.  Dates are yyyymmdd, 0 for none.
 class cDatosGenerales {
 public:
-    static constexpr int Ranuras = 18;
+    static constexpr int Ranuras = comun::kRanurasGenerales;
 
     QString DNI;
     QString NOMBRE;

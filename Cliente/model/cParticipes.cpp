@@ -2,6 +2,7 @@
 
 #include "BaseDatos.h"
 #include "ConsultasModelo.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 
 using comun::Variant;
@@ -58,7 +59,7 @@ const ColumnaParticipe Columnas[] = {
     columna<&D::Agric>(19),
 };
 
-constexpr int UltimaColumnaEnviada = 20;   // sent empty
+constexpr int UltimaColumnaEnviada = comun::kColumnasParticipeEnviadas - 1;   // sent empty
 
 } // namespace
 

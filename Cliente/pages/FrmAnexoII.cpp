@@ -354,3 +354,8 @@ void FrmAnexoII::Presentabotones()
     cmdSiguiente->setEnabled(gDatosGenerales().AnexoIII == QLatin1String("X"));
     PicSiguiente->setEnabled(cmdSiguiente->isEnabled());
 }
+
+std::span<const CaptionControl> FrmAnexoII::TablaCaptions()
+{
+    return Captions;
+}

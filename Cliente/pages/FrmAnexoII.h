@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <span>
 
 class CajaNum;
 class CajaTexto;
@@ -17,6 +18,8 @@ class QToolButton;
 namespace anexo2 {
 struct FilaCasilla;
 }
+
+struct CaptionControl;
 
 // Annex II of the declaration: the foreign address, nationality and legal
 // form of a taxpayer not resident in Spanish territory, whether and how it
@@ -32,6 +35,8 @@ class FrmAnexoII : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "frmAnexoII";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmAnexoII(QWidget *padre = nullptr);
 

@@ -315,8 +315,7 @@ void FrmApartado2::CrearControles()
 void FrmApartado2::Anadir_captions()
 {
     const int desplazamiento = DesplazamientoIdioma();
-    AplicarCaptions(this, CaptionsPagina, desplazamiento);
-    AplicarCaptions(this, CaptionsBloques(), desplazamiento);
+    AplicarCaptions(this, TablaCaptions(), desplazamiento);
     for (const BotonConImagen &b : BotonesConImagen)
         DejarSitioImagen(this->*b.boton, this->*b.imagen);
     kit::AjustarEtiquetas(this);
@@ -464,4 +463,15 @@ void FrmApartado2::closeEvent(QCloseEvent *evento)
     saliendo_ = true;
     gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
     QWidget::closeEvent(evento);
+}
+
+std::span<const CaptionControl> FrmApartado2::TablaCaptions()
+{
+    static const std::vector<CaptionControl> tabla = [] {
+        std::vector<CaptionControl> t(std::begin(CaptionsPagina), std::end(CaptionsPagina));
+        const auto bloques = CaptionsBloques();
+        t.insert(t.end(), bloques.begin(), bloques.end());
+        return t;
+    }();
+    return tabla;
 }

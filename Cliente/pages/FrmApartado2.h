@@ -7,6 +7,7 @@
 
 #include <array>
 #include <vector>
+#include <span>
 
 class CajaNum;
 class CajaTexto;
@@ -18,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 struct DomicilioApartado2;
+
+struct CaptionControl;
 
 // Section 2 of the declaration: the declarant's four addresses, one block
 // each, from top to bottom the fiscal address, the registered office, the
@@ -37,6 +40,9 @@ class FrmApartado2 : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "FrmApartado2";
+    // The caption table the page puts on its controls: the page's own and
+    // the four address blocks'.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmApartado2(QWidget *padre = nullptr);
 

@@ -316,9 +316,7 @@ void FrmApartado3::CrearControles()
 void FrmApartado3::Anadir_captions()
 {
     const int desplazamiento = DesplazamientoIdioma();
-    AplicarCaptions(this, Captions, desplazamiento);
-    if (diseno_ == Diseno::Desde2015)
-        AplicarCaptions(this, Captions2015, desplazamiento);
+    AplicarCaptions(this, TablaCaptions(diseno_), desplazamiento);
     mskFechaInicio->fijarMascara(TextoIdioma(MascaraFecha));
     mskFechaInicio->fijarFormato(TextoIdioma(FormatoFecha));
     const std::pair<QPushButton *, QToolButton *> botones[] = {
@@ -506,4 +504,16 @@ void FrmApartado3::closeEvent(QCloseEvent *evento)
     saliendo_ = true;
     gEstado().FormularioAnterior = NombreVentana();
     QWidget::closeEvent(evento);
+}
+
+std::span<const CaptionControl> FrmApartado3::TablaCaptions(Diseno diseno)
+{
+    static const std::vector<CaptionControl> desde2015 = [] {
+        std::vector<CaptionControl> t(std::begin(Captions), std::end(Captions));
+        t.insert(t.end(), std::begin(Captions2015), std::end(Captions2015));
+        return t;
+    }();
+    if (diseno == Diseno::Desde2015)
+        return desde2015;
+    return Captions;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class CajaFecha;
 class CajaNum;
@@ -25,6 +26,8 @@ class QToolButton;
 namespace apartado3 {
 struct ParCasillas;
 }
+
+struct CaptionControl;
 
 // Section 3 of the declaration, the other census data: residence, deduction
 // percentage, start date, activity heading, legal form, trade name, closing
@@ -46,6 +49,8 @@ public:
     enum class Diseno { Anterior2015, Desde2015 };
 
     explicit FrmApartado3(Diseno diseno, QWidget *padre = nullptr);
+    // The caption table the page puts on its controls in a layout.
+    static std::span<const CaptionControl> TablaCaptions(Diseno diseno);
 
     // False while the page moves its controls from the model; also false
     // after the heading code sent the user to the free-text activity, until

@@ -168,3 +168,8 @@ void FrmApartado4::OcultarFilasSegunDeclaracion()
     if (!gApartado4().AjustarModulos(gDatosGenerales().FECHAVIGOR))
         OcultarFila(S::IRPFOBJET);
 }
+
+std::span<const CaptionControl> FrmApartado4::TablaCaptions()
+{
+    return Captions;
+}

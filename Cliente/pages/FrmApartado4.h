@@ -2,8 +2,12 @@
 
 #include "PaginaApartado4.h"
 
+#include <span>
+
 class QFrame;
 class QLabel;
+
+struct CaptionControl;
 
 // Section 4, the specific requests, for declarations whose date of effect
 // is before 2015: the income-tax modules row (shown until 2013) and the
@@ -12,6 +16,8 @@ class FrmApartado4 : public PaginaApartado4 {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "frmApartado4";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmApartado4(QWidget *padre = nullptr);
 

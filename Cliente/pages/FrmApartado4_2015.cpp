@@ -191,3 +191,8 @@ void FrmApartado4_2015::OcultarFilasSegunDeclaracion()
     if (!filas.consolidacion)
         OcultarFila(S::Renreg);
 }
+
+std::span<const CaptionControl> FrmApartado4_2015::TablaCaptions()
+{
+    return Captions;
+}

@@ -2,8 +2,12 @@
 
 #include "PaginaApartado4.h"
 
+#include <span>
+
 class QFrame;
 class QLabel;
+
+struct CaptionControl;
 
 // Section 4, the specific requests, for declarations whose date of effect
 // is from 2015 on: no income-tax modules nor travel agencies; the import VAT
@@ -15,6 +19,8 @@ class FrmApartado4_2015 : public PaginaApartado4 {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "frmApartado4_2015";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmApartado4_2015(QWidget *padre = nullptr);
 

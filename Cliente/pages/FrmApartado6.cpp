@@ -211,3 +211,8 @@ void FrmApartado6::closeEvent(QCloseEvent *evento)
     gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
     QWidget::closeEvent(evento);
 }
+
+std::span<const CaptionControl> FrmApartado6::TablaCaptions()
+{
+    return Captions;
+}

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 class CajaFecha;
 class CajaTexto;
@@ -14,6 +15,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+struct CaptionControl;
 
 // Section 6 of the declaration, the cessation: the date the activity ceased,
 // its cause and the date the cessation was inscribed in the registry.  The
@@ -27,6 +30,8 @@ class FrmApartado6 : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "frmApartado6";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
     // The cause of any other kind, described in free text.
     static constexpr int16_t OtrasCausas = 99;
 

@@ -424,3 +424,8 @@ void FrmApartado7::ActualizarPicSiguiente()
 {
     PicSiguiente->setEnabled(cmdSiguiente->isEnabled());
 }
+
+std::span<const CaptionControl> FrmApartado7::TablaCaptions()
+{
+    return Captions;
+}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include <span>
 
 class CajaFecha;
 class CasillaFoco;
@@ -15,6 +16,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+struct CaptionControl;
 
 // Section 7 of the declaration, the intra-community operations: distance
 // sales to each of the 27 member states (limit exceeded, taxation at
@@ -32,6 +35,8 @@ class FrmApartado7 : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "FrmApartado7";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
     static constexpr int Paises = 27;
 
     explicit FrmApartado7(QWidget *padre = nullptr);

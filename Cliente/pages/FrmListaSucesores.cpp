@@ -353,3 +353,8 @@ void FrmListaSucesores::ActualizarPicBotones()
     PicBorrar->setEnabled(CmdEliminar->isEnabled());
     PicNuevo->setEnabled(CmdNuevo->isEnabled());
 }
+
+std::span<const CaptionControl> FrmListaSucesores::TablaCaptions()
+{
+    return Captions;
+}

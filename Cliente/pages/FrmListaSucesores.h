@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 class CajaNum;
 class CajaTexto;
@@ -15,6 +16,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class Rejilla;
+
+struct CaptionControl;
 
 // Annex III: the successors of the declarant, each with a tax id, a name, a
 // percentage of liquidation, participation or inheritance and a share of
@@ -27,6 +30,8 @@ class FrmListaSucesores : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "frmListaSucesores";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmListaSucesores(QWidget *padre = nullptr);
 

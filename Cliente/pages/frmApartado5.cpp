@@ -256,12 +256,7 @@ void PaginaApartado5::FijarOrdenTabulacion()
 void PaginaApartado5::Anadir_captions()
 {
     const int desplazamiento = DesplazamientoIdioma();
-    AplicarCaptions(this, Captions, desplazamiento);
-    std::vector<CaptionControl> etiquetas;
-    for (const Linea &l : Lineas())
-        if ((l.disenos & diseno_) != 0)
-            etiquetas.push_back({l.etiqueta, l.texto, 0});
-    AplicarCaptions(this, etiquetas, desplazamiento);
+    AplicarCaptions(this, TablaCaptions(diseno_), desplazamiento);
     // The column headings and the boxes' numbers are the same in both
     // languages.
     Label26->setText(QStringLiteral("SI"));
@@ -271,4 +266,18 @@ void PaginaApartado5::Anadir_captions()
     for (const auto &[boton, imagen] : botones)
         DejarSitioImagen(boton, imagen);
     kit::AjustarEtiquetas(this);
+}
+
+std::span<const CaptionControl> PaginaApartado5::TablaCaptions(apartado5::Diseno diseno)
+{
+    const auto hacer = [](apartado5::Diseno d) {
+        std::vector<CaptionControl> t(std::begin(Captions), std::end(Captions));
+        for (const Linea &l : Lineas())
+            if ((l.disenos & d) != 0)
+                t.push_back({l.etiqueta, l.texto, 0});
+        return t;
+    };
+    static const std::vector<CaptionControl> anterior = hacer(apartado5::Anterior2015);
+    static const std::vector<CaptionControl> desde2015 = hacer(apartado5::Desde2015);
+    return diseno == apartado5::Desde2015 ? desde2015 : anterior;
 }

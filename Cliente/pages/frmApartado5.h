@@ -44,6 +44,8 @@ std::span<const Linea> Lineas();
 
 } // namespace apartado5
 
+struct CaptionControl;
+
 // The section 5 page: tax situation and periodic returns, one pair of yes
 // and no boxes per question.  Every answer is written to the model at once
 // and the page is drawn again from the model; leaving checks the section.
@@ -60,6 +62,9 @@ public:
     bool Presentando = false;
 
     void Anadir_captions();
+    // The caption table the page puts on its controls in a layout: the
+    // page's own and the labels of the layout's lines.
+    static std::span<const CaptionControl> TablaCaptions(apartado5::Diseno diseno);
     // Every pair of boxes and the two VAT frames from the model.
     void PresentaDatos();
     // Siguiente while a later part is marked; on the older layout the

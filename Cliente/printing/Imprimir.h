@@ -3,13 +3,18 @@
 #include "ImagenesImpresion.h"
 #include "Letras.h"
 #include "Milimetros.h"
+#include "PasosImpresion.h"
 #include "RotulosImpresion.h"
 #include "SuperficieImpresion.h"
 
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <span>
+
+class cParticipes;
+class cSucesores;
 
 // What the printer holds from one call to the next, and from one print
 // document to the next: the font, the line width in printer dots and the
@@ -152,6 +157,33 @@ public:
     void ImprimirAnexoII();
     void ImprimirAnexoIII(ImagenImpresion copia);
 
+    // ---- Sections 6 and 7 page ----
+    void ImprimirEtiquetasApartado6(Mm x, Mm y);
+    void ImprimirDatosApartado6(Mm x, Mm y);
+    // The labels draw their title from the frame's top and the rest 9 mm
+    // lower, where the values are drawn from.
+    void ImprimirEtiquetasApartado7(Mm x, Mm y);
+    void ImprimirDatosApartado7(Mm x, Mm y);
+
+    // ---- Annex pages ----
+    void ImprimirIdentificacionAnexoII(Mm x, Mm y, Mm alto, Mm ancho, const QString &nif, const QString &nombre);
+    void ImprimirDomicilioAnexoII(Mm x, Mm y, Mm ancho, Mm alto);
+    void ImprimirRepresentanteAnexoII(Mm x, Mm y, Mm ancho, Mm alto);
+    void ImprimirObligacionesAnexoII(Mm x, Mm y, Mm ancho, Mm alto);
+    void ImprimirOtrasSituacionesAnexoII(Mm x, Mm y, Mm ancho, Mm alto);
+    void ImprimirParticipe(Mm x, Mm y, Mm alto, Mm ancho, const cParticipes &participe);
+    void ImprimirSucesor(Mm x, Mm y, Mm alto, Mm ancho, const cSucesores &sucesor, int numero);
+
+    // A number with two decimals and, with `miles`, thousands grouped, in
+    // the separators of the system's regional settings ("#0.00" and
+    // "#,###,###,###,##0.00" on the form); and one with only the decimals it
+    // has ("50", "33,5").
+    static QString NumeroRegional(double valor, bool miles);
+    static QString NumeroRegionalLibre(float valor);
+
+    // The steps of a block in drawing order, read by one loop.
+    void DibujarPasos(Mm x, Mm y, std::span<const PasoImpresion> pasos);
+
     // The treasury's web address on every header.
     static inline const QString DireccionHacienda = QStringLiteral("www.arvendia.example/ogasuna-hacienda");
 
@@ -163,6 +195,18 @@ private:
     void CabeceraEnPunto(Mm x, Mm y, std::span<const TituloEnPunto> titulos, bool negritaAutoridad, Mm yHacienda);
     void CabeceraAnexoListas(Mm x, Mm y, Mm alto, Mm ancho, std::span<const TituloEnPunto> titulos);
     void Escribir(Mm izquierda, Mm arriba, const QString &texto);
+    // The annex I and III pages: a header, then blocks a page, each full
+    // page ending its document and followed by a pause as long as it took.
+    // With `etiquetaAlEmpezar` the copy strip is also painted as each page
+    // starts.
+    struct PaginasAnexo {
+        int bloquesPorPagina;
+        Mm altoBloque;
+        bool etiquetaAlEmpezar;
+        void (Imprimir::*cabecera)(Mm, Mm, Mm, Mm);
+    };
+    void ImprimirPaginasAnexo(const PaginasAnexo &paginas, int bloques, const std::function<void(int)> &bloque,
+                              ImagenImpresion copia);
 
     SuperficieImpresion &superficie_;
     EstadoImpresora estado_;

@@ -193,7 +193,7 @@ TEST_F(ConexionDAOTest, LecturaEnReposoSoloSirveAlArchivoSinCambios)
         for (comun::Consulta rs = abierta.conexion().openRecordset("SELECT nombre FROM TCual ORDER BY rowid");
              !rs.eof(); rs.siguiente())
             nombres += rs.campo(0).aTexto();
-        return std::pair{nombres, abierta.conexion().baseDatos().manejador()};
+        return std::pair{nombres, abierta.conexion().baseDatos().apertura()};
     };
     const std::string copiaA = leerBytes(rutaA);
     struct Caso {
@@ -257,7 +257,7 @@ TEST_F(ConexionDAOTest, HijoNoUsaLaLecturaEnReposoDelPadre)
     auto leer = [&] {
         svr::ConexionAbierta abierta(rutaA, comun::ModoApertura::SoloLectura);
         const std::string nombre = abierta.conexion().openRecordset("SELECT nombre FROM TCual").campo(0).aTexto();
-        return std::pair{nombre, abierta.conexion().baseDatos().manejador()};
+        return std::pair{nombre, abierta.conexion().baseDatos().apertura()};
     };
     const auto [nombre, manejador] = leer();
     ASSERT_EQ(nombre, "A");

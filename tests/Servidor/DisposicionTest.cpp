@@ -282,15 +282,15 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
 }
 
 // The program's own connection runs a file's schema with SQLite's defensive
-// settings: the schema cannot be written to by a statement.
+// settings: the schema cannot be written to by a statement, and a view in
+// the file may not call the program's own functions, while the program's
+// statements may.
 TEST_F(DisposicionTest, LaConexionEsDefensiva)
 {
     BaseDatos bd = BaseDatos::abrir(mod);
-    int valor = -1;
-    sqlite3_db_config(bd.manejador(), SQLITE_DBCONFIG_DEFENSIVE, -1, &valor);
-    EXPECT_EQ(valor, 1);
-    sqlite3_db_config(bd.manejador(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &valor);
-    EXPECT_EQ(valor, 0);
+    bd.ejecutar("CREATE VIEW VParecidos AS SELECT 'ÑANDÚ' LIKE 'ñandú%' AS parecido");
+    EXPECT_EQ(bd.consultar("SELECT 'ÑANDÚ' LIKE 'ñandú%'").campo(0).aLargo(), 1);
+    EXPECT_THROW(bd.consultar("SELECT parecido FROM VParecidos"), comun::Error);
     bd.ejecutar("PRAGMA writable_schema = ON");
     EXPECT_THROW(bd.ejecutar("UPDATE sqlite_master SET sql = sql"), comun::Error);
 }

@@ -345,3 +345,8 @@ void FrmImOf::Cerrar()
     gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
     MODGENERAL::DescargarPagina(this);
 }
+
+std::span<const CaptionControl> FrmImOf::TablaCaptions()
+{
+    return Captions;
+}

@@ -5,9 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QPrinter;
 class SuperficieImpresion;
+
+struct CaptionControl;
 
 // The print dialog: the official form or a draft and, for the official form,
 // which copies (the administration's first, then the interested party's).
@@ -22,6 +25,8 @@ class FrmImOf : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char *Nombre = "FrmImOf";
+    // The caption table the page puts on its controls.
+    static std::span<const CaptionControl> TablaCaptions();
 
     explicit FrmImOf(QWidget *padre = nullptr);
     ~FrmImOf() override;

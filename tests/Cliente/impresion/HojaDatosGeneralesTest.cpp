@@ -27,8 +27,11 @@ protected:
 
     void imprimir(const char *copia = "AD")
     {
+        // Pages 1 and 2 as the run draws them; the later pages read the
+        // lookup database, which this program does not open.
         Imprimir imp(grabador);
-        imp.ImprimirDeclaracion(QString::fromLatin1(copia));
+        imp.FijarAnchoLinea(2);
+        imp.ImprimirHojasDatosGenerales(0.1_mm, 38.5_mm, Imprimir::ImagenCopia(QString::fromLatin1(copia)));
     }
 
     // The text written with EscribirTexto at the form's point (x, y) in a

@@ -4,12 +4,22 @@
 #include "ProgramaPrueba.h"
 
 #include "Captions.h"
+#include "FrmAnexoII.h"
+#include "FrmApartado2.h"
+#include "FrmApartado3.h"
+#include "FrmApartado4.h"
+#include "FrmApartado4_2015.h"
+#include "FrmApartado6.h"
+#include "FrmApartado7.h"
 #include "FrmDatGen.h"
 #include "FrmDecLista.h"
+#include "FrmImOf.h"
+#include "FrmListaSucesores.h"
 #include "MDITavrin.h"
 #include "ModGeneralVentanas.h"
 #include "RegistroPaginasDeclaracion.h"
 #include "TablaTextos.h"
+#include "frmApartado5.h"
 #include "frmPreferencias.h"
 
 #include <functional>
@@ -24,13 +34,25 @@ protected:
 
 struct VentanaConCaptions {
     const char *nombre;
-    std::span<const CaptionControl> (*tabla)();
+    std::function<std::span<const CaptionControl>()> tabla;
     // The window as the program shows it; null when it is the main window.
     std::function<QWidget *(MDITavrin &)> abrir;
 };
 
+// A page of a new declaration, shown by its name.
+QWidget *paginaDeclaracion(MDITavrin &v, const char *nombre)
+{
+    v.NuevaDeclaracion(false);
+    MODGENERAL::MostrarPagina(QString::fromLatin1(nombre));
+    return MODGENERAL::PaginaActual();
+}
+
 TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
 {
+    using D3 = FrmApartado3::Diseno;
+    const auto en = [](const char *nombre) {
+        return [nombre](MDITavrin &v) { return paginaDeclaracion(v, nombre); };
+    };
     const VentanaConCaptions ventanas[] = {
         {"MDITavrin", &MDITavrin::TablaCaptions, [](MDITavrin &v) -> QWidget * { return &v; }},
         {"FrmDatGen", &FrmDatGen::TablaCaptions,
@@ -45,6 +67,22 @@ TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
          }},
         {"frmPreferencias", &frmPreferencias::TablaCaptions,
          [](MDITavrin &v) -> QWidget * { return new frmPreferencias(&v); }},
+        {FrmApartado2::Nombre, &FrmApartado2::TablaCaptions, en(FrmApartado2::Nombre)},
+        {FrmApartado3::Nombre, [] { return FrmApartado3::TablaCaptions(D3::Anterior2015); },
+         en(FrmApartado3::Nombre)},
+        {FrmApartado3::Nombre2015, [] { return FrmApartado3::TablaCaptions(D3::Desde2015); },
+         en(FrmApartado3::Nombre2015)},
+        {FrmApartado4::Nombre, &FrmApartado4::TablaCaptions, en(FrmApartado4::Nombre)},
+        {FrmApartado4_2015::Nombre, &FrmApartado4_2015::TablaCaptions, en(FrmApartado4_2015::Nombre)},
+        {frmApartado5::Nombre, [] { return PaginaApartado5::TablaCaptions(apartado5::Anterior2015); },
+         en(frmApartado5::Nombre)},
+        {frmApartado5_2015::Nombre, [] { return PaginaApartado5::TablaCaptions(apartado5::Desde2015); },
+         en(frmApartado5_2015::Nombre)},
+        {FrmApartado6::Nombre, &FrmApartado6::TablaCaptions, en(FrmApartado6::Nombre)},
+        {FrmApartado7::Nombre, &FrmApartado7::TablaCaptions, en(FrmApartado7::Nombre)},
+        {FrmAnexoII::Nombre, &FrmAnexoII::TablaCaptions, en(FrmAnexoII::Nombre)},
+        {FrmListaSucesores::Nombre, &FrmListaSucesores::TablaCaptions, en(FrmListaSucesores::Nombre)},
+        {FrmImOf::Nombre, &FrmImOf::TablaCaptions, en(FrmImOf::Nombre)},
     };
     for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
         for (const VentanaConCaptions &v : ventanas) {

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the files of the database layer share among themselves; nothing
+// outside Comun includes this.
+
+#include "BaseDatos.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace comun {
+
+namespace detalle {
+
+inline constexpr const char *kFuente = "BaseDatos";
+
+struct Conexion {
+    sqlite3 *db = nullptr;
+    std::string ruta;
+    std::vector<Sentencia *> abiertas;
+    int puntos = 0;        // savepoint names
+    uint64_t apertura = 0; // which opening of the process this is
+    ~Conexion() { cerrar(); }
+    void cerrarSentencias() noexcept;
+    void cerrar() noexcept;
+};
+
+// The statement behind a record set.
+struct Sentencia {
+    std::shared_ptr<Conexion> conexion;
+    sqlite3_stmt *st = nullptr;
+    std::string sql;
+    bool eof = true;
+    std::vector<std::string> nombres;
+    std::vector<std::string> claves;   // names in lower case, for look-ups
+
+    ~Sentencia() { finalizar(); }
+    void finalizar() noexcept;
+    void paso();
+};
+
+// The engine's error on db as a comun::Error naming the statement.
+[[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);
+[[noreturn]] void noEncontrado(std::string_view que);
+// A float as the double of its shortest decimal form, so that 0.1f is stored
+// as 0.1 and not as 0.100000001490116.
+double floatADouble(float f);
+
+} // namespace detalle
+
+} // namespace comun
