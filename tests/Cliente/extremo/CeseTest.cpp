@@ -111,17 +111,25 @@ TEST_P(CeseTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     // Printed: the official form with both copies, then a draft, then the
     // whole official run to one file.
     imprimir(false, true, true);
-    EXPECT_EQ(tirasPorDocumento(), (QList<ImagenImpresion>{ImagenImpresion::Administracion,
-                                                           ImagenImpresion::Interesado}));
-    for (int trabajo : {0, 1}) {
+    using I = ImagenImpresion;
+    // Each copy: page 1, the page of section 6, the successors' annex III.
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Administracion, I::Administracion, I::Administracion, I::Interesado,
+                                             I::Interesado, I::Interesado}));
+    for (int trabajo : {0, 3}) {
         EXPECT_TRUE(impreso(trabajo, QStringLiteral("B12345674"))) << trabajo;
         EXPECT_TRUE(impreso(trabajo, nombre)) << trabajo;
     }
+    for (int trabajo : {1, 4})
+        EXPECT_TRUE(impreso(trabajo, vistaFecha(QStringLiteral("15/01/2024")))) << "date of the cessation";
+    for (int trabajo : {2, 5}) {
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("12345678Z"))) << trabajo;
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("LOPEZ, JON"))) << trabajo;
+    }
     imprimir(true, false, false);
-    EXPECT_EQ(tirasPorDocumento(), QList<ImagenImpresion>{ImagenImpresion::Borrador});
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador, I::Borrador}));
     const QString pdf = archivoPdf("cese");
     imprimir(false, true, true, pdf);
-    EXPECT_EQ(paginasPdf(pdf), 2) << "page 1 for each copy";
+    EXPECT_EQ(paginasPdf(pdf), 6) << "the whole run in one file";
     pulsar("cmdCancelar");
 
     // Copied: the copy has its own successors.

@@ -255,18 +255,27 @@ TEST_P(InicioTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     // official run to one file.
     imprimir(false, true, true);
     using I = ImagenImpresion;
-    // Pages 1, 2 (sections 2 and 3) and 3 (sections 4 and 5) of each copy.
-    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Administracion, I::Administracion, I::Administracion,
-                                             I::Interesado, I::Interesado, I::Interesado}));
-    for (int trabajo : {0, 3}) {
+    // Each copy: pages 1, 2 (sections 2 and 3) and 3 (sections 4 and 5),
+    // the participants' list (twice for the administration) and annex II,
+    // which carries no copy strip.
+    EXPECT_EQ(tirasPorDocumento(),
+              (QList<I>{I::Administracion, I::Administracion, I::Administracion, I::Administracion, I::Administracion,
+                        I::Ninguna, I::Interesado, I::Interesado, I::Interesado, I::Interesado, I::Ninguna}));
+    for (int trabajo : {0, 6}) {
         EXPECT_TRUE(impreso(trabajo, QStringLiteral("E12345674"))) << trabajo;
         EXPECT_TRUE(impreso(trabajo, nombre)) << trabajo;
     }
+    for (int trabajo : {3, 4, 9}) {
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("11111111H"))) << trabajo;
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("PARTICIPE DOS"))) << trabajo;
+    }
+    for (int trabajo : {5, 10})
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("LOPEZ PEREZ, JON"))) << trabajo;
     imprimir(true, false, false);
-    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador, I::Borrador}));
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador, I::Borrador, I::Borrador, I::Ninguna}));
     const QString pdf = archivoPdf("inicio");
     imprimir(false, true, true, pdf);
-    EXPECT_EQ(paginasPdf(pdf), 6) << "three pages for each copy";
+    EXPECT_EQ(paginasPdf(pdf), 11) << "the whole run in one file";
     pulsar("cmdCancelar");
 
     // Copied and deleted: the copy keeps its own participants and annex II.

@@ -140,18 +140,22 @@ TEST_P(ModificacionTest, SeRellenaGuardaReabreCopiaImprimeYBorra)
     // Printed: the official form with both copies (pages 1 and 2 each),
     // a draft, and the official run to one file.
     imprimir(false, true, true);
-    EXPECT_EQ(tirasPorDocumento(),
-              (QList<ImagenImpresion>{ImagenImpresion::Administracion, ImagenImpresion::Administracion,
-                                      ImagenImpresion::Interesado, ImagenImpresion::Interesado}));
-    for (int trabajo : {0, 2}) {
+    using I = ImagenImpresion;
+    // Each copy: page 1, page 2 (sections 2 and 3), the page of section 7.
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Administracion, I::Administracion, I::Administracion, I::Interesado,
+                                             I::Interesado, I::Interesado}));
+    for (int trabajo : {0, 3}) {
         EXPECT_TRUE(impreso(trabajo, QStringLiteral("B12345674"))) << trabajo;
         EXPECT_TRUE(impreso(trabajo, nombre)) << trabajo;
+        EXPECT_TRUE(impreso(trabajo, vistaFecha(QStringLiteral("15/01/2024")))) << "date of the modification";
     }
+    for (int trabajo : {1, 4})
+        EXPECT_TRUE(impreso(trabajo, QStringLiteral("20005"))) << trabajo;
     imprimir(true, true, true);
-    EXPECT_EQ(tirasPorDocumento(), (QList<ImagenImpresion>{ImagenImpresion::Borrador, ImagenImpresion::Borrador}));
+    EXPECT_EQ(tirasPorDocumento(), (QList<I>{I::Borrador, I::Borrador, I::Borrador}));
     const QString pdf = archivoPdf("modificacion");
     imprimir(false, true, true, pdf);
-    EXPECT_EQ(paginasPdf(pdf), 4) << "pages 1 and 2 for each copy";
+    EXPECT_EQ(paginasPdf(pdf), 6) << "the whole run in one file";
     pulsar("cmdCancelar");
 
     // Copied and deleted: the copy keeps every section.

@@ -404,8 +404,15 @@ protected:
         return r;
     }
 
-    // Whether a document of the recorder holds a text of that content.
-    bool impreso(int trabajo, const QString &texto) const { return grabador_->BuscarTexto(trabajo, texto) != nullptr; }
+    // Whether a document of the recorder holds a text of that content
+    // (stored values keep the blanks that fill their field).
+    bool impreso(int trabajo, const QString &texto) const
+    {
+        for (const LlamadaImpresion &l : grabador_->Textos(trabajo))
+            if (l.texto.trimmed() == texto)
+                return true;
+        return false;
+    }
 
     // The pages of a PDF file, by the system's PDF tools.
     static int paginasPdf(const QString &archivo)
