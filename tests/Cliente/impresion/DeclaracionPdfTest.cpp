@@ -4,6 +4,7 @@
 // set, the files are also left in that folder to be looked at.
 
 #include "HojasFinalesPrueba.h"
+#include "MedidasPrueba.h"
 
 #include "FrmImOf.h"
 #include "ModGeneralVentanas.h"
@@ -156,8 +157,15 @@ TEST_F(DeclaracionPdfTest, LaDeclaracionEnteraSaleEnUnPdfComoLaDibujaElGrabador)
             for (const LlamadaImpresion &l : grabador.Textos(doc)) {
                 if (l.texto.startsWith(QLatin1Char(' ')) || l.texto.trimmed().isEmpty())
                     continue;
-                const QString primera = l.texto.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-                const double x = origen.x() + l.a.x.valor();
+                // The slash of a pair may touch the end of its italic Basque
+                // part; the Spanish part's first word stands after "/ ".
+                const bool barra = l.texto.startsWith(QLatin1String("/ "));
+                const QString primera = l.texto.section(QLatin1Char(' '), barra ? 1 : 0, barra ? 1 : 0,
+                                                        QString::SectionSkipEmpty);
+                const double tras = barra ? AnchoMm(l.texto.left(l.texto.indexOf(primera)), l.letra.nombre, l.letra.puntos,
+                                                    l.letra.negrita, l.letra.cursiva)
+                                          : 0.0;
+                const double x = origen.x() + l.a.x.valor() + tras;
                 const double y = origen.y() + l.a.y.valor();
                 double mejor = 1e9;
                 const PalabraPdf *cerca = nullptr;
