@@ -9,6 +9,7 @@
 #include "RegistroPaginas.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
+#include "cParticipes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,8 +38,8 @@ namespace {
 // The pages a user reaches from the general-data page, by window name.
 const char *const Paginas[] = {
     "FrmApartado2", "FrmApartado3", "FrmApartado3_2015", "frmApartado4", "frmApartado4_2015",
-    "frmApartado5", "frmApartado5_2015", "frmApartado6", "FrmApartado7", "frmAnexoII",
-    "frmListaSucesores",
+    "frmApartado5", "frmApartado5_2015", "frmApartado6", "FrmApartado7", "frmListaParticipes",
+    "frmDatosParticipe", "frmAnexoII", "frmListaSucesores",
 };
 
 // One control of a page, as the bare page copies it.
@@ -132,6 +133,13 @@ using Reloj = std::chrono::steady_clock;
 double Abrir(const QString &nombre, QWidget *&pagina)
 {
     gEstado().FormularioAnterior = QStringLiteral("FrmDatGen");
+    // The participant page opens on a new participant, as annex I's button
+    // does on a declaration without participants.
+    if (nombre == QLatin1String("frmDatosParticipe")) {
+        gParticipes() = std::make_shared<cParticipes>();
+        gParticipes()->InicializarDatos();
+        gParticipes()->Modo = "A";
+    }
     const auto t0 = Reloj::now();
     pagina = MODGENERAL::MostrarPagina(nombre);
     QApplication::processEvents();
