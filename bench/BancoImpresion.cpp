@@ -26,6 +26,9 @@ const QStringList Copias = {QStringLiteral("AD"), QStringLiteral("IT")};
 
 void RellenarDeclaracion()
 {
+    // The program started: the section 6 page reads the cause's text from
+    // the lookup database.
+    VentanaPrograma();
     comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
     FijarDesplazamientoIdioma(0);
     cDatosGenerales &d = gDatosGenerales();
