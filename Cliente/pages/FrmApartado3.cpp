@@ -308,7 +308,7 @@ void FrmApartado3::CrearControles()
         {PicSiguiente, QStyle::SP_ArrowForward},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }
