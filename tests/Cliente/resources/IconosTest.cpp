@@ -1,3 +1,4 @@
+#include "AplicacionPrueba.h"
 #include "Iconos.h"
 
 #include <QApplication>
@@ -18,15 +19,7 @@ const char *const Nombres[] = {
 
 class Iconos : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (QApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char nombre[] = "IconosTest";
-            static char *argv[] = {nombre, nullptr};
-            static QApplication aplicacion(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { aplicacion(); }
 };
 
 // The resource folder holds exactly the named drawings: none missing, none
