@@ -8,6 +8,7 @@
 #include "CasillaFoco.h"
 #include "Consultas.h"
 #include "ControlesPagina.h"
+#include "Iconos.h"
 #include "ListaSeleccion.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -196,14 +196,14 @@ void FrmAnexoII::CrearControles()
         lista->raise();
     }
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
+    const std::pair<QToolButton *, const char *> imagenes[] = {
+        {PicCan, "cancelar"},
+        {PicInicio, "inicio"},
+        {PicAnterior, "anterior"},
+        {PicSiguiente, "siguiente"},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(kit::IconoEstandar(this, icono));
+        imagen->setIcon(Icono(QLatin1String(icono)));
         imagen->raise();
     }
 }

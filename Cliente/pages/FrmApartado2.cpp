@@ -10,6 +10,7 @@
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
 #include "FrmApartado2Tablas.h"
+#include "Iconos.h"
 #include "ListaSeleccion.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
@@ -24,7 +25,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <deque>
@@ -189,13 +189,13 @@ std::span<const CaptionControl> CaptionsBloques()
 struct BotonConImagen {
     QPushButton *FrmApartado2::*boton;
     QToolButton *FrmApartado2::*imagen;
-    QStyle::StandardPixmap dibujo;
+    const char *dibujo;
 };
 const BotonConImagen BotonesConImagen[] = {
-    {&FrmApartado2::cmdCancelar, &FrmApartado2::PicCan, QStyle::SP_DialogCancelButton},
-    {&FrmApartado2::cmdInicio, &FrmApartado2::PicInicio, QStyle::SP_DirHomeIcon},
-    {&FrmApartado2::cmdApartadoAnterior, &FrmApartado2::PicAnterior, QStyle::SP_ArrowBack},
-    {&FrmApartado2::cmdApartadoSiguiente, &FrmApartado2::PicSiguiente, QStyle::SP_ArrowForward},
+    {&FrmApartado2::cmdCancelar, &FrmApartado2::PicCan, "cancelar"},
+    {&FrmApartado2::cmdInicio, &FrmApartado2::PicInicio, "inicio"},
+    {&FrmApartado2::cmdApartadoAnterior, &FrmApartado2::PicAnterior, "anterior"},
+    {&FrmApartado2::cmdApartadoSiguiente, &FrmApartado2::PicSiguiente, "siguiente"},
 };
 
 // The pick lists and the lookup each is filled from.
@@ -293,7 +293,7 @@ void FrmApartado2::CrearControles()
     }
     kit::CrearControles(*this, Comandos);
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
+        (this->*b.imagen)->setIcon(Icono(QLatin1String(b.dibujo)));
         (this->*b.imagen)->raise();
     }
 

@@ -10,6 +10,7 @@
 #include "Consultas.h"
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <vector>
@@ -301,14 +301,14 @@ void FrmApartado3::CrearControles()
     mskFechaCierre->fijarMascara(QStringLiteral("##/##"));
     mskFechaCierre->fijarFormato(QStringLiteral("dd/mm"));
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
+    const std::pair<QToolButton *, const char *> imagenes[] = {
+        {PicCan, "cancelar"},
+        {PicInicio, "inicio"},
+        {PicAnterior, "anterior"},
+        {PicSiguiente, "siguiente"},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(kit::IconoEstandar(this, icono));
+        imagen->setIcon(Icono(QLatin1String(icono)));
         imagen->raise();
     }
 }

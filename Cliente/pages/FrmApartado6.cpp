@@ -8,6 +8,7 @@
 #include "Consultas.h"
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "ProcedimientosPagina.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <array>
@@ -129,14 +129,14 @@ void FrmApartado6::CrearControles()
     txtCausa->setPalette(paleta);
     txtSinEpigrafe->hide();
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
+    const std::pair<QToolButton *, const char *> imagenes[] = {
+        {PicCan, "cancelar"},
+        {PicInicio, "inicio"},
+        {PicAnterior, "anterior"},
+        {PicSiguiente, "siguiente"},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(kit::IconoEstandar(this, icono));
+        imagen->setIcon(Icono(QLatin1String(icono)));
         imagen->raise();
     }
 }

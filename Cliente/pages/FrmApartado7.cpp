@@ -7,6 +7,7 @@
 #include "CasillaFoco.h"
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "Twips.h"
@@ -16,7 +17,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -324,14 +324,14 @@ void FrmApartado7::CrearControles()
         tipo->fijarReposoFijo(QString());
     }
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
+    const std::pair<QToolButton *, const char *> imagenes[] = {
+        {PicCan, "cancelar"},
+        {PicInicio, "inicio"},
+        {PicAnterior, "anterior"},
+        {PicSiguiente, "siguiente"},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(kit::IconoEstandar(this, icono));
+        imagen->setIcon(Icono(QLatin1String(icono)));
         imagen->raise();
     }
 }

@@ -8,6 +8,7 @@
 #include "Consultas.h"
 #include "EstadoPrograma.h"
 #include "FrmDatGenTablas.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "Navegacion.h"
@@ -25,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -221,13 +221,13 @@ constexpr int FormatoFecha = 651;
 struct BotonConImagen {
     QPushButton *FrmDatGen::*boton;
     QToolButton *FrmDatGen::*imagen;
-    QStyle::StandardPixmap dibujo;
+    const char *dibujo;
 };
 const BotonConImagen BotonesConImagen[] = {
-    {&Esta::cmdAceptar, &Esta::PicOKey, QStyle::SP_DialogApplyButton},
-    {&Esta::cmdCancelar, &Esta::PicCan, QStyle::SP_DialogCancelButton},
-    {&Esta::cmdImprimir, &Esta::PicImprimir, QStyle::SP_FileDialogDetailedView},
-    {&Esta::cmdAnterior, &Esta::PicAnterior, QStyle::SP_ArrowBack},
+    {&Esta::cmdAceptar, &Esta::PicOKey, "aceptar"},
+    {&Esta::cmdCancelar, &Esta::PicCan, "cancelar"},
+    {&Esta::cmdImprimir, &Esta::PicImprimir, "imprimir"},
+    {&Esta::cmdAnterior, &Esta::PicAnterior, "anterior"},
 };
 
 } // namespace
@@ -268,7 +268,7 @@ void FrmDatGen::CrearControles()
     // their buttons.
     marcoPestana->lower();
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(style()->standardIcon(b.dibujo));
+        (this->*b.imagen)->setIcon(Icono(QLatin1String(b.dibujo)));
         (this->*b.imagen)->raise();
     }
 }

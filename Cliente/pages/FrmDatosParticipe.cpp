@@ -10,6 +10,7 @@
 #include "ControlesPagina.h"
 #include "EstadoPrograma.h"
 #include "FrmDatosParticipeTablas.h"
+#include "Iconos.h"
 #include "ListaSeleccion.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 using namespace datosparticipe;
@@ -156,13 +156,13 @@ const CaptionControl Captions[] = {
 struct BotonConImagen {
     QPushButton *Esta::*boton;
     QToolButton *Esta::*imagen;
-    QStyle::StandardPixmap dibujo;
+    const char *dibujo;
 };
 const BotonConImagen BotonesConImagen[] = {
-    {&Esta::cmdAceptar, &Esta::PicOKey, QStyle::SP_DialogApplyButton},
-    {&Esta::cmdCancelar, &Esta::PicCan, QStyle::SP_DialogCancelButton},
-    {&Esta::cmdOtroParticipe, &Esta::PicNuevo, QStyle::SP_FileIcon},
-    {&Esta::cmdVolver, &Esta::PicAnterior, QStyle::SP_ArrowBack},
+    {&Esta::cmdAceptar, &Esta::PicOKey, "aceptar"},
+    {&Esta::cmdCancelar, &Esta::PicCan, "cancelar"},
+    {&Esta::cmdOtroParticipe, &Esta::PicNuevo, "nueva"},
+    {&Esta::cmdVolver, &Esta::PicAnterior, "anterior"},
 };
 
 // A number in a numeric box, blank for 0, in the given format.
@@ -242,7 +242,7 @@ void FrmDatosParticipe::CrearControles()
         (this->*r.segunda)->fijarMarcador(r.marcador2);
     }
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
+        (this->*b.imagen)->setIcon(Icono(QLatin1String(b.dibujo)));
         (this->*b.imagen)->raise();
         (this->*b.boton)->setAutoDefault(false);
     }

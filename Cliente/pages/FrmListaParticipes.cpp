@@ -7,6 +7,7 @@
 #include "Colores.h"
 #include "ComandosPagina.h"
 #include "ControlesPagina.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
@@ -24,7 +25,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 using comun::Variant;
@@ -105,15 +105,15 @@ constexpr int ColumnaPorcentaje = 15;
 struct BotonConImagen {
     QPushButton *Esta::*boton;
     QToolButton *Esta::*imagen;
-    QStyle::StandardPixmap dibujo;
+    const char *dibujo;
 };
 const BotonConImagen BotonesConImagen[] = {
-    {&Esta::CmdVerParticipe, &Esta::PicVer, QStyle::SP_DialogOpenButton},
-    {&Esta::CmdEliminar, &Esta::PicBorrar, QStyle::SP_TrashIcon},
-    {&Esta::CmdNuevo, &Esta::PicNuevo, QStyle::SP_FileIcon},
-    {&Esta::cmdInicio, &Esta::PicInicio, QStyle::SP_DirHomeIcon},
-    {&Esta::CmdAnterior, &Esta::PicAnterior, QStyle::SP_ArrowBack},
-    {&Esta::CmdSiguiente, &Esta::PicSiguiente, QStyle::SP_ArrowForward},
+    {&Esta::CmdVerParticipe, &Esta::PicVer, "abrir"},
+    {&Esta::CmdEliminar, &Esta::PicBorrar, "borrar"},
+    {&Esta::CmdNuevo, &Esta::PicNuevo, "nueva"},
+    {&Esta::cmdInicio, &Esta::PicInicio, "inicio"},
+    {&Esta::CmdAnterior, &Esta::PicAnterior, "anterior"},
+    {&Esta::CmdSiguiente, &Esta::PicSiguiente, "siguiente"},
 };
 
 void PintarAyuda(QLabel *etiqueta)
@@ -192,15 +192,15 @@ void FrmListaParticipes::CrearControles()
     picdesc->setArrowType(Qt::DownArrow);
     picasc->hide();
     picdesc->hide();
-    cmdBuscar->setIcon(kit::IconoEstandar(this, QStyle::SP_FileDialogContentsView));
-    cmdTodos->setIcon(kit::IconoEstandar(this, QStyle::SP_FileDialogListView));
+    cmdBuscar->setIcon(Icono(QStringLiteral("buscar")));
+    cmdTodos->setIcon(Icono(QStringLiteral("todos")));
     for (QToolButton *b : {cmdBuscar, cmdTodos}) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::StrongFocus);
     }
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
+        (this->*b.imagen)->setIcon(Icono(QLatin1String(b.dibujo)));
         (this->*b.imagen)->raise();
         (this->*b.boton)->setAutoDefault(false);
     }

@@ -7,6 +7,7 @@
 #include "Captions.h"
 #include "Colores.h"
 #include "ControlesPagina.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "Rejilla.h"
@@ -22,7 +23,6 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <cmath>
@@ -173,14 +173,14 @@ void FrmListaSucesores::CrearControles()
     for (CajaNum *numero : {cnuPorcentaje, cnuCuota})
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {picGuardar, QStyle::SP_DialogApplyButton}, {picCancelar, QStyle::SP_DialogCancelButton},
-        {PicVer, QStyle::SP_FileDialogContentsView}, {PicBorrar, QStyle::SP_TrashIcon},
-        {PicNuevo, QStyle::SP_FileIcon},         {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicCan, QStyle::SP_DialogCancelButton},   {PicAnterior, QStyle::SP_ArrowBack},
+    const std::pair<QToolButton *, const char *> imagenes[] = {
+        {picGuardar, "aceptar"}, {picCancelar, "cancelar"},
+        {PicVer, "abrir"}, {PicBorrar, "borrar"},
+        {PicNuevo, "nueva"},         {PicInicio, "inicio"},
+        {PicCan, "cancelar"},   {PicAnterior, "anterior"},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(kit::IconoEstandar(this, icono));
+        imagen->setIcon(Icono(QLatin1String(icono)));
         imagen->raise();
     }
 }

@@ -4,6 +4,7 @@
 #include "CasillaFoco.h"
 #include "ComandosPagina.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 using apartado4::Casilla;
@@ -131,10 +131,10 @@ void PaginaApartado4::ColocarImagenes()
 {
     const std::pair<QPushButton *, QToolButton *> pares[] = {
         {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    const QStyle::StandardPixmap iconos[] = {QStyle::SP_DialogCancelButton, QStyle::SP_DirHomeIcon,
-                                             QStyle::SP_ArrowBack, QStyle::SP_ArrowForward};
+    const char *const iconos[] = {"cancelar", "inicio",
+                                             "anterior", "siguiente"};
     for (std::size_t i = 0; i < std::size(pares); ++i) {
-        pares[i].second->setIcon(kit::IconoEstandar(this, iconos[i]));
+        pares[i].second->setIcon(Icono(QLatin1String(iconos[i])));
         pares[i].second->raise();
     }
 }

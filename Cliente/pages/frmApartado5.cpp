@@ -4,6 +4,7 @@
 #include "CasillaFoco.h"
 #include "ComandosPagina.h"
 #include "ControlesPagina.h"
+#include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
 #include "Twips.h"
@@ -11,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -141,10 +141,10 @@ void PaginaApartado5::CrearControles()
     setMinimumSize(diseno);
     CentrarEnArea(this, diseno);
 
-    PicCan->setIcon(kit::IconoEstandar(this, QStyle::SP_DialogCancelButton));
-    PicInicio->setIcon(kit::IconoEstandar(this, QStyle::SP_DirHomeIcon));
-    PicAnterior->setIcon(kit::IconoEstandar(this, QStyle::SP_ArrowBack));
-    PicSiguiente->setIcon(kit::IconoEstandar(this, QStyle::SP_ArrowForward));
+    PicCan->setIcon(Icono(QStringLiteral("cancelar")));
+    PicInicio->setIcon(Icono(QStringLiteral("inicio")));
+    PicAnterior->setIcon(Icono(QStringLiteral("anterior")));
+    PicSiguiente->setIcon(Icono(QStringLiteral("siguiente")));
     for (QWidget *imagen : {PicCan, PicInicio, PicAnterior, PicSiguiente})
         imagen->raise();
     for (QWidget *rectangulo : {Shape1, Shape2, Shape3})

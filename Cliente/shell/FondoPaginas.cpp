@@ -1,12 +1,12 @@
 #include "FondoPaginas.h"
 
-#include "IconosBarra.h"
+#include "Iconos.h"
 
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
-FondoPaginas::FondoPaginas(QWidget *padre) : QWidget(padre), emblema_(IconosBarra::Programa())
+FondoPaginas::FondoPaginas(QWidget *padre) : QWidget(padre), emblema_(Icono(QStringLiteral("programa")))
 {
     setObjectName(QStringLiteral("fondoPaginas"));
 }

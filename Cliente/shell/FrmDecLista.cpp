@@ -4,6 +4,7 @@
 #include "Captions.h"
 #include "Colores.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "Mensajes.h"
 #include "MarcoPagina.h"
 #include "ModGeneralVentanas.h"
@@ -204,7 +205,6 @@ void FrmDecLista::CrearControles()
     lblayuda_->setWordWrap(true);
     lblResultado_ = EtiquetaAyuda(this, "lblResultado");
 
-    QStyle *estilo = style();
     picasc_ = Dibujo(this, "picasc", {});
     picasc_->setArrowType(Qt::UpArrow);
     picdesc_ = Dibujo(this, "picdesc", {});
@@ -213,9 +213,9 @@ void FrmDecLista::CrearControles()
     auto *frame2 = new QFrame(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     cmdBuscar_ = Boton<BotonDibujoArriba>(frame2, "cmdBuscar");
-    cmdBuscar_->setIcon(estilo->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdBuscar_->setIcon(Icono(QStringLiteral("buscar")));
     cmdTodos_ = Boton<BotonDibujoArriba>(frame2, "cmdTodos");
-    cmdTodos_->setIcon(estilo->standardIcon(QStyle::SP_FileDialogListView));
+    cmdTodos_->setIcon(Icono(QStringLiteral("todos")));
 
     flxDeclaraciones_ = new Rejilla(this);
     flxDeclaraciones_->setObjectName(QStringLiteral("flxDeclaraciones"));
@@ -231,11 +231,11 @@ void FrmDecLista::CrearControles()
     cmdNuevo_ = Boton(frame3, "cmdNuevo");
     CmdCopiarDeclaracion_ = Boton(frame3, "CmdCopiarDeclaracion");
     CmdAnterior_ = Boton(frame3, "CmdAnterior");
-    PicVer_ = Dibujo(frame3, "PicVer", estilo->standardIcon(QStyle::SP_DialogOpenButton));
-    PicBorrar_ = Dibujo(frame3, "PicBorrar", estilo->standardIcon(QStyle::SP_TrashIcon));
-    PicNuevo_ = Dibujo(frame3, "PicNuevo", estilo->standardIcon(QStyle::SP_FileIcon));
-    PicCopiar_ = Dibujo(frame3, "PicCopiar", estilo->standardIcon(QStyle::SP_FileLinkIcon));
-    PicAnterior_ = Dibujo(frame3, "PicAnterior", estilo->standardIcon(QStyle::SP_ArrowBack));
+    PicVer_ = Dibujo(frame3, "PicVer", Icono(QStringLiteral("abrir")));
+    PicBorrar_ = Dibujo(frame3, "PicBorrar", Icono(QStringLiteral("borrar")));
+    PicNuevo_ = Dibujo(frame3, "PicNuevo", Icono(QStringLiteral("nueva")));
+    PicCopiar_ = Dibujo(frame3, "PicCopiar", Icono(QStringLiteral("copiar")));
+    PicAnterior_ = Dibujo(frame3, "PicAnterior", Icono(QStringLiteral("anterior")));
 
     for (const Lugar &l : Lugares) {
         QWidget *w = findChild<QWidget *>(QLatin1String(l.control));

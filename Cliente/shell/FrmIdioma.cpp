@@ -1,6 +1,7 @@
 #include "FrmIdioma.h"
 
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "MDITavrin.h"
 #include "ModGeneralVentanas.h"
 #include "Twips.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -23,11 +23,6 @@ namespace {
 // Where the window opens, from the main window's top-left corner.
 constexpr int DesplazamientoXTwips = 3150;
 constexpr int DesplazamientoYTwips = 2655;
-
-QPixmap dibujoIdioma(const QStyle *estilo)
-{
-    return estilo->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48);
-}
 
 } // namespace
 
@@ -54,7 +49,7 @@ FrmIdioma::FrmIdioma(QWidget *propietario)
 
     auto *dibujo = new QLabel(this);
     dibujo->setObjectName(QStringLiteral("picIdioma"));
-    dibujo->setPixmap(dibujoIdioma(style()));
+    dibujo->setPixmap(Icono(QStringLiteral("ayuda")).pixmap(48, 48));
 
     chkActOnline_ = new QCheckBox(
         QStringLiteral("¿desea que se le informe sobre la existencia de actualizaciones cada vez que se inicie "

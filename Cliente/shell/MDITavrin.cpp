@@ -4,7 +4,7 @@
 #include "Captions.h"
 #include "EstadoPrograma.h"
 #include "FondoPaginas.h"
-#include "IconosBarra.h"
+#include "Iconos.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
@@ -79,7 +79,7 @@ MDITavrin::MDITavrin(QWidget *padre) : QMainWindow(padre)
     setObjectName(QString::fromLatin1(NombreVentana));
     ventanaPrincipal = this;
     MODGENERAL::FijarVentanaOcupada(this);
-    setWindowIcon(IconosBarra::Programa());
+    setWindowIcon(Icono(QStringLiteral("programa")));
     setMinimumSize(800, 560);
     resize(1024, 740);
 
@@ -132,11 +132,11 @@ void MDITavrin::CrearBarra()
     addToolBar(Qt::TopToolBarArea, barra_);
 
     barra_->addSeparator();
-    QAction *nueva = Accion(this, "Nueva", IconosBarra::Nueva());
-    QAction *abrir = Accion(this, "Abrir", IconosBarra::Abrir());
-    QAction *borrar = Accion(this, "Borrar", IconosBarra::Borrar());
-    QAction *salir = Accion(this, "Salir", IconosBarra::Salir());
-    QAction *ayuda = Accion(this, "Ayuda", IconosBarra::Ayuda());
+    QAction *nueva = Accion(this, "Nueva", Icono(QStringLiteral("nueva")));
+    QAction *abrir = Accion(this, "Abrir", Icono(QStringLiteral("abrir")));
+    QAction *borrar = Accion(this, "Borrar", Icono(QStringLiteral("borrar")));
+    QAction *salir = Accion(this, "Salir", Icono(QStringLiteral("salir")));
+    QAction *ayuda = Accion(this, "Ayuda", Icono(QStringLiteral("ayuda")));
     barra_->addAction(nueva);
     barra_->addAction(abrir);
     barra_->addAction(borrar);
@@ -159,7 +159,7 @@ void MDITavrin::CrearMenus()
 {
     struct ElementoMenu {
         const char *nombre;       // empty: a separator
-        QIcon (*icono)();
+        const char *icono;        // none: no picture
         std::function<void(MDITavrin *)> orden;
     };
     struct Menu {
@@ -168,22 +168,22 @@ void MDITavrin::CrearMenus()
     };
     const Menu menus[] = {
         {"mnudeclaraciones",
-         {{"mnuabrir", IconosBarra::Abrir, [](MDITavrin *v) { v->AbrirLista(QStringLiteral("C")); }},
-          {"mnueliminar", IconosBarra::Borrar, [](MDITavrin *v) { v->AbrirLista(QStringLiteral("E")); }},
-          {"mnunueva", IconosBarra::Nueva, [](MDITavrin *v) { v->NuevaDeclaracion(false); }}}},
+         {{"mnuabrir", "abrir", [](MDITavrin *v) { v->AbrirLista(QStringLiteral("C")); }},
+          {"mnueliminar", "borrar", [](MDITavrin *v) { v->AbrirLista(QStringLiteral("E")); }},
+          {"mnunueva", "nueva", [](MDITavrin *v) { v->NuevaDeclaracion(false); }}}},
         {"mnuutilidades",
-         {{"mnuBackup", IconosBarra::CopiaSeguridad, [](MDITavrin *v) { v->CopiaSeguridad(); }},
-          {"mnuRestore", IconosBarra::Restaurar, [](MDITavrin *v) { v->RestaurarCopia(); }},
+         {{"mnuBackup", "copiaseguridad", [](MDITavrin *v) { v->CopiaSeguridad(); }},
+          {"mnuRestore", "restaurar", [](MDITavrin *v) { v->RestaurarCopia(); }},
           {"Separador", nullptr, {}},
-          {"mnuPreferencias", IconosBarra::Preferencias,
+          {"mnuPreferencias", "preferencias",
            [](MDITavrin *v) { v->Ejecutar([] { MostrarFrmPreferencias(); }); }}}},
         {"mnuAsistenciaOnline",
          {{"mnuDescripAsisOnline", nullptr,
            [](MDITavrin *v) { v->Ejecutar([v] { MODGENERAL::MostrarDescripcionAsistenciaOnline(v); }); }},
-          {"mnuAsisOnline", IconosBarra::AsistenciaOnline,
+          {"mnuAsisOnline", "asistencia",
            [](MDITavrin *v) { v->Ejecutar([] { MODGENERAL::AccederAsistenciaOnline(); }); }}}},
         {"mnuayuda",
-         {{"mnucontenido", IconosBarra::Ayuda, [](MDITavrin *v) { v->Ayuda(); }},
+         {{"mnucontenido", "ayuda", [](MDITavrin *v) { v->Ayuda(); }},
           {"mnuabout", nullptr, [](MDITavrin *v) { v->Ejecutar([] { MostrarFrmAbout(); }); }}}},
     };
     for (const Menu &m : menus) {
@@ -195,7 +195,7 @@ void MDITavrin::CrearMenus()
                 menu->addSeparator()->setObjectName(QString::fromLatin1(e.nombre));
                 continue;
             }
-            QAction *accion = Accion(menu, e.nombre, e.icono ? e.icono() : QIcon());
+            QAction *accion = Accion(menu, e.nombre, e.icono ? Icono(QLatin1String(e.icono)) : QIcon());
             menu->addAction(accion);
             const auto orden = e.orden;
             connect(accion, &QAction::triggered, this, [this, orden] { orden(this); });

@@ -1,12 +1,12 @@
 #include "VentanaAyuda.h"
 
+#include "Iconos.h"
 #include "Mensajes.h"
 #include "Objeto.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -14,11 +14,11 @@
 
 namespace {
 
-QToolButton *Boton(QWidget *padre, const char *nombre, QStyle::StandardPixmap icono)
+QToolButton *Boton(QWidget *padre, const char *nombre, const char *icono)
 {
     auto *boton = new QToolButton(padre);
     boton->setObjectName(QString::fromLatin1(nombre));
-    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setIcon(Icono(QLatin1String(icono)));
     boton->setAutoRaise(true);
     return boton;
 }
@@ -32,9 +32,9 @@ VentanaAyuda::VentanaAyuda(QWidget *padre) : QWidget(padre, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 620);
 
-    atras_ = Boton(this, "cmdAtras", QStyle::SP_ArrowBack);
-    adelante_ = Boton(this, "cmdAdelante", QStyle::SP_ArrowForward);
-    QToolButton *indice = Boton(this, "cmdIndice", QStyle::SP_DirHomeIcon);
+    atras_ = Boton(this, "cmdAtras", "anterior");
+    adelante_ = Boton(this, "cmdAdelante", "siguiente");
+    QToolButton *indice = Boton(this, "cmdIndice", "inicio");
     navegador_ = new QTextBrowser(this);
     navegador_->setObjectName(QStringLiteral("txtAyuda"));
     navegador_->setOpenExternalLinks(true);

@@ -1,12 +1,12 @@
 #include "frmAbout.h"
 
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "Mensajes.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 
@@ -58,7 +58,7 @@ frmAbout::frmAbout(QWidget *propietario)
 
     auto *dibujo = new QLabel(this);
     dibujo->setObjectName(QStringLiteral("picIcon"));
-    dibujo->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(48, 48));
+    dibujo->setPixmap(Icono(QStringLiteral("programa")).pixmap(48, 48));
     lblTitle_ = etiqueta("lblTitle", this);
     QFont grande = lblTitle_->font();
     grande.setPointSize(grande.pointSize() + 4);

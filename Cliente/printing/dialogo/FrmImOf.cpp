@@ -2,6 +2,7 @@
 
 #include "Captions.h"
 #include "EstadoPrograma.h"
+#include "Iconos.h"
 #include "Imprimir.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
@@ -21,7 +22,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -199,9 +199,8 @@ void FrmImOf::CrearControles()
             auto *imagen = new QToolButton(padre);
             imagen->setAutoRaise(true);
             imagen->setFocusPolicy(Qt::NoFocus);
-            imagen->setIcon(style()->standardIcon(QLatin1String(c.nombre) == QLatin1String("PicOKey")
-                                                      ? QStyle::SP_DialogApplyButton
-                                                      : QStyle::SP_DialogCancelButton));
+            imagen->setIcon(Icono(QLatin1String(c.nombre) == QLatin1String("PicOKey") ? QStringLiteral("aceptar")
+                                                                            : QStringLiteral("cancelar")));
             w = imagen;
             break;
         }

@@ -1,6 +1,5 @@
 #include "EntornoVentanas.h"
 #include "Error.h"
-#include "IconosBarra.h"
 #include "MarcoPagina.h"
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
@@ -117,39 +116,6 @@ TEST_F(MDITavrinTest, CaptionsAndToolbarInBothLanguages)
     EXPECT_FALSE(ventana.BotonBarra(6)->isSeparator());
     EXPECT_EQ(accion(ventana, "Separador")->isSeparator(), true);
     EXPECT_NE(ventana.findChild<QWidget *>(QStringLiteral("Informatica")), nullptr);
-}
-
-// Every picture is drawn at whatever size it is asked for, once per size,
-// with something on it, and looks different when disabled.
-TEST(IconosBarra, DibujadosAlTamanoPedidoYAtenuadosAlDeshabilitar)
-{
-    aplicacion();
-    const std::pair<const char *, QIcon (*)()> iconos[] = {
-        {"Programa", IconosBarra::Programa},
-        {"Nueva", IconosBarra::Nueva},
-        {"Abrir", IconosBarra::Abrir},
-        {"Borrar", IconosBarra::Borrar},
-        {"Salir", IconosBarra::Salir},
-        {"Ayuda", IconosBarra::Ayuda},
-        {"CopiaSeguridad", IconosBarra::CopiaSeguridad},
-        {"Restaurar", IconosBarra::Restaurar},
-        {"Preferencias", IconosBarra::Preferencias},
-        {"AsistenciaOnline", IconosBarra::AsistenciaOnline},
-    };
-    for (const auto &[nombre, icono] : iconos) {
-        for (int lado : {16, 32, 150}) {
-            const QPixmap normal = icono().pixmap(lado, lado);
-            ASSERT_EQ(normal.size(), QSize(lado, lado)) << nombre << " " << lado;
-            EXPECT_EQ(icono().pixmap(lado, lado).cacheKey(), normal.cacheKey()) << nombre << ": drawn once";
-            const QImage imagen = normal.toImage();
-            int pintados = 0;
-            for (int y = 0; y < lado; ++y)
-                for (int x = 0; x < lado; ++x)
-                    pintados += qAlpha(imagen.pixel(x, y)) > 0;
-            EXPECT_GT(pintados, lado * lado / 10) << nombre << " " << lado;
-            EXPECT_NE(icono().pixmap(lado, lado, QIcon::Disabled).toImage(), imagen) << nombre << " " << lado;
-        }
-    }
 }
 
 TEST_F(MDITavrinTest, OpenAndDeleteFollowTheStoredDeclarations)

@@ -22,8 +22,11 @@
 #include "frmApartado5.h"
 #include "frmPreferencias.h"
 
+#include <QToolButton>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,13 +50,14 @@ QWidget *paginaDeclaracion(MDITavrin &v, const char *nombre)
     return MODGENERAL::PaginaActual();
 }
 
-TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
+// Every window and page the sweeps open, with its caption table.
+std::vector<VentanaConCaptions> Ventanas()
 {
     using D3 = FrmApartado3::Diseno;
     const auto en = [](const char *nombre) {
         return [nombre](MDITavrin &v) { return paginaDeclaracion(v, nombre); };
     };
-    const VentanaConCaptions ventanas[] = {
+    return {
         {"MDITavrin", &MDITavrin::TablaCaptions, [](MDITavrin &v) -> QWidget * { return &v; }},
         {"FrmDatGen", &FrmDatGen::TablaCaptions,
          [](MDITavrin &v) {
@@ -84,6 +88,11 @@ TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
         {FrmListaSucesores::Nombre, &FrmListaSucesores::TablaCaptions, en(FrmListaSucesores::Nombre)},
         {FrmImOf::Nombre, &FrmImOf::TablaCaptions, en(FrmImOf::Nombre)},
     };
+}
+
+TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
+{
+    const std::vector<VentanaConCaptions> ventanas = Ventanas();
     for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
         for (const VentanaConCaptions &v : ventanas) {
             SCOPED_TRACE(std::string(v.nombre) + (idioma ? " eu" : " es"));
@@ -107,6 +116,33 @@ TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
             gEstado().DeclaracionModificada = false;
             gEstado().FormularioAnterior.clear();
         }
+    }
+}
+
+// Every picture beside a command shows its drawing: a name the resources do
+// not hold would leave the button blank.
+TEST_F(BarridoCaptions, CadaImagenTieneSuDibujo)
+{
+    for (const VentanaConCaptions &v : Ventanas()) {
+        SCOPED_TRACE(v.nombre);
+        MDITavrin &principal = abrirVentanaPrincipal();
+        QWidget *ventana = v.abrir(principal);
+        ASSERT_NE(ventana, nullptr);
+        int imagenes = 0;
+        for (const QToolButton *imagen : ventana->findChildren<QToolButton *>()) {
+            if (!imagen->objectName().startsWith(QLatin1String("pic"), Qt::CaseInsensitive)
+                || imagen->arrowType() != Qt::NoArrow)
+                continue;
+            ++imagenes;
+            EXPECT_FALSE(imagen->icon().isNull()) << imagen->objectName().toStdString();
+        }
+        if (v.nombre != std::string("MDITavrin") && v.nombre != std::string("frmPreferencias")) {
+            EXPECT_GT(imagenes, 0);
+        }
+        ventana_.reset();
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+        gEstado().FormularioAnterior.clear();
     }
 }
 
