@@ -299,16 +299,7 @@ void FrmApartado3::CrearControles()
     mskFechaCierre->fijarMascara(QStringLiteral("##/##"));
     mskFechaCierre->fijarFormato(QStringLiteral("dd/mm"));
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmApartado3::Anadir_captions()
@@ -317,10 +308,7 @@ void FrmApartado3::Anadir_captions()
     AplicarCaptions(this, TablaCaptions(diseno_), desplazamiento);
     mskFechaInicio->fijarMascara(TextoIdioma(MascaraFecha));
     mskFechaInicio->fijarFormato(TextoIdioma(FormatoFecha));
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

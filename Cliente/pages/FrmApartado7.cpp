@@ -324,16 +324,7 @@ void FrmApartado7::CrearControles()
         tipo->fijarReposoFijo(QString());
     }
 
-    const std::pair<QToolButton *, QStyle::StandardPixmap> imagenes[] = {
-        {PicCan, QStyle::SP_DialogCancelButton},
-        {PicInicio, QStyle::SP_DirHomeIcon},
-        {PicAnterior, QStyle::SP_ArrowBack},
-        {PicSiguiente, QStyle::SP_ArrowForward},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmApartado7::EnlazarRespuestas()
@@ -389,10 +380,7 @@ void FrmApartado7::Anadir_captions()
         caja->fijarMascara(TextoIdioma(MascaraFecha));
         caja->fijarFormato(TextoIdioma(FormatoFecha));
     }
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

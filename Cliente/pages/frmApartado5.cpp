@@ -141,13 +141,7 @@ void PaginaApartado5::CrearControles()
     setMinimumSize(diseno);
     CentrarEnArea(this, diseno);
 
-    QStyle *estilo = style();
-    PicCan->setIcon(estilo->standardIcon(QStyle::SP_DialogCancelButton));
-    PicInicio->setIcon(estilo->standardIcon(QStyle::SP_DirHomeIcon));
-    PicAnterior->setIcon(estilo->standardIcon(QStyle::SP_ArrowBack));
-    PicSiguiente->setIcon(estilo->standardIcon(QStyle::SP_ArrowForward));
-    for (QWidget *imagen : {PicCan, PicInicio, PicAnterior, PicSiguiente})
-        imagen->raise();
+    kit::DibujarImagenes(Barra());
     for (QWidget *rectangulo : {Shape1, Shape2, Shape3})
         rectangulo->lower();
     FijarOrdenTabulacion();
@@ -261,10 +255,7 @@ void PaginaApartado5::Anadir_captions()
     // languages.
     Label26->setText(QStringLiteral("SI"));
     Label27->setText(QStringLiteral("NO"));
-    const std::pair<QPushButton *, QWidget *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 
