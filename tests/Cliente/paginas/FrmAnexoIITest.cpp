@@ -54,20 +54,8 @@ protected:
     // A start of activity typed on the general-data page, annex II marked.
     void declaracionNueva()
     {
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(nombrePagina(), "FrmDatGen");
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
-        for (auto respuesta : DatosApartado5::Respuestas)
-            gApartado5().*respuesta = QStringLiteral("N");
-        gApartado5().IVA = QStringLiteral("S");
-        gApartado5().GENERAL = QStringLiteral("S");
-        gApartado5().APARTADO5LLENO = true;
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
+        apartado5DeInicioActividad();
         pulsar("chkAnexoII");
         mensajes_.limpiar();
     }

@@ -32,7 +32,6 @@
 #include <filesystem>
 #include <functional>
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -90,15 +89,7 @@ protected:
     // lets the user go to section 2, then its section 2 button.
     void abrirDesdeDatosGenerales()
     {
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
         pulsar("chkApartado2");
         ASSERT_EQ(gDatosGenerales().Apartado2, "X");
         ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
@@ -117,20 +108,6 @@ protected:
         mensajes_.limpiar();
     }
 
-    int32_t ultimaClave() const
-    {
-        const fs::path ruta = carpeta_.ruta() / "DTavrin" / "Tablas" / "DTavrinMod.mdb";
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones", -1, &st, nullptr);
-        int32_t clave = 0;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            clave = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return clave;
-    }
 };
 
 // A complete address in the territory's own province and one elsewhere.
@@ -317,12 +294,7 @@ TEST_F(FrmApartado2Test, FourBlocksFilledByCodesAndListsAreStoredAndFoundAgain)
     // Anterior: the general-data page, whose Accept stores the declaration.
     pulsar("cmdApartadoAnterior");
     ASSERT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
-    // What the section 5 page leaves for a start of activity.
-    for (auto respuesta : DatosApartado5::Respuestas)
-        gApartado5().*respuesta = QStringLiteral("N");
-    gApartado5().IVA = QStringLiteral("S");
-    gApartado5().GENERAL = QStringLiteral("S");
-    gApartado5().APARTADO5LLENO = true;
+    apartado5DeInicioActividad();
     pulsar("cmdAceptar");
     ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
     ASSERT_EQ(nombrePagina(), QString());

@@ -63,16 +63,8 @@ TEST_F(FrmApartado3Test, ElDiseñoLoEligeLaFechaDeEfectoAlAbrirDesdeDatosGeneral
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.fechaInicio);
         ReiniciarModelo();
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(nombrePagina(), "FrmDatGen");
         // A start of activity typed on the general-data page, section 3 marked.
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
         pulsar("chkApartado3");
         gApartado3().setFechaInicio(c.fechaInicio);
         mensajes_.limpiar();
@@ -92,20 +84,9 @@ TEST_F(FrmApartado3Test, ElDiseñoLoEligeLaFechaDeEfectoAlAbrirDesdeDatosGeneral
 TEST_F(FrmApartado3Test, TodoRellenoSeGuardaYSeLeeDeNuevo)
 {
     ReiniciarModelo();
-    ventana_->NuevaDeclaracion(false);
-    pulsar("chkDeclaracionInicio");
-    pulsar("chkPorDefinitivo");
-    escribir("txtDNI", QStringLiteral("b12345674"));
-    escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-    escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-    escribir("mskFechaInscrip", QStringLiteral("15012024"));
-    pulsar("chkElMismo");
+    ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
     pulsar("chkApartado3");
-    for (auto respuesta : DatosApartado5::Respuestas)
-        gApartado5().*respuesta = QStringLiteral("N");
-    gApartado5().IVA = QStringLiteral("S");
-    gApartado5().GENERAL = QStringLiteral("S");
-    gApartado5().APARTADO5LLENO = true;
+    apartado5DeInicioActividad();
     gApartado3().setFechaInicio(20150301);
     pulsar("cmdApartado3");
     ASSERT_EQ(nombrePagina(), Nueva2015);

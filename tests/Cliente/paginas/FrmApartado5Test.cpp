@@ -112,21 +112,6 @@ protected:
         gApartado5().GENERAL = QStringLiteral("S");
         gApartado5().OPEXSINDCHO = QStringLiteral("S");
     }
-
-    int32_t ultimaClave() const
-    {
-        const auto ruta = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones", -1, &st, nullptr);
-        int32_t clave = 0;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            clave = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return clave;
-    }
 };
 
 } // namespace
