@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         PruebaImpresion::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path mod = carpeta_.ruta() / "DTavrinMod.mdb";
-        fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb", mod);
-        gEstado().RutaBDMod = QString::fromStdString(mod.string());
+        UsarCopiaBDMod(carpeta_.ruta());
         Reiniciar();
 
         cDatosGenerales &d = gDatosGenerales();
@@ -114,16 +111,7 @@ TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrab
         gMDITavrin().setIDI(QString::fromLatin1(idioma));
         const QString archivo =
             QString::fromStdString((carpeta_.ruta() / (std::string("hojas_") + idioma + ".pdf")).string());
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(archivo);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        {
-            SuperficieImpresora superficie(impresora);
-            Imprimir imp(superficie);
-            imp.ImprimirDeclaracion(QStringLiteral("AD"));
-            superficie.Terminar();
-        }
+        const QPointF origen = ImprimirEnPdf(archivo);
         grabador.Limpiar();
         Imprimir grabado(grabador);
         grabado.ImprimirDeclaracion(QStringLiteral("AD"));
@@ -133,7 +121,6 @@ TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrab
             QFile::copy(archivo, qEnvironmentVariable("DTAVRIN_GUARDAR_PDF") + QLatin1Char('_') +
                                      QLatin1String(idioma) + QStringLiteral(".pdf"));
 
-        const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
         for (int trabajo : {1, 2}) {
             SCOPED_TRACE(trabajo);
             const QList<PalabraPdf> palabras = PalabrasPagina(archivo, trabajo + 1);

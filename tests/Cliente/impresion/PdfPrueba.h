@@ -6,8 +6,11 @@
 
 #include "GrabadorImpresion.h"
 #include "MedidasPrueba.h"
+#include "SuperficieImpresora.h"
 
 #include <QList>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +33,24 @@ inline QString EjecutarHerramienta(const QString &programa, const QStringList &a
     EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The declaration ("AD") printed to a PDF file on A4 through the printer
+// back end.  Gives the corner of the printable area, in millimetres from the
+// page's corner: the recorder's origin.
+inline QPointF ImprimirEnPdf(const QString &archivo)
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(archivo);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    {
+        SuperficieImpresora superficie(impresora);
+        Imprimir imp(superficie);
+        imp.ImprimirDeclaracion(QStringLiteral("AD"));
+        superficie.Terminar();
+    }
+    return impresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
 }
 
 // The words of each page of a file; with `pagina` (counted from 1), of that

@@ -48,21 +48,11 @@ protected:
 TEST_F(PdfTest, LosTextosDelPdfEstanDondeLosPusoElGrabador)
 {
     const QString archivo = QString::fromStdString((carpeta_.ruta() / "pagina1.pdf").string());
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(archivo);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    {
-        SuperficieImpresora superficie(impresora);
-        Imprimir imp(superficie);
-        imp.ImprimirDeclaracion(QStringLiteral("AD"));
-        superficie.Terminar();
-    }
+    // The recorder's origin is the corner of the printable area.
+    const QPointF origen = ImprimirEnPdf(archivo);
     Imprimir grabado(grabador);
     grabado.ImprimirDeclaracion(QStringLiteral("AD"));
 
-    // The recorder's origin is the corner of the printable area.
-    const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
     const QList<PalabraPdf> palabras = PalabrasPagina(archivo, 1);
     ASSERT_FALSE(palabras.isEmpty());
 
