@@ -196,26 +196,14 @@ void FrmAnexoII::CrearControles()
         lista->raise();
     }
 
-    const std::pair<QToolButton *, const char *> imagenes[] = {
-        {PicCan, "cancelar"},
-        {PicInicio, "inicio"},
-        {PicAnterior, "anterior"},
-        {PicSiguiente, "siguiente"},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(Icono(QLatin1String(icono)));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmAnexoII::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
     lbl15->setText(QStringLiteral("% ") + TextoIdioma(TextoPropuesto));
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {CmdCancelar, PicCan}, {cmdInicio, PicInicio}, {CmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

@@ -125,14 +125,8 @@ void FrmAnexoII::ConectarControles()
     for (QPushButton *boton : {cmdListaProvincias, cmdListaMunicipios})
         boton->installEventFilter(this);
 
-    const std::pair<QAbstractButton *, void (FrmAnexoII::*)()> comandos[] = {
-        {CmdAnterior, &FrmAnexoII::Anterior}, {PicAnterior, &FrmAnexoII::Anterior},
-        {cmdSiguiente, &FrmAnexoII::Siguiente}, {PicSiguiente, &FrmAnexoII::Siguiente},
-        {cmdInicio, &FrmAnexoII::Inicio},     {PicInicio, &FrmAnexoII::Inicio},
-        {CmdCancelar, &FrmAnexoII::Cancelar}, {PicCan, &FrmAnexoII::Cancelar},
-    };
-    for (const auto &[boton, comando] : comandos)
-        kit::Comando(boton, this, comando);
+    kit::ConectarBarra(Barra(), this, &FrmAnexoII::Anterior, &FrmAnexoII::Siguiente, &FrmAnexoII::Inicio,
+                       &FrmAnexoII::Cancelar);
 }
 
 bool FrmAnexoII::eventFilter(QObject *objeto, QEvent *evento)

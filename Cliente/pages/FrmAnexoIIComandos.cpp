@@ -59,44 +59,38 @@ bool FrmAnexoII::ValidarIntroduccionDatos()
 
 void FrmAnexoII::Anterior()
 {
-    Salir(Destino::Anterior);
+    Salir(kit::Salida::Anterior);
 }
 
 void FrmAnexoII::Siguiente()
 {
-    Salir(Destino::Siguiente);
+    Salir(kit::Salida::Siguiente);
 }
 
 void FrmAnexoII::Inicio()
 {
-    Salir(Destino::Inicio);
+    Salir(kit::Salida::Inicio);
+}
+
+// Where the commands lead: Siguiente goes on from the page after this one
+// in the order; Cancelar goes to the general-data page, recording this page
+// as the window left.
+kit::DestinosSeccion FrmAnexoII::Destinos() const
+{
+    kit::DestinosSeccion d{QString::fromLatin1(Nombre), CodigoPagina, CodigoSiguiente, kit::Salida::Inicio};
+    d.recordar[int(kit::Salida::Cancelar)] = true;
+    return d;
 }
 
 // Runs inside the busy state.  The check runs whether or not anything was
 // changed; a change becomes the annex's accepted state.
-void FrmAnexoII::Salir(Destino destino)
+void FrmAnexoII::Salir(kit::Salida salida)
 {
     if (!ValidarIntroduccionDatos())
         return;
-    cAnexoII &a = gAnexoII();
-    if (a.Modificaciones) {
-        a.Lleno = true;
-        a.RellenarTablaAuxiliar();
-        a.Modificaciones = false;
-        gEstado().DeclaracionModificada = true;
-    }
+    kit::AceptarCambios(gAnexoII());
     saliendo_ = true;
-    switch (destino) {
-    case Destino::Anterior:
-        MODGENERAL::MostrarPaginaAnterior(CodigoPagina, QString::fromLatin1(Nombre));
-        break;
-    case Destino::Siguiente:
-        MODGENERAL::MostrarPaginaSiguiente(CodigoSiguiente);
-        break;
-    case Destino::Inicio:
-        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
-        break;
-    }
+    kit::Navegar(salida, Destinos());
     Descargar();
 }
 
@@ -104,20 +98,19 @@ void FrmAnexoII::Salir(Destino destino)
 // accepted state.
 void FrmAnexoII::Cancelar()
 {
-    cAnexoII &a = gAnexoII();
     saliendo_ = true;
-    if (a.Modificaciones) {
-        a.Modificaciones = false;
-        a.ObtenerDatosTablaAuxiliar();
-    }
-    gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
-    MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+    kit::DeshacerCambios(gAnexoII());
+    kit::Navegar(kit::Salida::Cancelar, Destinos());
     Descargar();
 }
 
 void FrmAnexoII::Descargar()
 {
     saliendo_ = true;
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion FrmAnexoII::Barra() const
+{
+    return {CmdCancelar, PicCan, cmdInicio, PicInicio, CmdAnterior, PicAnterior, cmdSiguiente, PicSiguiente};
 }

@@ -185,19 +185,6 @@ std::span<const CaptionControl> CaptionsBloques()
     return tabla;
 }
 
-// The command buttons, their pictures and what the pictures show.
-struct BotonConImagen {
-    QPushButton *FrmApartado2::*boton;
-    QToolButton *FrmApartado2::*imagen;
-    const char *dibujo;
-};
-const BotonConImagen BotonesConImagen[] = {
-    {&FrmApartado2::cmdCancelar, &FrmApartado2::PicCan, "cancelar"},
-    {&FrmApartado2::cmdInicio, &FrmApartado2::PicInicio, "inicio"},
-    {&FrmApartado2::cmdApartadoAnterior, &FrmApartado2::PicAnterior, "anterior"},
-    {&FrmApartado2::cmdApartadoSiguiente, &FrmApartado2::PicSiguiente, "siguiente"},
-};
-
 // The pick lists and the lookup each is filled from.
 const std::pair<MODGENERAL::ListaDomicilio, ListaSeleccion *B::*> ListasBloque[] = {
     {MODGENERAL::ListaDomicilio::Siglas, &B::lstVia},
@@ -292,10 +279,7 @@ void FrmApartado2::CrearControles()
         c.lblTitulo->setFont(negrita);
     }
     kit::CrearControles(*this, Comandos);
-    for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(Icono(QLatin1String(b.dibujo)));
-        (this->*b.imagen)->raise();
-    }
+    kit::DibujarImagenes(Barra());
 
     // Enter moves on in every field but the pick lists, where it picks.
     for (Bloque &c : bloques)
@@ -316,8 +300,7 @@ void FrmApartado2::Anadir_captions()
 {
     const int desplazamiento = DesplazamientoIdioma();
     AplicarCaptions(this, TablaCaptions(), desplazamiento);
-    for (const BotonConImagen &b : BotonesConImagen)
-        DejarSitioImagen(this->*b.boton, this->*b.imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComandosPagina.h"
+#include "SalidaSeccion.h"
 
 #include <QString>
 #include <QWidget>
@@ -146,8 +147,9 @@ private:
 
     // FrmApartado2Comandos.cpp: the checks before leaving and the commands.
     kit::Comprobacion ComprobarDomicilios() const;
-    enum class Destino { Anterior, Siguiente, Inicio };
-    void Salir(Destino destino);
+    kit::BarraSeccion Barra() const;
+    kit::DestinosSeccion Destinos() const;
+    void Salir(kit::Salida salida);
     void Descargar();
 
     // While the page leaves, the focus that moves away from its fields is

@@ -69,14 +69,8 @@ void FrmApartado2::Conectar()
 {
     for (int b = 0; b < NumeroBloques; ++b)
         ConectarCampos(b);
-    const std::pair<QAbstractButton *, void (FrmApartado2::*)()> comandos[] = {
-        {cmdApartadoAnterior, &FrmApartado2::Anterior}, {PicAnterior, &FrmApartado2::Anterior},
-        {cmdApartadoSiguiente, &FrmApartado2::Siguiente}, {PicSiguiente, &FrmApartado2::Siguiente},
-        {cmdInicio, &FrmApartado2::Inicio},               {PicInicio, &FrmApartado2::Inicio},
-        {cmdCancelar, &FrmApartado2::Cancelar},           {PicCan, &FrmApartado2::Cancelar},
-    };
-    for (const auto &[boton, comando] : comandos)
-        kit::Comando(boton, this, comando);
+    kit::ConectarBarra(Barra(), this, &FrmApartado2::Anterior, &FrmApartado2::Siguiente, &FrmApartado2::Inicio,
+                       &FrmApartado2::Cancelar);
 }
 
 void FrmApartado2::ConectarCampos(int b)

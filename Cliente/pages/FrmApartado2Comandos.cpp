@@ -34,7 +34,8 @@ const AvisoDomicilio Avisos[] = {
     {FalloDomicilio::CodigoPostalCeros, 131, 121, [](const B &c) -> QWidget * { return c.numCod; }},
 };
 
-const QLatin1String PaginaDatosGenerales("FrmDatGen");
+// The code of this page, given to the navigation.
+constexpr int CodigoPagina = 2;
 
 } // namespace
 
@@ -52,62 +53,52 @@ kit::Comprobacion FrmApartado2::ComprobarDomicilios() const
     return kit::Correcto;
 }
 
-void FrmApartado2::Salir(Destino destino)
+// Where the commands lead: Cancelar goes to the general-data page.
+kit::DestinosSeccion FrmApartado2::Destinos() const
+{
+    return {QString::fromLatin1(Nombre), CodigoPagina, CodigoPagina, kit::Salida::Inicio};
+}
+
+void FrmApartado2::Salir(kit::Salida salida)
 {
     if (!kit::Aprobar(ComprobarDomicilios()))
         return;
-    cApartado2 &a2 = gApartado2();
-    if (a2.Modificaciones) {
-        a2.Lleno = true;
-        a2.RellenarTablaAuxiliar();
-        a2.Modificaciones = false;
-        gEstado().DeclaracionModificada = true;
-    }
+    kit::AceptarCambios(gApartado2());
     saliendo_ = true;
-    switch (destino) {
-    case Destino::Anterior:
-        MODGENERAL::MostrarPaginaAnterior(2, QString::fromLatin1(Nombre));
-        break;
-    case Destino::Siguiente:
-        MODGENERAL::MostrarPaginaSiguiente(2);
-        break;
-    case Destino::Inicio:
-        MODGENERAL::MostrarPagina(PaginaDatosGenerales);
-        break;
-    }
+    kit::Navegar(salida, Destinos());
     Descargar();
 }
 
 void FrmApartado2::Anterior()
 {
-    Salir(Destino::Anterior);
+    Salir(kit::Salida::Anterior);
 }
 
 void FrmApartado2::Siguiente()
 {
-    Salir(Destino::Siguiente);
+    Salir(kit::Salida::Siguiente);
 }
 
 void FrmApartado2::Inicio()
 {
-    Salir(Destino::Inicio);
+    Salir(kit::Salida::Inicio);
 }
 
 void FrmApartado2::Cancelar()
 {
     saliendo_ = true;
-    cApartado2 &a2 = gApartado2();
-    if (a2.Modificaciones) {
-        a2.Modificaciones = false;
-        a2.ObtenerDatosTablaAuxiliar();
-    }
-    MODGENERAL::MostrarPagina(PaginaDatosGenerales);
+    kit::DeshacerCambios(gApartado2());
+    kit::Navegar(kit::Salida::Cancelar, Destinos());
     Descargar();
 }
 
 void FrmApartado2::Descargar()
 {
     saliendo_ = true;
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion FrmApartado2::Barra() const
+{
+    return {cmdCancelar, PicCan, cmdInicio, PicInicio, cmdApartadoAnterior, PicAnterior, cmdApartadoSiguiente, PicSiguiente};
 }

@@ -301,16 +301,7 @@ void FrmApartado3::CrearControles()
     mskFechaCierre->fijarMascara(QStringLiteral("##/##"));
     mskFechaCierre->fijarFormato(QStringLiteral("dd/mm"));
 
-    const std::pair<QToolButton *, const char *> imagenes[] = {
-        {PicCan, "cancelar"},
-        {PicInicio, "inicio"},
-        {PicAnterior, "anterior"},
-        {PicSiguiente, "siguiente"},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(Icono(QLatin1String(icono)));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmApartado3::Anadir_captions()
@@ -319,10 +310,7 @@ void FrmApartado3::Anadir_captions()
     AplicarCaptions(this, TablaCaptions(diseno_), desplazamiento);
     mskFechaInicio->fijarMascara(TextoIdioma(MascaraFecha));
     mskFechaInicio->fijarFormato(TextoIdioma(FormatoFecha));
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

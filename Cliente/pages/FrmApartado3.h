@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComandosPagina.h"
+#include "SalidaSeccion.h"
 
 #include <QString>
 #include <QWidget>
@@ -183,8 +184,9 @@ private:
     void TrasEditar();
 
     // FrmApartado3Comandos.cpp.
-    enum class Destino { Anterior, Siguiente, Inicio };
-    void Salir(Destino destino);
+    kit::BarraSeccion Barra() const;
+    kit::DestinosSeccion Destinos() const;
+    void Salir(kit::Salida salida);
     void Descargar();
     QString NombreVentana() const;
 

@@ -153,14 +153,8 @@ void FrmApartado3::ConectarControles()
     kit::Manejador(cmbEpigrafe, &QComboBox::activated, this, [this](int) { ElegirEpigrafe(); });
     kit::Manejador(cmbDescFormaJuridica, &QComboBox::activated, this, [this](int) { ElegirFormaJuridica(); });
 
-    const std::pair<QAbstractButton *, void (FrmApartado3::*)()> comandos[] = {
-        {cmdAnterior, &FrmApartado3::Anterior}, {PicAnterior, &FrmApartado3::Anterior},
-        {cmdSiguiente, &FrmApartado3::Siguiente}, {PicSiguiente, &FrmApartado3::Siguiente},
-        {cmdInicio, &FrmApartado3::Inicio}, {PicInicio, &FrmApartado3::Inicio},
-        {cmdCancelar, &FrmApartado3::Cancelar}, {PicCan, &FrmApartado3::Cancelar},
-    };
-    for (const auto &[boton, comando] : comandos)
-        kit::Comando(boton, this, comando);
+    kit::ConectarBarra(Barra(), this, &FrmApartado3::Anterior, &FrmApartado3::Siguiente, &FrmApartado3::Inicio,
+                       &FrmApartado3::Cancelar);
 
     IntroAvanzaFoco(this);
     // After the Enter filter, so that the lists and the legal-form text see

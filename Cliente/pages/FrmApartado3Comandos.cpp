@@ -46,66 +46,57 @@ kit::Comprobacion FrmApartado3::ValidarDatos() const
 
 void FrmApartado3::Anterior()
 {
-    Salir(Destino::Anterior);
+    Salir(kit::Salida::Anterior);
 }
 
 void FrmApartado3::Siguiente()
 {
-    Salir(Destino::Siguiente);
+    Salir(kit::Salida::Siguiente);
 }
 
 void FrmApartado3::Inicio()
 {
-    Salir(Destino::Inicio);
+    Salir(kit::Salida::Inicio);
+}
+
+// Where the commands lead: Cancelar goes back like Anterior.
+kit::DestinosSeccion FrmApartado3::Destinos() const
+{
+    return {NombreVentana(), CodigoPagina, CodigoPagina};
 }
 
 // Runs inside the busy state.  The residence must be answered whether or
 // not the page changed; the other checks run only after a change, which is
 // then taken as the section's new state.
-void FrmApartado3::Salir(Destino destino)
+void FrmApartado3::Salir(kit::Salida salida)
 {
     if (!kit::Aprobar(ComprobarResidente()))
         return;
     cApartado3 &a = gApartado3();
-    if (a.Modificaciones) {
-        if (!kit::Aprobar(ValidarDatos()))
-            return;
-        a.Lleno = true;
-        a.RellenarTablaAuxiliar();
-        a.Modificaciones = false;
-        gEstado().DeclaracionModificada = true;
-    }
+    if (a.Modificaciones && !kit::Aprobar(ValidarDatos()))
+        return;
+    kit::AceptarCambios(a);
     saliendo_ = true;
-    switch (destino) {
-    case Destino::Anterior:
-        MODGENERAL::MostrarPaginaAnterior(CodigoPagina, NombreVentana());
-        break;
-    case Destino::Siguiente:
-        MODGENERAL::MostrarPaginaSiguiente(CodigoPagina);
-        break;
-    case Destino::Inicio:
-        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
-        break;
-    }
+    kit::Navegar(salida, Destinos());
     Descargar();
 }
 
 // No check runs: the section goes back to its last accepted state.
 void FrmApartado3::Cancelar()
 {
-    cApartado3 &a = gApartado3();
     saliendo_ = true;
-    if (a.Modificaciones) {
-        a.Modificaciones = false;
-        a.ObtenerDatosTablaAuxiliar();
-    }
-    MODGENERAL::MostrarPaginaAnterior(CodigoPagina, NombreVentana());
+    kit::DeshacerCambios(gApartado3());
+    kit::Navegar(kit::Salida::Cancelar, Destinos());
     Descargar();
 }
 
 void FrmApartado3::Descargar()
 {
     saliendo_ = true;
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion FrmApartado3::Barra() const
+{
+    return {cmdCancelar, PicCan, cmdInicio, PicInicio, cmdAnterior, PicAnterior, cmdSiguiente, PicSiguiente};
 }

@@ -129,16 +129,7 @@ void FrmApartado6::CrearControles()
     txtCausa->setPalette(paleta);
     txtSinEpigrafe->hide();
 
-    const std::pair<QToolButton *, const char *> imagenes[] = {
-        {PicCan, "cancelar"},
-        {PicInicio, "inicio"},
-        {PicAnterior, "anterior"},
-        {PicSiguiente, "siguiente"},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(Icono(QLatin1String(icono)));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmApartado6::Anadir_captions()
@@ -148,10 +139,7 @@ void FrmApartado6::Anadir_captions()
         caja->fijarMascara(TextoIdioma(MascaraFecha));
         caja->fijarFormato(TextoIdioma(FormatoFecha));
     }
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComandosPagina.h"
+#include "SalidaSeccion.h"
 
 #include <QString>
 #include <QWidget>
@@ -97,8 +98,9 @@ private:
     void TrasEditar();
 
     // FrmApartado6Comandos.cpp.
-    enum class Destino { Anterior, Siguiente, Inicio };
-    void Salir(Destino destino);
+    kit::BarraSeccion Barra() const;
+    kit::DestinosSeccion Destinos() const;
+    void Salir(kit::Salida salida);
     void Descargar();
 
     // While the page leaves, the focus that moves away from its fields is

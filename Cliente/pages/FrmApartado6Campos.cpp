@@ -59,14 +59,8 @@ void FrmApartado6::ConectarControles()
 
     kit::Manejador(cmbDescripcion, &QComboBox::activated, this, [this](int) { ElegirCausa(true); });
 
-    const std::pair<QAbstractButton *, void (FrmApartado6::*)()> comandos[] = {
-        {cmdAnterior, &FrmApartado6::Anterior}, {PicAnterior, &FrmApartado6::Anterior},
-        {cmdSiguiente, &FrmApartado6::Siguiente}, {PicSiguiente, &FrmApartado6::Siguiente},
-        {cmdInicio, &FrmApartado6::Inicio}, {PicInicio, &FrmApartado6::Inicio},
-        {cmdCancelar, &FrmApartado6::Cancelar}, {PicCan, &FrmApartado6::Cancelar},
-    };
-    for (const auto &[boton, comando] : comandos)
-        kit::Comando(boton, this, comando);
+    kit::ConectarBarra(Barra(), this, &FrmApartado6::Anterior, &FrmApartado6::Siguiente, &FrmApartado6::Inicio,
+                       &FrmApartado6::Cancelar);
 
     IntroAvanzaFoco(this);
     // After the Enter filter, so that these see their keys first.

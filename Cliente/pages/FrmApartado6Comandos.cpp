@@ -14,24 +14,36 @@ constexpr int CodigoPagina = 6;
 
 void FrmApartado6::Anterior()
 {
-    Salir(Destino::Anterior);
+    Salir(kit::Salida::Anterior);
 }
 
 void FrmApartado6::Siguiente()
 {
-    Salir(Destino::Siguiente);
+    Salir(kit::Salida::Siguiente);
 }
 
 void FrmApartado6::Inicio()
 {
-    Salir(Destino::Inicio);
+    Salir(kit::Salida::Inicio);
+}
+
+// Where the commands lead: Cancelar goes back like Anterior.  Every way
+// out but Anterior records this page as the window left before the next
+// page is shown.
+kit::DestinosSeccion FrmApartado6::Destinos() const
+{
+    kit::DestinosSeccion d{QString::fromLatin1(Nombre), CodigoPagina, CodigoPagina};
+    d.recordar[int(kit::Salida::Siguiente)] = true;
+    d.recordar[int(kit::Salida::Inicio)] = true;
+    d.recordar[int(kit::Salida::Cancelar)] = true;
+    return d;
 }
 
 // Runs inside the busy state.  The description must be there whether or not
 // the page changed; the whole section is checked only after a change, which
 // is then taken as the section's new state.  The checks show their own
 // messages and move the focus where they say.
-void FrmApartado6::Salir(Destino destino)
+void FrmApartado6::Salir(kit::Salida salida)
 {
     cApartado6 &a = gApartado6();
     if (!a.ValidarIntroduccionDatos())
@@ -45,20 +57,7 @@ void FrmApartado6::Salir(Destino destino)
         gEstado().DeclaracionModificada = true;
     }
     saliendo_ = true;
-    const QString nombre = QString::fromLatin1(Nombre);
-    switch (destino) {
-    case Destino::Anterior:
-        MODGENERAL::MostrarPaginaAnterior(CodigoPagina, nombre);
-        break;
-    case Destino::Siguiente:
-        gEstado().FormularioAnterior = nombre;
-        MODGENERAL::MostrarPaginaSiguiente(CodigoPagina);
-        break;
-    case Destino::Inicio:
-        gEstado().FormularioAnterior = nombre;
-        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
-        break;
-    }
+    kit::Navegar(salida, Destinos());
     Descargar();
 }
 
@@ -71,14 +70,17 @@ void FrmApartado6::Cancelar()
         a.MODIFAPARTADO6 = false;
         a.RecuperarDatosAuxiliares();
     }
-    gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
-    MODGENERAL::MostrarPaginaAnterior(CodigoPagina, QString::fromLatin1(Nombre));
+    kit::Navegar(kit::Salida::Cancelar, Destinos());
     Descargar();
 }
 
 void FrmApartado6::Descargar()
 {
     saliendo_ = true;
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion FrmApartado6::Barra() const
+{
+    return {cmdCancelar, PicCan, cmdInicio, PicInicio, cmdAnterior, PicAnterior, cmdSiguiente, PicSiguiente};
 }

@@ -324,16 +324,7 @@ void FrmApartado7::CrearControles()
         tipo->fijarReposoFijo(QString());
     }
 
-    const std::pair<QToolButton *, const char *> imagenes[] = {
-        {PicCan, "cancelar"},
-        {PicInicio, "inicio"},
-        {PicAnterior, "anterior"},
-        {PicSiguiente, "siguiente"},
-    };
-    for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(Icono(QLatin1String(icono)));
-        imagen->raise();
-    }
+    kit::DibujarImagenes(Barra());
 }
 
 void FrmApartado7::EnlazarRespuestas()
@@ -389,10 +380,7 @@ void FrmApartado7::Anadir_captions()
         caja->fijarMascara(TextoIdioma(MascaraFecha));
         caja->fijarFormato(TextoIdioma(FormatoFecha));
     }
-    const std::pair<QPushButton *, QToolButton *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComandosPagina.h"
+#include "SalidaSeccion.h"
 
 #include <QString>
 #include <QWidget>
@@ -154,8 +155,9 @@ private:
     void SalirFecha(CajaFecha *caja, int32_t *miembro, QWidget *focoSiFalla);
 
     // FrmApartado7Comandos.cpp.
-    enum class Destino { Anterior, Siguiente, Inicio };
-    void Salir(Destino destino);
+    kit::BarraSeccion Barra() const;
+    kit::DestinosSeccion Destinos() const;
+    void Salir(kit::Salida salida);
     void Descargar();
 
     // Every answer box, in the order the page draws them.

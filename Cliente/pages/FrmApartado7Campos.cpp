@@ -39,14 +39,8 @@ void FrmApartado7::ConectarControles()
         connect(caja, &CajaTexto::focoRecibido, caja, [caja] { MODGENERAL::SeleccionarTexto(caja); });
     }
 
-    const std::pair<QAbstractButton *, void (FrmApartado7::*)()> comandos[] = {
-        {cmdAnterior, &FrmApartado7::Anterior}, {PicAnterior, &FrmApartado7::Anterior},
-        {cmdSiguiente, &FrmApartado7::Siguiente}, {PicSiguiente, &FrmApartado7::Siguiente},
-        {cmdInicio, &FrmApartado7::Inicio}, {PicInicio, &FrmApartado7::Inicio},
-        {cmdCancelar, &FrmApartado7::Cancelar}, {PicCan, &FrmApartado7::Cancelar},
-    };
-    for (const auto &[boton, comando] : comandos)
-        kit::Comando(boton, this, comando);
+    kit::ConectarBarra(Barra(), this, &FrmApartado7::Anterior, &FrmApartado7::Siguiente, &FrmApartado7::Inicio,
+                       &FrmApartado7::Cancelar);
 
     IntroAvanzaFoco(this);
 }

@@ -47,63 +47,53 @@ bool FrmApartado7::ValidacionIntroduccionDatos()
 
 void FrmApartado7::Anterior()
 {
-    Salir(Destino::Anterior);
+    Salir(kit::Salida::Anterior);
 }
 
 void FrmApartado7::Siguiente()
 {
-    Salir(Destino::Siguiente);
+    Salir(kit::Salida::Siguiente);
 }
 
 void FrmApartado7::Inicio()
 {
-    Salir(Destino::Inicio);
+    Salir(kit::Salida::Inicio);
+}
+
+// Where the commands lead: Cancelar goes back like Anterior.
+kit::DestinosSeccion FrmApartado7::Destinos() const
+{
+    return {QString::fromLatin1(Nombre), CodigoPagina, CodigoPagina};
 }
 
 // Runs inside the busy state.  A change that passes the checks becomes the
 // section's new state.
-void FrmApartado7::Salir(Destino destino)
+void FrmApartado7::Salir(kit::Salida salida)
 {
     if (!ValidacionIntroduccionDatos())
         return;
-    cApartado7 &a = gApartado7();
-    if (a.Modificaciones) {
-        a.Lleno = true;
-        a.RellenarTablaAuxiliar();
-        a.Modificaciones = false;
-        gEstado().DeclaracionModificada = true;
-    }
+    kit::AceptarCambios(gApartado7());
     saliendo_ = true;
-    switch (destino) {
-    case Destino::Anterior:
-        MODGENERAL::MostrarPaginaAnterior(CodigoPagina, QString::fromLatin1(Nombre));
-        break;
-    case Destino::Siguiente:
-        MODGENERAL::MostrarPaginaSiguiente(CodigoPagina);
-        break;
-    case Destino::Inicio:
-        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
-        break;
-    }
+    kit::Navegar(salida, Destinos());
     Descargar();
 }
 
 // No check runs: the section goes back to its last accepted state.
 void FrmApartado7::Cancelar()
 {
-    cApartado7 &a = gApartado7();
     saliendo_ = true;
-    if (a.Modificaciones) {
-        a.Modificaciones = false;
-        a.ObtenerDatosTablaAuxiliar();
-    }
-    MODGENERAL::MostrarPaginaAnterior(CodigoPagina, QString::fromLatin1(Nombre));
+    kit::DeshacerCambios(gApartado7());
+    kit::Navegar(kit::Salida::Cancelar, Destinos());
     Descargar();
 }
 
 void FrmApartado7::Descargar()
 {
     saliendo_ = true;
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion FrmApartado7::Barra() const
+{
+    return {cmdCancelar, PicCan, cmdInicio, PicInicio, cmdAnterior, PicAnterior, cmdSiguiente, PicSiguiente};
 }

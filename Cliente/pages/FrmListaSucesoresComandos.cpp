@@ -10,6 +10,7 @@
 #include "ModGeneralVentanas.h"
 #include "Rejilla.h"
 #include "ReglasAnexos.h"
+#include "SalidaSeccion.h"
 #include "ServicioComprobaciones.h"
 #include "cAnexoIII.h"
 #include "cDeclaraciones.h"
@@ -242,6 +243,5 @@ void FrmListaSucesores::CancelarTodo()
 
 void FrmListaSucesores::Descargar()
 {
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
 }

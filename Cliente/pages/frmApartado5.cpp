@@ -141,12 +141,7 @@ void PaginaApartado5::CrearControles()
     setMinimumSize(diseno);
     CentrarEnArea(this, diseno);
 
-    PicCan->setIcon(Icono(QStringLiteral("cancelar")));
-    PicInicio->setIcon(Icono(QStringLiteral("inicio")));
-    PicAnterior->setIcon(Icono(QStringLiteral("anterior")));
-    PicSiguiente->setIcon(Icono(QStringLiteral("siguiente")));
-    for (QWidget *imagen : {PicCan, PicInicio, PicAnterior, PicSiguiente})
-        imagen->raise();
+    kit::DibujarImagenes(Barra());
     for (QWidget *rectangulo : {Shape1, Shape2, Shape3})
         rectangulo->lower();
     FijarOrdenTabulacion();
@@ -260,10 +255,7 @@ void PaginaApartado5::Anadir_captions()
     // languages.
     Label26->setText(QStringLiteral("SI"));
     Label27->setText(QStringLiteral("NO"));
-    const std::pair<QPushButton *, QWidget *> botones[] = {
-        {cmdCancelar, PicCan}, {cmdInicio, PicInicio}, {cmdAnterior, PicAnterior}, {cmdSiguiente, PicSiguiente}};
-    for (const auto &[boton, imagen] : botones)
-        DejarSitioImagen(boton, imagen);
+    kit::DejarSitioImagenes(Barra());
     kit::AjustarEtiquetas(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SalidaSeccion.h"
 #include "cApartado5.h"
 
 #include <QWidget>
@@ -117,7 +118,9 @@ private:
     // frmApartado5Manejadores.cpp.
     void ClickRespuesta(const apartado5::Linea &linea, bool si);
     // The checks of leaving; false (after the model's message) when one fails.
+    kit::BarraSeccion Barra() const;
     bool ComprobarAlSalir();
+    void Salir(kit::Salida salida);
     void Descargar();
 
     const char *nombre_;

@@ -45,14 +45,8 @@ void PaginaApartado5::ConectarControles()
             casilla->installEventFilter(this);
         }
     }
-    kit::Comando(cmdAnterior, this, &PaginaApartado5::Anterior);
-    kit::Comando(cmdSiguiente, this, &PaginaApartado5::Siguiente);
-    kit::Comando(cmdInicio, this, &PaginaApartado5::Inicio);
-    kit::Comando(cmdCancelar, this, &PaginaApartado5::Cancelar);
-    kit::Comando(PicAnterior, this, &PaginaApartado5::Anterior);
-    kit::Comando(PicSiguiente, this, &PaginaApartado5::Siguiente);
-    kit::Comando(PicInicio, this, &PaginaApartado5::Inicio);
-    kit::Comando(PicCan, this, &PaginaApartado5::Cancelar);
+    kit::ConectarBarra(Barra(), this, &PaginaApartado5::Anterior, &PaginaApartado5::Siguiente,
+                       &PaginaApartado5::Inicio, &PaginaApartado5::Cancelar);
 }
 
 void PaginaApartado5::ClickRespuesta(const Linea &linea, bool si)
@@ -159,28 +153,29 @@ bool PaginaApartado5::ComprobarAlSalir()
 
 void PaginaApartado5::Anterior()
 {
-    if (!ComprobarAlSalir())
-        return;
-    MODGENERAL::MostrarPaginaAnterior(CodigoApartado, QString::fromLatin1(nombre_));
-    Descargar();
+    Salir(kit::Salida::Anterior);
 }
 
 void PaginaApartado5::Siguiente()
 {
-    if (!ComprobarAlSalir())
-        return;
-    MODGENERAL::MostrarPaginaSiguiente(CodigoApartado);
-    Descargar();
+    Salir(kit::Salida::Siguiente);
 }
 
 void PaginaApartado5::Inicio()
 {
+    Salir(kit::Salida::Inicio);
+}
+
+void PaginaApartado5::Salir(kit::Salida salida)
+{
     if (!ComprobarAlSalir())
         return;
-    MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+    kit::Navegar(salida, {QString::fromLatin1(nombre_), CodigoApartado, CodigoApartado});
     Descargar();
 }
 
+// Cancelar goes back like Anterior, the section back to its last accepted
+// state.
 void PaginaApartado5::Cancelar()
 {
     cApartado5 &a = gApartado5();
@@ -188,12 +183,16 @@ void PaginaApartado5::Cancelar()
         a.MODIFAPARTADO5 = false;
         a.RecuperarDatosAuxiliares();
     }
-    MODGENERAL::MostrarPaginaAnterior(CodigoApartado, QString::fromLatin1(nombre_));
+    kit::Navegar(kit::Salida::Cancelar, {QString::fromLatin1(nombre_), CodigoApartado, CodigoApartado});
     Descargar();
 }
 
 void PaginaApartado5::Descargar()
 {
-    if (!MODGENERAL::DescargarPagina(this))
-        close();
+    kit::Descargar(this);
+}
+
+kit::BarraSeccion PaginaApartado5::Barra() const
+{
+    return {cmdCancelar, PicCan, cmdInicio, PicInicio, cmdAnterior, PicAnterior, cmdSiguiente, PicSiguiente};
 }

@@ -5,6 +5,7 @@
 
 #include "HojasFinalesPrueba.h"
 #include "MedidasPrueba.h"
+#include "PdfPrueba.h"
 
 #include "FrmImOf.h"
 #include "ModGeneralVentanas.h"
@@ -18,51 +19,9 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
-
-struct PalabraPdf {
-    QString texto;
-    double xMin, yMin;  // millimetres from the page's corner
-};
-
-QString Ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << programa.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The words of each page of a file.
-QList<QList<PalabraPdf>> PalabrasPorPagina(const QString &archivo)
-{
-    const QString html = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), archivo, QStringLiteral("-")});
-    static const QRegularExpression palabra(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    constexpr double mmPorPunto = 25.4 / 72.0;
-    QList<QList<PalabraPdf>> r;
-    const QStringList paginas = html.split(QStringLiteral("<page "));
-    for (qsizetype i = 1; i < paginas.size(); ++i) {
-        QList<PalabraPdf> palabras;
-        for (auto it = palabra.globalMatch(paginas[i]); it.hasNext();) {
-            const auto m = it.next();
-            QString t = m.captured(3);
-            t.replace(QLatin1String("&lt;"), QLatin1String("<"))
-                .replace(QLatin1String("&gt;"), QLatin1String(">"))
-                .replace(QLatin1String("&quot;"), QLatin1String("\""))
-                .replace(QLatin1String("&apos;"), QLatin1String("'"))
-                .replace(QLatin1String("&amp;"), QLatin1String("&"));
-            palabras.append({t, m.captured(1).toDouble() * mmPorPunto, m.captured(2).toDouble() * mmPorPunto});
-        }
-        r.append(palabras);
-    }
-    return r;
-}
 
 class DeclaracionPdfTest : public HojasFinalesPrueba {
 protected:
@@ -154,36 +113,7 @@ TEST_F(DeclaracionPdfTest, LaDeclaracionEnteraSaleEnUnPdfComoLaDibujaElGrabador)
         int comparados = 0;
         for (int doc = 0; doc < grabador.Documentos(); ++doc) {
             SCOPED_TRACE(doc);
-            for (const LlamadaImpresion &l : grabador.Textos(doc)) {
-                if (l.texto.startsWith(QLatin1Char(' ')) || l.texto.trimmed().isEmpty())
-                    continue;
-                // The slash of a pair may touch the end of its italic Basque
-                // part; the Spanish part's first word stands after "/ ".
-                const bool barra = l.texto.startsWith(QLatin1String("/ "));
-                const QString primera = l.texto.section(QLatin1Char(' '), barra ? 1 : 0, barra ? 1 : 0,
-                                                        QString::SectionSkipEmpty);
-                const double tras = barra ? AnchoMm(l.texto.left(l.texto.indexOf(primera)), l.letra.nombre, l.letra.puntos,
-                                                    l.letra.negrita, l.letra.cursiva)
-                                          : 0.0;
-                const double x = origen.x() + l.a.x.valor() + tras;
-                const double y = origen.y() + l.a.y.valor();
-                double mejor = 1e9;
-                const PalabraPdf *cerca = nullptr;
-                for (const PalabraPdf &p : paginas[doc]) {
-                    if (p.texto != primera)
-                        continue;
-                    const double d = std::hypot(p.xMin - x, p.yMin - y);
-                    if (d < mejor) {
-                        mejor = d;
-                        cerca = &p;
-                    }
-                }
-                SCOPED_TRACE(l.texto.toStdString());
-                ASSERT_NE(cerca, nullptr) << "not in the file";
-                EXPECT_NEAR(cerca->xMin, x, 0.3);
-                EXPECT_NEAR(cerca->yMin, y, 0.3);
-                ++comparados;
-            }
+            ASSERT_NO_FATAL_FAILURE(CompararConGrabador(grabador.Textos(doc), paginas[doc], origen, comparados));
         }
         EXPECT_GT(comparados, 1000);
     }

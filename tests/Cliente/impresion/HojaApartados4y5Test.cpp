@@ -32,10 +32,7 @@ protected:
     {
         PruebaImpresion::SetUp();
         // The interface language is stored with the declarations.
-        namespace fs = std::filesystem;
-        const fs::path mod = carpeta_.ruta() / "DTavrinMod.mdb";
-        fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb", mod);
-        gEstado().RutaBDMod = QString::fromStdString(mod.string());
+        UsarCopiaBDMod(carpeta_.ruta());
         gMDITavrin().setIDI(QStringLiteral("C"));
         Reiniciar();
         cDatosGenerales &d = gDatosGenerales();

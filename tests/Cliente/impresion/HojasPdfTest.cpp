@@ -3,6 +3,7 @@
 // recorder put it, in both languages of the sections 4 and 5 page.
 
 #include "MedidasPrueba.h"
+#include "PdfPrueba.h"
 
 #include "CarpetaTemporal.h"
 #include "EstadoPrograma.h"
@@ -16,63 +17,17 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <filesystem>
 
 namespace {
-
-struct PalabraPdf {
-    QString texto;
-    double xMin, yMin;  // millimetres from the page's corner
-};
-
-QString Ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    EXPECT_TRUE(p.waitForFinished(60000)) << programa.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << programa.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString DesescaparHtml(QString s)
-{
-    return s.replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&apos;"), QLatin1String("'"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-}
-
-// The words of one page of a file (pages counted from 1).
-QList<PalabraPdf> PalabrasPagina(const QString &archivo, int pagina)
-{
-    const QString numero = QString::number(pagina);
-    const QString html = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), numero,
-                                                                QStringLiteral("-l"), numero, archivo, QStringLiteral("-")});
-    static const QRegularExpression palabra(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    QList<PalabraPdf> r;
-    constexpr double mmPorPunto = 25.4 / 72.0;
-    for (auto it = palabra.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        r.append({DesescaparHtml(m.captured(3)), m.captured(1).toDouble() * mmPorPunto,
-                  m.captured(2).toDouble() * mmPorPunto});
-    }
-    return r;
-}
 
 class HojasPdfTest : public PruebaImpresion {
 protected:
     void SetUp() override
     {
         PruebaImpresion::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path mod = carpeta_.ruta() / "DTavrinMod.mdb";
-        fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb", mod);
-        gEstado().RutaBDMod = QString::fromStdString(mod.string());
+        UsarCopiaBDMod(carpeta_.ruta());
         Reiniciar();
 
         cDatosGenerales &d = gDatosGenerales();
@@ -156,16 +111,7 @@ TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrab
         gMDITavrin().setIDI(QString::fromLatin1(idioma));
         const QString archivo =
             QString::fromStdString((carpeta_.ruta() / (std::string("hojas_") + idioma + ".pdf")).string());
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(archivo);
-        impresora.setPageSize(QPageSize(QPageSize::A4));
-        {
-            SuperficieImpresora superficie(impresora);
-            Imprimir imp(superficie);
-            imp.ImprimirDeclaracion(QStringLiteral("AD"));
-            superficie.Terminar();
-        }
+        const QPointF origen = ImprimirEnPdf(archivo);
         grabador.Limpiar();
         Imprimir grabado(grabador);
         grabado.ImprimirDeclaracion(QStringLiteral("AD"));
@@ -175,43 +121,13 @@ TEST_F(HojasPdfTest, LosTextosDeLasPaginasDosYCuatroCincoEstanDondeLosPusoElGrab
             QFile::copy(archivo, qEnvironmentVariable("DTAVRIN_GUARDAR_PDF") + QLatin1Char('_') +
                                      QLatin1String(idioma) + QStringLiteral(".pdf"));
 
-        const QPointF origen = impresora.pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
         for (int trabajo : {1, 2}) {
             SCOPED_TRACE(trabajo);
             const QList<PalabraPdf> palabras = PalabrasPagina(archivo, trabajo + 1);
             ASSERT_FALSE(palabras.isEmpty());
             int comparados = 0;
-            for (const LlamadaImpresion &l : grabador.Textos(trabajo)) {
-                // A text that starts with a blank starts its first word further on.
-                if (l.texto.startsWith(QLatin1Char(' ')))
-                    continue;
-                // The slash of a pair may touch the end of its italic Basque
-                // part; the Spanish part's first word stands after "/ ".
-                const bool barra = l.texto.startsWith(QLatin1String("/ "));
-                const QString primera = l.texto.section(QLatin1Char(' '), barra ? 1 : 0, barra ? 1 : 0,
-                                                        QString::SectionSkipEmpty);
-                const double tras = barra ? AnchoMm(QStringLiteral("/ "), l.letra.nombre, l.letra.puntos,
-                                                    l.letra.negrita, l.letra.cursiva)
-                                          : 0.0;
-                const double x = origen.x() + l.a.x.valor() + tras;
-                const double y = origen.y() + l.a.y.valor();
-                const PalabraPdf *cerca = nullptr;
-                double mejor = 1e9;
-                for (const PalabraPdf &p : palabras) {
-                    if (p.texto != primera)
-                        continue;
-                    const double d = std::hypot(p.xMin - x, p.yMin - y);
-                    if (d < mejor) {
-                        mejor = d;
-                        cerca = &p;
-                    }
-                }
-                SCOPED_TRACE(l.texto.toStdString());
-                ASSERT_NE(cerca, nullptr) << "not in the file";
-                EXPECT_NEAR(cerca->xMin, x, 0.3);
-                EXPECT_NEAR(cerca->yMin, y, 0.3);
-                ++comparados;
-            }
+            ASSERT_NO_FATAL_FAILURE(CompararConGrabador(grabador.Textos(trabajo), palabras, origen, comparados,
+                                                        {.parejas = true, .saltarBlancos = false}));
             EXPECT_GT(comparados, 100);
         }
     }

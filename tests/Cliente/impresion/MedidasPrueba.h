@@ -5,6 +5,7 @@
 // cell of a text measured apart from the code under test, in the metric
 // twins of the form's fonts.
 
+#include "EstadoPrograma.h"
 #include "GrabadorImpresion.h"
 #include "Imprimir.h"
 #include "Mensajes.h"
@@ -15,6 +16,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 inline QApplication &aplicacionImpresion()
 {
@@ -60,6 +63,16 @@ inline double AnchoMm(const QString &texto, const QString &nombre, double puntos
 inline double AltoMm(const QString &nombre, double puntos, bool negrita = false, bool cursiva = false)
 {
     return MetricasPrueba(nombre, puntos, negrita, cursiva).height() * 25.4 / 1200.0;
+}
+
+// A copy of the declarations database in `carpeta`, the one the program
+// uses from now on.
+inline void UsarCopiaBDMod(const std::filesystem::path &carpeta)
+{
+    namespace fs = std::filesystem;
+    const fs::path mod = carpeta / "DTavrinMod.mdb";
+    fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb", mod);
+    gEstado().RutaBDMod = QString::fromStdString(mod.string());
 }
 
 class PruebaImpresion : public ::testing::Test {

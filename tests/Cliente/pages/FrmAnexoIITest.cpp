@@ -1,6 +1,6 @@
 // The annex II page, driven offscreen by object names on copies of the real
 // databases.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 
 #include "CajaNum.h"
 #include "CajaTexto.h"
@@ -23,15 +23,8 @@ namespace {
 
 constexpr const char *Anexo = "frmAnexoII";
 
-class FrmAnexoIITest : public ProgramaPrueba {
+class FrmAnexoIITest : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
-    }
-
     // A declaration with annex II marked and the given date of effect,
     // the annex as the model holds it now taken as loaded.
     QWidget *abrirAnexo(int32_t fechaVigor = 20130601)
@@ -39,41 +32,8 @@ protected:
         gDatosGenerales().AnexoII = QStringLiteral("X");
         gDatosGenerales().FECHAVIGOR = fechaVigor;
         gAnexoII().RellenarTablaAuxiliar();
-        MODGENERAL::MostrarPagina(QString::fromLatin1(Anexo));
-        mensajes_.limpiar();
-        return pagina();
+        return abrir(Anexo);
     }
-
-    QWidget *pagina() const { return MODGENERAL::PaginaActual(); }
-    QString nombrePagina() const { return pagina() != nullptr ? pagina()->objectName() : QString(); }
-
-    template <class T = QWidget>
-    T *control(const char *nombre) const
-    {
-        QWidget *p = pagina();
-        T *c = p != nullptr ? p->findChild<T *>(QString::fromUtf8(nombre)) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
-
-    // Types into a box as the user does and leaves it.
-    void escribir(const char *caja, const QString &texto)
-    {
-        auto *c = control<CajaTexto>(caja);
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(c, Qt::Key_Delete);
-        else if (texto.toLatin1() == texto.toUtf8())
-            QTest::keyClicks(c, texto);
-        else
-            c->insert(texto);   // the test keyboard knows only ASCII keys
-        c->clearFocus();
-    }
-
-    void pulsar(const char *nombre) { control<QAbstractButton>(nombre)->click(); }
-    bool marcada(const char *nombre) { return control<QAbstractButton>(nombre)->isChecked(); }
-    QString texto(const char *nombre) { return control<QLineEdit>(nombre)->displayText(); }
 
     // A foreign address and a representative in the territory's province.
     static void anexoCompleto()
@@ -94,20 +54,8 @@ protected:
     // A start of activity typed on the general-data page, annex II marked.
     void declaracionNueva()
     {
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(nombrePagina(), "FrmDatGen");
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
-        for (auto respuesta : DatosApartado5::Respuestas)
-            gApartado5().*respuesta = QStringLiteral("N");
-        gApartado5().IVA = QStringLiteral("S");
-        gApartado5().GENERAL = QStringLiteral("S");
-        gApartado5().APARTADO5LLENO = true;
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
+        apartado5DeInicioActividad();
         pulsar("chkAnexoII");
         mensajes_.limpiar();
     }

@@ -1,7 +1,7 @@
 // The section 2 page driven as a user drives it: the real program on copies
 // of both databases, the real data server, the page found by its window name
 // and its controls by their names.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 #include "CajaNum.h"
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
@@ -32,42 +32,14 @@
 #include <filesystem>
 #include <functional>
 
-namespace fs = std::filesystem;
 
 namespace {
 
 const char *const Sufijos[] = {"Fis", "Soc", "Act", "Not"};
 
-class FrmApartado2Test : public ProgramaPrueba {
+class FrmApartado2Test : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
-    }
-
-    QString paginaActual() const
-    {
-        QWidget *p = MODGENERAL::PaginaActual();
-        return p != nullptr ? p->objectName() : QString();
-    }
-
     FrmApartado2 *pagina() const { return qobject_cast<FrmApartado2 *>(MODGENERAL::PaginaActual()); }
-
-    template <class T = QWidget>
-    T *control(const QString &nombre) const
-    {
-        QWidget *p = MODGENERAL::PaginaActual();
-        T *c = p != nullptr ? p->findChild<T *>(nombre) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
-    }
-    template <class T = QWidget>
-    T *control(const char *nombre) const
-    {
-        return control<T>(QString::fromLatin1(nombre));
-    }
 
     QString texto(const char *caja) const { return control<QLineEdit>(caja)->text(); }
 
@@ -117,21 +89,13 @@ protected:
     // lets the user go to section 2, then its section 2 button.
     void abrirDesdeDatosGenerales()
     {
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
         pulsar("chkApartado2");
         ASSERT_EQ(gDatosGenerales().Apartado2, "X");
         ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
         pulsar("cmdApartado2");
         ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
-        ASSERT_EQ(paginaActual(), QStringLiteral("FrmApartado2"));
+        ASSERT_EQ(nombrePagina(), QStringLiteral("FrmApartado2"));
     }
 
     // The page opened on what the model holds, as the navigation does.
@@ -144,20 +108,6 @@ protected:
         mensajes_.limpiar();
     }
 
-    int32_t ultimaClave() const
-    {
-        const fs::path ruta = carpeta_.ruta() / "DTavrin" / "Tablas" / "DTavrinMod.mdb";
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones", -1, &st, nullptr);
-        int32_t clave = 0;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            clave = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return clave;
-    }
 };
 
 // A complete address in the territory's own province and one elsewhere.
@@ -323,7 +273,7 @@ TEST_F(FrmApartado2Test, FourBlocksFilledByCodesAndListsAreStoredAndFoundAgain)
     // shows the same values.
     pulsar("cmdApartadoSiguiente");
     ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
-    EXPECT_EQ(paginaActual(), PaginaApartado(5, gDatosGenerales().FECHAVIGOR));
+    EXPECT_EQ(nombrePagina(), PaginaApartado(5, gDatosGenerales().FECHAVIGOR));
     EXPECT_TRUE(gApartado2().Lleno);
     EXPECT_FALSE(gApartado2().Modificaciones);
     EXPECT_TRUE(gEstado().DeclaracionModificada);
@@ -333,7 +283,7 @@ TEST_F(FrmApartado2Test, FourBlocksFilledByCodesAndListsAreStoredAndFoundAgain)
     MODGENERAL::MostrarPaginaAnterior(5, seccion5->objectName());
     MODGENERAL::DescargarPagina(seccion5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(paginaActual(), QStringLiteral("FrmApartado2"));
+    ASSERT_EQ(nombrePagina(), QStringLiteral("FrmApartado2"));
     EXPECT_EQ(texto("txtMunFis"), QStringLiteral("LARRAGAIN"));
     EXPECT_EQ(texto("numCodProvSoc"), QStringLiteral("08"));
     EXPECT_EQ(texto("numCodSoc"), QStringLiteral("08201"));
@@ -343,16 +293,11 @@ TEST_F(FrmApartado2Test, FourBlocksFilledByCodesAndListsAreStoredAndFoundAgain)
 
     // Anterior: the general-data page, whose Accept stores the declaration.
     pulsar("cmdApartadoAnterior");
-    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
-    // What the section 5 page leaves for a start of activity.
-    for (auto respuesta : DatosApartado5::Respuestas)
-        gApartado5().*respuesta = QStringLiteral("N");
-    gApartado5().IVA = QStringLiteral("S");
-    gApartado5().GENERAL = QStringLiteral("S");
-    gApartado5().APARTADO5LLENO = true;
+    ASSERT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
+    apartado5DeInicioActividad();
     pulsar("cmdAceptar");
     ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
-    ASSERT_EQ(paginaActual(), QString());
+    ASSERT_EQ(nombrePagina(), QString());
 
     // Read back through the data server.
     const int32_t clave = ultimaClave();
@@ -374,7 +319,7 @@ TEST_F(FrmApartado2Test, FourBlocksFilledByCodesAndListsAreStoredAndFoundAgain)
     gEstado().FormularioAnterior = QStringLiteral("FrmDecLista");
     MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
     pulsar("cmdApartado2");
-    ASSERT_EQ(paginaActual(), QStringLiteral("FrmApartado2"));
+    ASSERT_EQ(nombrePagina(), QStringLiteral("FrmApartado2"));
     EXPECT_EQ(texto("txtSigDomFis"), QStringLiteral("CL"));
     EXPECT_EQ(texto("txtViaFis"), QStringLiteral("CALLE"));
     EXPECT_EQ(texto("txtMunFis"), QStringLiteral("LARRAGAIN"));
@@ -516,7 +461,7 @@ TEST_F(FrmApartado2Test, EachAddressCheckTellsItsFaultAndKeepsThePage)
             EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, caso.titulo);
             EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Informacion);
             EXPECT_EQ(mensajes_.focos, QStringList{QString::fromLatin1(caso.foco)});
-            EXPECT_EQ(paginaActual(), QStringLiteral("FrmApartado2"));
+            EXPECT_EQ(nombrePagina(), QStringLiteral("FrmApartado2"));
             EXPECT_EQ(static_cast<const DatosApartado2 &>(gApartado2()), antes) << "the check writes nothing";
             EXPECT_FALSE(gEstado().DeclaracionModificada);
             EXPECT_FALSE(MODGENERAL::EstaOcupado());
@@ -533,7 +478,7 @@ TEST_F(FrmApartado2Test, EmptyBlocksPassAndTheNotificationFaultComesAfterTheOffi
     abrirSobreModelo();
     pulsar("cmdApartadoSiguiente");
     EXPECT_TRUE(mensajes_.mensajes.empty());
-    EXPECT_NE(paginaActual(), QStringLiteral("FrmApartado2"));
+    EXPECT_NE(nombrePagina(), QStringLiteral("FrmApartado2"));
     EXPECT_FALSE(gApartado2().Lleno);
     EXPECT_FALSE(gEstado().DeclaracionModificada);
     MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
@@ -555,7 +500,7 @@ TEST_F(FrmApartado2Test, EmptyBlocksPassAndTheNotificationFaultComesAfterTheOffi
     mensajes_.limpiar();
     pulsar("PicInicio");
     EXPECT_TRUE(mensajes_.mensajes.empty());
-    EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    EXPECT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
     EXPECT_TRUE(gApartado2().Lleno);
     EXPECT_TRUE(gEstado().DeclaracionModificada);
 }
@@ -576,7 +521,7 @@ TEST_F(FrmApartado2Test, CancelRestoresTheLastSnapshot)
     EXPECT_TRUE(gApartado2().Modificaciones);
     pulsar("cmdCancelar");
     EXPECT_TRUE(mensajes_.mensajes.empty()) << "Cancel checks nothing";
-    EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    EXPECT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
     EXPECT_EQ(static_cast<const DatosApartado2 &>(gApartado2()), guardado);
     EXPECT_FALSE(gEstado().DeclaracionModificada);
     EXPECT_EQ(gEstado().FormularioAnterior, QStringLiteral("FrmApartado2"));

@@ -1,6 +1,6 @@
 // The section 3 page in both layouts, driven offscreen by object names on
 // copies of the real databases.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
 #include "CajaNum.h"
@@ -28,15 +28,8 @@ namespace {
 constexpr const char *Antigua = "FrmApartado3";
 constexpr const char *Nueva2015 = "FrmApartado3_2015";
 
-class FrmApartado3Test : public ProgramaPrueba {
+class FrmApartado3Test : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
-    }
-
     // A start of activity by an entity, section 3 marked; the section as a
     // stored declaration brings it, its snapshot taken.
     void declaracion(int32_t fechaInicio = 20140601)
@@ -49,40 +42,6 @@ protected:
         gApartado3().RellenarTablaAuxiliar();
     }
 
-    QWidget *abrir(const char *nombre)
-    {
-        MODGENERAL::MostrarPagina(QString::fromLatin1(nombre));
-        mensajes_.limpiar();
-        return pagina();
-    }
-
-    QWidget *pagina() const { return MODGENERAL::PaginaActual(); }
-    QString nombrePagina() const { return pagina() != nullptr ? pagina()->objectName() : QString(); }
-
-    template <class T = QWidget>
-    T *control(const char *nombre) const
-    {
-        QWidget *p = pagina();
-        T *c = p != nullptr ? p->findChild<T *>(QString::fromUtf8(nombre)) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
-
-    // Types into a box as the user does and leaves it.
-    void escribir(const char *caja, const QString &texto)
-    {
-        auto *c = control<CajaTexto>(caja);
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(c, Qt::Key_Delete);
-        else
-            QTest::keyClicks(c, texto);
-        c->clearFocus();
-    }
-
-    void pulsar(const char *nombre) { control<QAbstractButton>(nombre)->click(); }
-
     // Chooses an item of a list as the user does.
     void elegir(const char *lista, const QString &texto)
     {
@@ -92,9 +51,6 @@ protected:
         c->setCurrentIndex(i);
         emit c->activated(i);
     }
-
-    bool marcada(const char *nombre) { return control<QAbstractButton>(nombre)->isChecked(); }
-    QString texto(const char *nombre) { return control<QLineEdit>(nombre)->displayText(); }
 };
 
 TEST_F(FrmApartado3Test, ElDiseñoLoEligeLaFechaDeEfectoAlAbrirDesdeDatosGenerales)
@@ -107,16 +63,8 @@ TEST_F(FrmApartado3Test, ElDiseñoLoEligeLaFechaDeEfectoAlAbrirDesdeDatosGeneral
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.fechaInicio);
         ReiniciarModelo();
-        ventana_->NuevaDeclaracion(false);
-        ASSERT_EQ(nombrePagina(), "FrmDatGen");
         // A start of activity typed on the general-data page, section 3 marked.
-        pulsar("chkDeclaracionInicio");
-        pulsar("chkPorDefinitivo");
-        escribir("txtDNI", QStringLiteral("b12345674"));
-        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-        escribir("mskFechaInscrip", QStringLiteral("15012024"));
-        pulsar("chkElMismo");
+        ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
         pulsar("chkApartado3");
         gApartado3().setFechaInicio(c.fechaInicio);
         mensajes_.limpiar();
@@ -136,20 +84,9 @@ TEST_F(FrmApartado3Test, ElDiseñoLoEligeLaFechaDeEfectoAlAbrirDesdeDatosGeneral
 TEST_F(FrmApartado3Test, TodoRellenoSeGuardaYSeLeeDeNuevo)
 {
     ReiniciarModelo();
-    ventana_->NuevaDeclaracion(false);
-    pulsar("chkDeclaracionInicio");
-    pulsar("chkPorDefinitivo");
-    escribir("txtDNI", QStringLiteral("b12345674"));
-    escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
-    escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
-    escribir("mskFechaInscrip", QStringLiteral("15012024"));
-    pulsar("chkElMismo");
+    ASSERT_NO_FATAL_FAILURE(teclearInicioActividad());
     pulsar("chkApartado3");
-    for (auto respuesta : DatosApartado5::Respuestas)
-        gApartado5().*respuesta = QStringLiteral("N");
-    gApartado5().IVA = QStringLiteral("S");
-    gApartado5().GENERAL = QStringLiteral("S");
-    gApartado5().APARTADO5LLENO = true;
+    apartado5DeInicioActividad();
     gApartado3().setFechaInicio(20150301);
     pulsar("cmdApartado3");
     ASSERT_EQ(nombrePagina(), Nueva2015);

@@ -1,5 +1,5 @@
 // The section 5 page in both layouts, driven offscreen inside the program.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 #include "CajaFecha.h"
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
@@ -42,15 +42,8 @@ int32_t VigorDe(const QString &diseno)
     return diseno == QLatin1String("frmApartado5") ? VigorAnterior : Vigor2015;
 }
 
-class FrmApartado5Test : public ProgramaPrueba {
+class FrmApartado5Test : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-    void SetUp() override
-    {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
-    }
-
     // The page as the general-data page's section 5 command opens it.
     PaginaApartado5 *abrir(int32_t vigor)
     {
@@ -73,11 +66,6 @@ protected:
     }
 
     PaginaApartado5 *pagina() const { return qobject_cast<PaginaApartado5 *>(MODGENERAL::PaginaActual()); }
-    QString paginaActual() const
-    {
-        QWidget *p = MODGENERAL::PaginaActual();
-        return p != nullptr ? p->objectName() : QString();
-    }
 
     template <class T = QWidget>
     T *control(const QString &nombre) const
@@ -124,21 +112,6 @@ protected:
         gApartado5().GENERAL = QStringLiteral("S");
         gApartado5().OPEXSINDCHO = QStringLiteral("S");
     }
-
-    int32_t ultimaClave() const
-    {
-        const auto ruta = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones", -1, &st, nullptr);
-        int32_t clave = 0;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            clave = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return clave;
-    }
 };
 
 } // namespace
@@ -164,7 +137,7 @@ TEST_F(FrmApartado5Test, CaptionsOfBothLayoutsInBothLanguages)
             SCOPED_TRACE(std::string(diseno) + " " + std::to_string(c.desplazamiento));
             FijarDesplazamientoIdioma(c.desplazamiento);
             ASSERT_NE(abrir(VigorDe(QString::fromLatin1(diseno))), nullptr);
-            EXPECT_EQ(paginaActual(), QString::fromLatin1(diseno));
+            EXPECT_EQ(nombrePagina(), QString::fromLatin1(diseno));
             EXPECT_EQ(pagina()->windowTitle(), QString::fromUtf8(c.titulo));
             EXPECT_EQ(control<QLabel>(QStringLiteral("lbl1"))->toolTip().isEmpty()
                           ? control<QLabel>(QStringLiteral("lbl1"))->text()
@@ -301,7 +274,7 @@ TEST_F(FrmApartado5Test, ModulesQuestionOfTheOlderLayoutEndsIn2014)
         ReiniciarModelo();
         gApartado5().IRPFOBJETIVA = QStringLiteral("S");
         ASSERT_NE(abrir(c.vigor), nullptr);
-        EXPECT_EQ(paginaActual(), "frmApartado5");
+        EXPECT_EQ(nombrePagina(), "frmApartado5");
         for (const char *n : {"chk23", "chk24", "lbl13"})
             EXPECT_EQ(control(QString::fromLatin1(n))->isVisible(), c.pregunta) << n;
         EXPECT_EQ(gApartado5().IRPFOBJETIVA, c.respuesta);
@@ -364,14 +337,14 @@ TEST_F(FrmApartado5Test, BrokenRuleOnLeavingShowsItsMessageAndKeepsThePage)
                 pulsar(boton);
                 if (c.mensaje == 0) {
                     EXPECT_TRUE(mensajes_.mensajes.empty());
-                    EXPECT_EQ(paginaActual(), "FrmDatGen");
+                    EXPECT_EQ(nombrePagina(), "FrmDatGen");
                     EXPECT_FALSE(gApartado5().APARTADO5LLENO) << "no change: nothing marked";
                     EXPECT_FALSE(gEstado().DeclaracionModificada);
                 } else {
                     ASSERT_EQ(mensajes_.mensajes.size(), 1u);
                     EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, c.mensaje);
                     EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, 83);
-                    EXPECT_EQ(paginaActual(), QString::fromLatin1(diseno)) << "the page stays";
+                    EXPECT_EQ(nombrePagina(), QString::fromLatin1(diseno)) << "the page stays";
                     EXPECT_EQ(gApartado5().MODIFAPARTADO5, c.cambio);
                     EXPECT_EQ(gApartado5().GRANEMPRESA, antes.GRANEMPRESA);
                     EXPECT_FALSE(gEstado().DeclaracionModificada);
@@ -403,7 +376,7 @@ TEST_F(FrmApartado5Test, LeavingAfterAChangeMarksTheSectionAndCancelRestores)
         pulsarCasilla(1);
         EXPECT_EQ(gApartado5().GRANEMPRESA, "S");
         pulsar("cmdCancelar");
-        EXPECT_EQ(paginaActual(), "FrmDatGen");
+        EXPECT_EQ(nombrePagina(), "FrmDatGen");
         EXPECT_EQ(gEstado().FormularioAnterior, QString::fromLatin1(diseno));
         EXPECT_EQ(gApartado5().GRANEMPRESA, "N");
         EXPECT_FALSE(gApartado5().MODIFAPARTADO5);
@@ -423,7 +396,7 @@ TEST_F(FrmApartado5Test, LeavingAfterAChangeMarksTheSectionAndCancelRestores)
         EXPECT_TRUE(gApartado5().MODIFAPARTADO5);
         pulsar("cmdSiguiente");
         EXPECT_TRUE(mensajes_.mensajes.empty());
-        EXPECT_EQ(paginaActual(), "frmApartado6");
+        EXPECT_EQ(nombrePagina(), "frmApartado6");
         EXPECT_TRUE(gApartado5().APARTADO5LLENO);
         EXPECT_FALSE(gApartado5().MODIFAPARTADO5);
         EXPECT_TRUE(gEstado().DeclaracionModificada);
@@ -530,7 +503,7 @@ TEST_F(FrmApartado5Test, AnswersGivenOnThePageAreStoredAndReadBack)
         mensajes_.limpiar();
         pulsarDatGen("cmdApartado5");
         ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
-        ASSERT_EQ(paginaActual(), QString::fromLatin1(c.diseno));
+        ASSERT_EQ(nombrePagina(), QString::fromLatin1(c.diseno));
 
         // Every question the layout asks, answered by its boxes.
         std::vector<int> casillas = {2,  3,  6,  8,  10, 12, 14, 16, 17, 20, 22, 26, 27,
@@ -545,7 +518,7 @@ TEST_F(FrmApartado5Test, AnswersGivenOnThePageAreStoredAndReadBack)
         EXPECT_EQ(gApartado5().NOCONCIERTO, "N") << "the VAT yes answered the other group";
         pulsar("cmdInicio");
         ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
-        ASSERT_EQ(paginaActual(), "FrmDatGen");
+        ASSERT_EQ(nombrePagina(), "FrmDatGen");
         EXPECT_TRUE(gApartado5().APARTADO5LLENO);
         EXPECT_TRUE(gEstado().DeclaracionModificada);
         // The 2015 layout never asks the modules and global travel-agency
@@ -578,7 +551,7 @@ TEST_F(FrmApartado5Test, AnswersGivenOnThePageAreStoredAndReadBack)
         EXPECT_TRUE(gApartado5().APARTADO5LLENO);
         MODGENERAL::PaginaActual()->findChild<QAbstractButton *>(QStringLiteral("cmdApartado5"))->click();
         QApplication::processEvents();
-        ASSERT_EQ(paginaActual(), QString::fromLatin1(c.diseno));
+        ASSERT_EQ(nombrePagina(), QString::fromLatin1(c.diseno));
         for (int n : casillas) {
             const int pareja = n % 2 == 1 ? n + 1 : n - 1;
             EXPECT_TRUE(casilla(n)->isChecked()) << "chk" << n;

@@ -1,6 +1,6 @@
 // The section 6 page, the cessation, driven offscreen by object names on
 // copies of the real databases.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
 #include "CajaTexto.h"
@@ -18,13 +18,11 @@ namespace {
 
 constexpr const char *Pagina6 = "frmApartado6";
 
-class FrmApartado6Test : public ProgramaPrueba {
+class FrmApartado6Test : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
+        PaginaPrueba::SetUp();
         cDatosGenerales &g = gDatosGenerales();
         g.DNI = QStringLiteral("12345678Z");
         g.NOMBRE = QStringLiteral("GARCIA LOPEZ, ANA");
@@ -32,42 +30,13 @@ protected:
         g.Apartado6 = QStringLiteral("X");
     }
 
-    QWidget *abrir()
-    {
-        MODGENERAL::MostrarPagina(QString::fromLatin1(Pagina6));
-        mensajes_.limpiar();
-        return pagina();
-    }
+    QWidget *abrir() { return PaginaPrueba::abrir(Pagina6); }
 
     // Unloads the page as its commands do, without going anywhere.
     void cerrar() { ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina())); }
 
-    QWidget *pagina() const { return MODGENERAL::PaginaActual(); }
-    QString nombrePagina() const { return pagina() != nullptr ? pagina()->objectName() : QString(); }
-
-    template <class T = QWidget>
-    T *control(const char *nombre) const
-    {
-        QWidget *p = pagina();
-        T *c = p != nullptr ? p->findChild<T *>(QString::fromUtf8(nombre)) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
 
     QComboBox *lista() const { return control<QComboBox>("cmbDescripcion"); }
-
-    // Types into a box as the user does and leaves it.
-    void escribir(const char *caja, const QString &texto)
-    {
-        auto *c = control<CajaTexto>(caja);
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(c, Qt::Key_Delete);
-        else
-            QTest::keyClicks(c, texto);
-        c->clearFocus();
-    }
 
     // Chooses an item of the cause list as the user does.
     void elegir(int posicion)
@@ -76,9 +45,6 @@ protected:
         c->setCurrentIndex(posicion);
         emit c->activated(posicion);
     }
-
-    void pulsar(const char *nombre) { control<QAbstractButton>(nombre)->click(); }
-    QString texto(const char *nombre) { return control<QLineEdit>(nombre)->displayText(); }
 };
 
 QString Relleno(const char *texto)

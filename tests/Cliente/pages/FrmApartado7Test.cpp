@@ -1,6 +1,6 @@
 // The section 7 page, the intra-community operations, driven offscreen by
 // object names on copies of the real databases.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
 #include "CasillaFoco.h"
@@ -22,13 +22,11 @@ namespace {
 
 constexpr const char *Pagina7 = "FrmApartado7";
 
-class FrmApartado7Test : public ProgramaPrueba {
+class FrmApartado7Test : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
-        ProgramaPrueba::SetUp();
-        abrirVentanaPrincipal();
+        PaginaPrueba::SetUp();
         cDatosGenerales &g = gDatosGenerales();
         g.DNI = QStringLiteral("B12345674");
         g.NOMBRE = QStringLiteral("LA COLMENA SL");
@@ -36,26 +34,11 @@ protected:
         g.Apartado7 = QStringLiteral("X");
     }
 
-    QWidget *abrir()
-    {
-        MODGENERAL::MostrarPagina(QString::fromLatin1(Pagina7));
-        mensajes_.limpiar();
-        return pagina();
-    }
+    QWidget *abrir() { return PaginaPrueba::abrir(Pagina7); }
     void cerrar() { ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina())); }
 
-    QWidget *pagina() const { return MODGENERAL::PaginaActual(); }
-    QString nombrePagina() const { return pagina() != nullptr ? pagina()->objectName() : QString(); }
 
-    template <class T = QWidget>
-    T *control(const QString &nombre) const
-    {
-        QWidget *p = pagina();
-        T *c = p != nullptr ? p->findChild<T *>(nombre) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre.toStdString();
-        return c;
-    }
-    CasillaFoco *casilla(const char *nombre) const { return control<CasillaFoco>(QString::fromLatin1(nombre)); }
+    CasillaFoco *casilla(const char *nombre) const { return control<CasillaFoco>(nombre); }
 
     // A click of the user on the box, and what it queued after it.
     void clic(const char *nombre)
@@ -64,20 +47,6 @@ protected:
         QApplication::processEvents();
     }
     bool marcada(const char *nombre) const { return casilla(nombre)->isChecked(); }
-
-    void escribir(const char *caja, const QString &texto)
-    {
-        auto *c = control<CajaFecha>(QString::fromLatin1(caja));
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(c, Qt::Key_Delete);
-        else
-            QTest::keyClicks(c, texto);
-        c->clearFocus();
-    }
-
-    void pulsar(const char *nombre) { control<QAbstractButton>(QString::fromLatin1(nombre))->click(); }
 };
 
 TEST_F(FrmApartado7Test, CasillasDeLaRejillaYDeLosBloquesEscribenElModelo)

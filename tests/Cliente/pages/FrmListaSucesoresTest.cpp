@@ -1,6 +1,6 @@
 // The successors list of annex III, driven offscreen by object names on
 // copies of the real databases, with Spanish regional settings.
-#include "ProgramaPrueba.h"
+#include "PaginaPrueba.h"
 
 #include "CajaNum.h"
 #include "CajaTexto.h"
@@ -22,9 +22,10 @@ namespace {
 
 constexpr const char *Lista = "frmListaSucesores";
 
-class FrmListaSucesoresTest : public ProgramaPrueba {
+class FrmListaSucesoresTest : public PaginaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
+    // The regional settings are chosen once the program has started and
+    // before its main window opens.
     void SetUp() override
     {
         ProgramaPrueba::SetUp();
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        ProgramaPrueba::TearDown();
+        PaginaPrueba::TearDown();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -54,33 +55,6 @@ protected:
         return pagina();
     }
 
-    QWidget *pagina() const { return MODGENERAL::PaginaActual(); }
-    QString nombrePagina() const { return pagina() != nullptr ? pagina()->objectName() : QString(); }
-
-    template <class T = QWidget>
-    T *control(const char *nombre) const
-    {
-        QWidget *p = pagina();
-        T *c = p != nullptr ? p->findChild<T *>(QString::fromUtf8(nombre)) : nullptr;
-        EXPECT_NE(c, nullptr) << nombre;
-        return c;
-    }
-
-    void escribir(const char *caja, const QString &texto)
-    {
-        auto *c = control<CajaTexto>(caja);
-        c->setFocus(Qt::TabFocusReason);
-        c->selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(c, Qt::Key_Delete);
-        else if (texto.toLatin1() == texto.toUtf8())
-            QTest::keyClicks(c, texto);
-        else
-            c->insert(texto);   // the test keyboard knows only ASCII keys
-        c->clearFocus();
-    }
-
-    void pulsar(const char *nombre) { control<QAbstractButton>(nombre)->click(); }
     Rejilla *rejilla() const { return control<Rejilla>("flxSucesores"); }
     QString celda(int fila, int columna) const { return rejilla()->texto(fila, columna); }
 

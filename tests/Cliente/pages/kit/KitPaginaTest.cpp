@@ -1,5 +1,5 @@
 // The page toolkit: controls made from a table into typed members, guarded
-// commands and checks that report what failed.
+// commands, checks that report what failed, and how a section page is left.
 #include "CajaNum.h"
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
@@ -7,8 +7,11 @@
 #include "ControlesPagina.h"
 #include "Error.h"
 #include "GrabadorMensajes.h"
+#include "ModGeneralVentanas.h"
 #include "Ocupado.h"
 #include "ProgramaPrueba.h"
+#include "RegistroPaginas.h"
+#include "SalidaSeccion.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -134,6 +137,89 @@ TEST(KitPagina, UnaComprobacionFallidaAvisaTerminaOcupadoYLlevaElFoco)
     EXPECT_EQ(grabador.mensajes[0].numeroTitulo, 537);
     EXPECT_EQ(grabador.focos, QStringList{QStringLiteral("txtNombre")});
     EXPECT_FALSE(MODGENERAL::EstaOcupado());
+}
+
+// A model that keeps an accepted copy of its data, as the sections' do.
+struct ModeloEjemplo {
+    bool Modificaciones = false;
+    bool Lleno = false;
+    int copias = 0;
+    int recuperaciones = 0;
+    void RellenarTablaAuxiliar() { ++copias; }
+    void ObtenerDatosTablaAuxiliar() { ++recuperaciones; }
+};
+
+TEST(KitPagina, UnCambioSeAceptaOSeDeshaceYSinCambioNadaOcurre)
+{
+    gEstado().DeclaracionModificada = false;
+    ModeloEjemplo m;
+    kit::AceptarCambios(m);
+    kit::DeshacerCambios(m);
+    EXPECT_FALSE(m.Lleno);
+    EXPECT_EQ(m.copias, 0);
+    EXPECT_EQ(m.recuperaciones, 0);
+    EXPECT_FALSE(gEstado().DeclaracionModificada) << "leaving without a change modifies nothing";
+
+    m.Modificaciones = true;
+    kit::AceptarCambios(m);
+    EXPECT_TRUE(m.Lleno);
+    EXPECT_EQ(m.copias, 1);
+    EXPECT_FALSE(m.Modificaciones);
+    EXPECT_TRUE(gEstado().DeclaracionModificada);
+
+    m.Modificaciones = true;
+    kit::DeshacerCambios(m);
+    EXPECT_EQ(m.recuperaciones, 1);
+    EXPECT_EQ(m.copias, 1) << "a dropped change is not copied";
+    EXPECT_FALSE(m.Modificaciones);
+    gEstado().DeclaracionModificada = false;
+}
+
+// The general-data page stood in by a page that notes which window the
+// program says was left when it loads.
+class KitSalidaTest : public ProgramaPrueba {
+protected:
+    void registrarPaginas() override
+    {
+        RegistroPaginas::Registrar(QStringLiteral("FrmDatGen"), [](QWidget *padre) {
+            anterior() = gEstado().FormularioAnterior;
+            return new QWidget(padre);
+        });
+    }
+    static QString &anterior()
+    {
+        static QString a;
+        return a;
+    }
+};
+
+TEST_F(KitSalidaTest, InicioYCancelarLlevanADatosGeneralesYRecuerdanLaPaginaSoloSiSeLesPide)
+{
+    abrirVentanaPrincipal();
+    struct Caso {
+        kit::Salida salida;
+        kit::Salida cancelar;
+        bool recordar;
+        const char *visto;
+    };
+    const Caso casos[] = {
+        {kit::Salida::Inicio, kit::Salida::Anterior, false, "FrmDecLista"},
+        {kit::Salida::Inicio, kit::Salida::Anterior, true, "frmEjemplo"},
+        {kit::Salida::Cancelar, kit::Salida::Inicio, false, "FrmDecLista"},
+        {kit::Salida::Cancelar, kit::Salida::Inicio, true, "frmEjemplo"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.salida) * 10 + c.recordar);
+        gEstado().FormularioAnterior = QStringLiteral("FrmDecLista");
+        anterior() = QStringLiteral("(no cargada)");
+        kit::DestinosSeccion d{QStringLiteral("frmEjemplo"), 6, 6, c.cancelar};
+        d.recordar[static_cast<int>(c.salida)] = c.recordar;
+        kit::Navegar(c.salida, d);
+        EXPECT_EQ(anterior(), QLatin1String(c.visto));
+        QWidget *p = MODGENERAL::PaginaActual();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(MODGENERAL::DescargarPagina(p));
+    }
 }
 
 } // namespace
