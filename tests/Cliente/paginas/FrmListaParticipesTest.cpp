@@ -306,6 +306,39 @@ TEST_F(FrmListaParticipesTest, DeletesTheSelectedParticipantAndTheLastOneUnmarks
     EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen")) << "no section is marked";
 }
 
+// The right and down arrows on "Ver partícipe" move on to the first of
+// Eliminar, Nuevo and Anterior that can take them (Inicio, between Nuevo and
+// Anterior in the bar, is passed over).
+TEST_F(FrmListaParticipesTest, ArrowsOnViewParticipantMoveToTheNextEnabledButton)
+{
+    participesNumerados(2);
+    abrirLista();
+    const struct {
+        const char *nombre;
+        Qt::Key tecla;
+        std::vector<const char *> desactivados;
+        const char *foco;
+    } casos[] = {
+        {"derecha", Qt::Key_Right, {}, "CmdEliminar"},
+        {"abajo", Qt::Key_Down, {}, "CmdEliminar"},
+        {"sin borrar", Qt::Key_Right, {"CmdEliminar"}, "CmdNuevo"},
+        {"sin borrar ni nuevo", Qt::Key_Down, {"CmdEliminar", "CmdNuevo"}, "CmdAnterior"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *b : {"CmdEliminar", "CmdNuevo", "CmdAnterior"})
+            control(b)->setEnabled(true);
+        for (const char *b : c.desactivados)
+            control(b)->setEnabled(false);
+        QWidget *ver = control("CmdVerParticipe");
+        ver->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ver->hasFocus());
+        QTest::keyClick(ver, c.tecla);
+        EXPECT_EQ(QApplication::focusWidget(), control(c.foco));
+    }
+    EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+}
+
 TEST_F(FrmListaParticipesTest, EditedParticipantIsRestoredByCancel)
 {
     declaracionConParticipes({Participe(30000001, QStringLiteral("UNO")), Participe(30000002, QStringLiteral("DOS"))});
