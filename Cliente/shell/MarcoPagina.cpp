@@ -32,6 +32,15 @@ int16_t FiltrarCaracteres(int16_t tecla)
     return c.isNull() ? int16_t(0) : int16_t(c.unicode());
 }
 
+bool TeclaAdmitidaEnLista(QKeyEvent *evento)
+{
+    const QString texto = evento->text();
+    if (texto.isEmpty() || texto.at(0).unicode() < 32)
+        return true;
+    const char16_t c = texto.at(0).unicode();
+    return c <= 0xFF && FiltrarCaracteres(int16_t(c)) != 0;
+}
+
 void FiltrarDigitos(int16_t &tecla)
 {
     if (tecla != 8 && tecla != 47 && (tecla < 48 || tecla > 57))

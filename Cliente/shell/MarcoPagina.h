@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QFocusEvent;
 class QFont;
+class QKeyEvent;
 class QLineEdit;
 class QPoint;
 class QPushButton;
@@ -33,6 +34,10 @@ namespace MODGENERAL {
 int16_t FiltrarCaracteres(int16_t tecla);
 // Leaves backspace, "/" and the digits; any other key becomes 0.
 void FiltrarDigitos(int16_t &tecla);
+// A key typed into a pick list passes when FiltrarCaracteres keeps it
+// (the list's type-ahead search ignores case, so only the refusal matters);
+// moving keys, Enter and Escape always pass.
+bool TeclaAdmitidaEnLista(QKeyEvent *evento);
 
 // Selects the whole text of the box (the two names do the same).
 void SeleccionarTexto(QLineEdit *caja);
