@@ -102,7 +102,16 @@ bool FocoSaleDelCampo(const QFocusEvent *evento);
 // has the focus give in its value (its focus-out handler runs), and then
 // gives it the focus back.  False when the field kept the focus elsewhere
 // (its check failed and moved it), so the command should not go on.
-bool ConfirmarCampoConFoco();
+//
+// A mouse press on a button that takes the focus has already made the field
+// give in its value as the focus left it.  When the field refused and kept
+// the focus, it has told the user why; checking it again, or letting the
+// command check it, would tell it twice.  Given the button whose click runs
+// the command (watched by VigilarPulsacion), the answer is then false at
+// once: the command does not run and the field keeps the focus.
+bool ConfirmarCampoConFoco(QAbstractButton *boton = nullptr);
+// Watches the mouse presses of a command button for ConfirmarCampoConFoco.
+void VigilarPulsacion(QAbstractButton *boton);
 
 // Blocks the signals of the page and all its controls while the page
 // presents the model; restores them on every way out.
