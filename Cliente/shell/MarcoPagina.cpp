@@ -301,7 +301,10 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        auto *boton = static_cast<QAbstractButton *>(objeto);
+        // Nothing to watch once the button is being destroyed.
+        auto *boton = qobject_cast<QAbstractButton *>(objeto);
+        if (boton == nullptr)
+            return false;
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
