@@ -154,8 +154,8 @@ bool direccionWeb(std::string_view d)
 
 std::string cMiscelaneos::HaciendaFiscalidad() const
 {
-    return euskera(Idioma) ? "Arvendiako Foru Aldundia - Ogasun eta Finantza Saila"
-                           : "Diputación Foral de Arvendia - Departamento de Hacienda y Finanzas";
+    return euskera(Idioma) ? "Ogasun eta Finantza Saila"
+                           : "Departamento de Hacienda y Finanzas";
 }
 
 std::string cMiscelaneos::DireccionAsistencia() const

@@ -312,8 +312,8 @@ TEST_F(Copia, RestaurarRechazaLaBaseEnUso)
 TEST(Miscelaneos, HaciendaSegunIdioma)
 {
     comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
-    const std::string castellano = "Diputación Foral de Arvendia - Departamento de Hacienda y Finanzas";
-    const std::string euskera = "Arvendiako Foru Aldundia - Ogasun eta Finantza Saila";
+    const std::string castellano = "Departamento de Hacienda y Finanzas";
+    const std::string euskera = "Ogasun eta Finantza Saila";
     const struct {
         int16_t idioma;
         const std::string &nombre;

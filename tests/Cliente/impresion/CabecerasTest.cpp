@@ -136,8 +136,8 @@ TEST_F(CabecerasTest, CadaCabeceraEscribeAutoridadYHaciendaEnSuSitioYEnNegro)
                 hacienda.append(l);
         }
         ASSERT_EQ(hacienda.size(), 3);
-        EXPECT_TRUE(hacienda[0].texto.startsWith(QStringLiteral("Arvendiako")));
-        EXPECT_TRUE(hacienda[1].texto.startsWith(QStringLiteral("Diputación")));
+        EXPECT_TRUE(hacienda[0].texto.startsWith(QStringLiteral("Ogasun")));
+        EXPECT_TRUE(hacienda[1].texto.startsWith(QStringLiteral("Departamento")));
         EXPECT_EQ(hacienda[2].texto, Imprimir::DireccionHacienda);
         const double alto = AltoMm(Arial, 7);
         EXPECT_NEAR(hacienda[0].a.y.valor(), c.y0 + c.yHacienda - 0.35 * alto, ToleranciaMm);

@@ -252,8 +252,12 @@ TEST_F(HojaDatosGeneralesTest, LosMarcosVanGruesosYLaCabeceraLlevaHaciendaEscudo
     const auto hacienda1 = textoEn(10.1, 23, 7, false);
     const auto hacienda2 = textoEn(10.1, 25.5, 7, false);
     ASSERT_TRUE(hacienda1 && hacienda2);
-    EXPECT_EQ(hacienda1->texto, QStringLiteral("Arvendiako Foru Aldundia - Ogasun eta Finantza Saila"));
-    EXPECT_EQ(hacienda2->texto, QStringLiteral("Diputación Foral de Arvendia - Departamento de Hacienda y Finanzas"));
+    EXPECT_EQ(hacienda1->texto, QStringLiteral("Ogasun eta Finantza Saila"));
+    EXPECT_EQ(hacienda2->texto, QStringLiteral("Departamento de Hacienda y Finanzas"));
+    // Both stay left of the title's box, which starts at 59 mm on the sheet.
+    for (const auto &t : {*hacienda1, *hacienda2})
+        EXPECT_LT(10.0 + AnchoMm(t.texto, t.letra.nombre, t.letra.puntos, t.letra.negrita, t.letra.cursiva), 59.0)
+            << t.texto.toStdString();
     ASSERT_TRUE(textoEn(20.1, 14, 7, true));
     EXPECT_EQ(textoEn(20.1, 14, 7, true)->texto, QStringLiteral("Arvendiako Foru Aldundia"));
 
