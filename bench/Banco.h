@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+class MDITavrin;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,5 +33,10 @@ std::size_t EjecutarListaCruda(sqlite3 *db, sqlite3_stmt *st, bool criterio);
 void RegistrarBancosServidor();
 void RegistrarBancosVentanas();
 void RegistrarBancosImpresion();
+void RegistrarBancosPaginas();
+
+// The program started once for the run on the large store, its main window
+// on show.
+MDITavrin &VentanaPrograma();
 
 } // namespace banco

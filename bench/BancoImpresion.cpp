@@ -1,4 +1,4 @@
-// A whole declaration printed to a PDF file, both copies, against a bare
+// The largest declaration printed to a PDF file, both copies, against a bare
 // QPainter writing the same texts and lines on as many pages of a PDF file.
 #include "Banco.h"
 
@@ -9,6 +9,9 @@
 #include "Objeto.h"
 #include "SuperficieImpresora.h"
 #include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+#include "cParticipes.h"
+#include "cSucesores.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -23,6 +26,9 @@ const QStringList Copias = {QStringLiteral("AD"), QStringLiteral("IT")};
 
 void RellenarDeclaracion()
 {
+    // The program started: the section 6 page reads the cause's text from
+    // the lookup database.
+    VentanaPrograma();
     comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA);
     FijarDesplazamientoIdioma(0);
     cDatosGenerales &d = gDatosGenerales();
@@ -42,6 +48,29 @@ void RellenarDeclaracion()
     d.NombreRepresentante = QStringLiteral("LASA ORUE, JON");
     d.FirmaEnCalidadDe = QStringLiteral("ADMINISTRADOR");
     d.FECHADECLARACION = 20150310;
+    // The largest declaration: every section and annex, a hundred
+    // participants (the most a declaration takes) and as many successors.
+    constexpr int Muchos = 100;
+    ColParticipes().clear();
+    ColSucesores().clear();
+    for (int i = 1; i <= Muchos; ++i) {
+        const QString numero = QString::number(i).rightJustified(8, QLatin1Char('0'));
+        auto p = std::make_shared<cParticipes>();
+        p->InicializarDatos();
+        p->DNI = numero + QLatin1Char('T');
+        p->NOMBRE = QStringLiteral("PARTICIPE NUMERO %1").arg(i);
+        p->PorcenPart = 1;
+        p->Modo = "A";
+        p->RellenarTablaAuxiliar();
+        ColParticipes().push_back(p);
+        auto s = std::make_shared<cSucesores>();
+        s->DNI = numero + QLatin1Char('T');
+        s->NOMBRE = QStringLiteral("SUCESOR NUMERO %1").arg(i);
+        s->setPorcenSucesor(1);
+        ColSucesores().push_back(s);
+    }
+    gDeclaraciones().NumParti = Muchos;
+    d.NumParti = Muchos;
 }
 
 void PrepararPdf(QPrinter &p, const std::string &nombre)

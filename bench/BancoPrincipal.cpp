@@ -57,6 +57,7 @@ int main(int argc, char **argv)
     banco::RegistrarBancosServidor();
     banco::RegistrarBancosVentanas();
     banco::RegistrarBancosImpresion();
+    banco::RegistrarBancosPaginas();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

@@ -250,6 +250,11 @@ void ArranquePareado(benchmark::State &estado)
 
 } // namespace
 
+MDITavrin &VentanaPrograma()
+{
+    return *programa().ventana;
+}
+
 void RegistrarBancosVentanas()
 {
     benchmark::RegisterBenchmark("ventana_lista/abrir:programa", AbrirListaPrograma)

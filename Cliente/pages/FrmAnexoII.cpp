@@ -203,7 +203,7 @@ void FrmAnexoII::CrearControles()
         {PicSiguiente, QStyle::SP_ArrowForward},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }

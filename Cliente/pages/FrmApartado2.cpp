@@ -293,7 +293,7 @@ void FrmApartado2::CrearControles()
     }
     kit::CrearControles(*this, Comandos);
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(style()->standardIcon(b.dibujo));
+        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
         (this->*b.imagen)->raise();
     }
 

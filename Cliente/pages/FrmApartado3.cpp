@@ -121,12 +121,14 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(Line1), "", {240, 7320, 10110, 15}},
     {KIT_CONTROL(chkRevocacion), "", {240, 7440, 255, 255}},
     {KIT_CONTROL(lblRevocacion), "", {560, 7395, 9790, 450}, 0, kit::VariasLineas},
-    // Commands, each with its picture over its left end.
+    // Commands, each with its picture over its left end.  Siguiente is a
+    // little wider than the others, so that its Basque caption
+    // ("     &Ondorengoa") fits beside its picture.
     {KIT_CONTROL(fraBotones), "", {120, 7920, 10350, 675}},
     {KIT_CONTROL(cmdCancelar), "fraBotones", {0, 30, 1500, 615}},
     {KIT_CONTROL(cmdInicio), "fraBotones", {1590, 30, 1500, 615}},
     {KIT_CONTROL(cmdAnterior), "fraBotones", {3180, 30, 1500, 615}},
-    {KIT_CONTROL(cmdSiguiente), "fraBotones", {4770, 30, 1500, 615}},
+    {KIT_CONTROL(cmdSiguiente), "fraBotones", {4770, 30, 1700, 615}},
     {KIT_CONTROL(PicCan), "fraBotones", {90, 195, 285, 285}, 0, kit::SinFoco},
     {KIT_CONTROL(PicInicio), "fraBotones", {1680, 195, 285, 285}, 0, kit::SinFoco},
     {KIT_CONTROL(PicAnterior), "fraBotones", {3270, 195, 285, 285}, 0, kit::SinFoco},
@@ -306,7 +308,7 @@ void FrmApartado3::CrearControles()
         {PicSiguiente, QStyle::SP_ArrowForward},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }

@@ -136,7 +136,7 @@ void FrmApartado6::CrearControles()
         {PicSiguiente, QStyle::SP_ArrowForward},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }

@@ -331,7 +331,7 @@ void FrmApartado7::CrearControles()
         {PicSiguiente, QStyle::SP_ArrowForward},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }

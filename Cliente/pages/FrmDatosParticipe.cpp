@@ -242,7 +242,7 @@ void FrmDatosParticipe::CrearControles()
         (this->*r.segunda)->fijarMarcador(r.marcador2);
     }
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(style()->standardIcon(b.dibujo));
+        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
         (this->*b.imagen)->raise();
         (this->*b.boton)->setAutoDefault(false);
     }

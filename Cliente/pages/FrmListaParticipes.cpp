@@ -196,15 +196,15 @@ void FrmListaParticipes::CrearControles()
     picdesc->setArrowType(Qt::DownArrow);
     picasc->hide();
     picdesc->hide();
-    cmdBuscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    cmdTodos->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    cmdBuscar->setIcon(kit::IconoEstandar(this, QStyle::SP_FileDialogContentsView));
+    cmdTodos->setIcon(kit::IconoEstandar(this, QStyle::SP_FileDialogListView));
     for (QToolButton *b : {cmdBuscar, cmdTodos}) {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::StrongFocus);
     }
     for (const BotonConImagen &b : BotonesConImagen) {
-        (this->*b.imagen)->setIcon(style()->standardIcon(b.dibujo));
+        (this->*b.imagen)->setIcon(kit::IconoEstandar(this, b.dibujo));
         (this->*b.imagen)->raise();
         (this->*b.boton)->setAutoDefault(false);
     }

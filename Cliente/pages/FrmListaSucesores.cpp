@@ -180,7 +180,7 @@ void FrmListaSucesores::CrearControles()
         {PicCan, QStyle::SP_DialogCancelButton},   {PicAnterior, QStyle::SP_ArrowBack},
     };
     for (const auto &[imagen, icono] : imagenes) {
-        imagen->setIcon(style()->standardIcon(icono));
+        imagen->setIcon(kit::IconoEstandar(this, icono));
         imagen->raise();
     }
 }

@@ -134,7 +134,7 @@ void PaginaApartado4::ColocarImagenes()
     const QStyle::StandardPixmap iconos[] = {QStyle::SP_DialogCancelButton, QStyle::SP_DirHomeIcon,
                                              QStyle::SP_ArrowBack, QStyle::SP_ArrowForward};
     for (std::size_t i = 0; i < std::size(pares); ++i) {
-        pares[i].second->setIcon(style()->standardIcon(iconos[i]));
+        pares[i].second->setIcon(kit::IconoEstandar(this, iconos[i]));
         pares[i].second->raise();
     }
 }

@@ -141,11 +141,10 @@ void PaginaApartado5::CrearControles()
     setMinimumSize(diseno);
     CentrarEnArea(this, diseno);
 
-    QStyle *estilo = style();
-    PicCan->setIcon(estilo->standardIcon(QStyle::SP_DialogCancelButton));
-    PicInicio->setIcon(estilo->standardIcon(QStyle::SP_DirHomeIcon));
-    PicAnterior->setIcon(estilo->standardIcon(QStyle::SP_ArrowBack));
-    PicSiguiente->setIcon(estilo->standardIcon(QStyle::SP_ArrowForward));
+    PicCan->setIcon(kit::IconoEstandar(this, QStyle::SP_DialogCancelButton));
+    PicInicio->setIcon(kit::IconoEstandar(this, QStyle::SP_DirHomeIcon));
+    PicAnterior->setIcon(kit::IconoEstandar(this, QStyle::SP_ArrowBack));
+    PicSiguiente->setIcon(kit::IconoEstandar(this, QStyle::SP_ArrowForward));
     for (QWidget *imagen : {PicCan, PicInicio, PicAnterior, PicSiguiente})
         imagen->raise();
     for (QWidget *rectangulo : {Shape1, Shape2, Shape3})
