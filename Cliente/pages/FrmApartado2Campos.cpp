@@ -47,17 +47,6 @@ int32_t ValorCaja(const CajaNum *caja)
     return int32_t(ValorDigitosIniciales(CajaNum::textoPlano(caja->text())));
 }
 
-// The street-type list takes the keys the page admits in typed text, upper
-// or lower case alike; moving keys and Enter and Escape pass.
-bool TeclaAdmitidaEnLista(QKeyEvent *evento)
-{
-    const QString texto = evento->text();
-    if (texto.isEmpty() || texto.at(0).unicode() < 32)
-        return true;
-    const char16_t c = texto.at(0).unicode();
-    return c <= 0xFF && MODGENERAL::FiltrarCaracteres(int16_t(c)) != 0;
-}
-
 void Modificado()
 {
     gApartado2().Modificaciones = true;
@@ -136,7 +125,8 @@ void FrmApartado2::ConectarCampos(int b)
                 foco(bloques[b])->setFocus(Qt::OtherFocusReason);
         });
     }
-    c.lstVia->fijarFiltroTecla(TeclaAdmitidaEnLista);
+    // The street-type list takes the keys the page admits in typed text.
+    c.lstVia->fijarFiltroTecla(MODGENERAL::TeclaAdmitidaEnLista);
 }
 
 void FrmApartado2::ClickElMismo(int b, bool marcado)

@@ -256,6 +256,9 @@ void FrmDatosParticipe::CrearControles()
         l->hide();
         l->raise();
     }
+    // Keys typed into the street-type list pass the same filter as typed
+    // text; the province and municipality lists take any key.
+    lstsiglas->fijarFiltroTecla(MODGENERAL::TeclaAdmitidaEnLista);
     // The read-only description boxes still pass Enter on.
     for (QWidget *w : {static_cast<QWidget *>(txtDescripcion), static_cast<QWidget *>(txtProvincia)})
         w->installEventFilter(this);

@@ -58,15 +58,19 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(CmdVerParticipe), "fraBotones", {100, 0, 1450, 500}},
     {KIT_CONTROL(CmdEliminar), "fraBotones", {1650, 0, 1450, 500}},
     {KIT_CONTROL(CmdNuevo), "fraBotones", {3200, 0, 1450, 500}},
-    {KIT_CONTROL(cmdInicio), "fraBotones", {5910, 0, 1100, 500}},
-    {KIT_CONTROL(CmdAnterior), "fraBotones", {6990, 0, 1100, 500}},
-    {KIT_CONTROL(CmdSiguiente), "fraBotones", {8100, 0, 1300, 500}},
+    // Anterior and Siguiente wider than designed, so that their Basque
+    // captions ("    Au&rrekoa", "     &Ondorengoa") fit beside their
+    // pictures; the three move left into the free room after Nuevo and keep
+    // their right edge.
+    {KIT_CONTROL(cmdInicio), "fraBotones", {5360, 0, 1140, 500}},
+    {KIT_CONTROL(CmdAnterior), "fraBotones", {6500, 0, 1340, 500}},
+    {KIT_CONTROL(CmdSiguiente), "fraBotones", {7840, 0, 1560, 500}},
     {KIT_CONTROL(PicVer), "fraBotones", {180, 120, 270, 270}, 0, kit::SinFoco},
     {KIT_CONTROL(PicBorrar), "fraBotones", {1740, 120, 270, 270}, 0, kit::SinFoco},
     {KIT_CONTROL(PicNuevo), "fraBotones", {3300, 120, 270, 270}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicInicio), "fraBotones", {5940, 120, 270, 270}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicAnterior), "fraBotones", {7020, 120, 270, 270}, 0, kit::SinFoco},
-    {KIT_CONTROL(PicSiguiente), "fraBotones", {8115, 120, 270, 270}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicInicio), "fraBotones", {5390, 120, 270, 270}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicAnterior), "fraBotones", {6530, 120, 270, 270}, 0, kit::SinFoco},
+    {KIT_CONTROL(PicSiguiente), "fraBotones", {7855, 120, 270, 270}, 0, kit::SinFoco},
 };
 
 const CaptionControl Captions[] = {

@@ -64,6 +64,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    // The right and down arrows on "Ver partícipe" move on along the
+    // bottom bar.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     // FrmListaParticipes.cpp: building and drawing.

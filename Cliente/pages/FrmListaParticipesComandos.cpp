@@ -15,6 +15,7 @@
 #include "cParLista.h"
 #include "cParticipes.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -56,6 +57,24 @@ void FrmListaParticipes::Conectar()
     kit::Manejador(flxParticipes, &Rejilla::intro, this, &FrmListaParticipes::IntroEnRejilla);
     kit::Manejador(txtBusqueda, &CajaTexto::intro, this, &FrmListaParticipes::IntroEnBusqueda);
     kit::Manejador(txtBusqueda, &CajaTexto::focoPerdido, this, &FrmListaParticipes::FocoPerdidoBusqueda);
+    CmdVerParticipe->installEventFilter(this);
+}
+
+bool FrmListaParticipes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == CmdVerParticipe && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Right || tecla == Qt::Key_Down) {
+            for (QPushButton *siguiente : {CmdEliminar, CmdNuevo, CmdAnterior}) {
+                if (siguiente->isEnabled()) {
+                    siguiente->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 // ---- Participants -------------------------------------------------------------

@@ -176,8 +176,9 @@ void PaginaApartado4::Conectar()
     kit::Comando(PicSiguiente, this, &PaginaApartado4::Siguiente);
     kit::Comando(cmdInicio, this, &PaginaApartado4::Inicio);
     kit::Comando(PicInicio, this, &PaginaApartado4::Inicio);
-    kit::Comando(cmdCancelar, this, &PaginaApartado4::Cancelar);
-    kit::Comando(PicCan, this, &PaginaApartado4::Cancelar);
+    // Cancelar keeps nothing typed: the box with the focus is not checked.
+    kit::Comando(cmdCancelar, this, &PaginaApartado4::Cancelar, kit::SinConfirmarCampo);
+    kit::Comando(PicCan, this, &PaginaApartado4::Cancelar, kit::SinConfirmarCampo);
 
     IntroAvanzaFoco(this);
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,6 +31,15 @@ int16_t FiltrarCaracteres(int16_t tecla)
         return 0;
     const QChar c = ValidadorCaracteres::filtrar(QChar(char16_t(tecla)));
     return c.isNull() ? int16_t(0) : int16_t(c.unicode());
+}
+
+bool TeclaAdmitidaEnLista(QKeyEvent *evento)
+{
+    const QString texto = evento->text();
+    if (texto.isEmpty() || texto.at(0).unicode() < 32)
+        return true;
+    const char16_t c = texto.at(0).unicode();
+    return c <= 0xFF && FiltrarCaracteres(int16_t(c)) != 0;
 }
 
 void FiltrarDigitos(int16_t &tecla)
@@ -278,8 +288,64 @@ bool FocoSaleDelCampo(const QFocusEvent *evento)
     return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
 }
 
-bool ConfirmarCampoConFoco()
+namespace {
+
+// Set on a command button by a mouse press that the field with the focus
+// did not let take the focus; cleared by any other way of pressing it.
+constexpr const char *CampoRechazoPulsacion = "campoRechazoPulsacion";
+
+class VigiaPulsacion : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        // Nothing to watch once the button is being destroyed.
+        auto *boton = qobject_cast<QAbstractButton *>(objeto);
+        if (boton == nullptr)
+            return false;
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // By now the press has moved the focus to the button, unless the
+            // field that had it refused to let it go.
+            const QWidget *foco = boton->window()->focusWidget();
+            const bool rechazo = (boton->focusPolicy() & Qt::ClickFocus) != 0 && foco != nullptr && foco != boton;
+            boton->setProperty(CampoRechazoPulsacion, rechazo);
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            // Released outside the button: no click follows this press.
+            const auto *raton = static_cast<QMouseEvent *>(evento);
+            if (!boton->rect().contains(raton->position().toPoint()))
+                boton->setProperty(CampoRechazoPulsacion, false);
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+            boton->setProperty(CampoRechazoPulsacion, false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void VigilarPulsacion(QAbstractButton *boton)
 {
+    boton->installEventFilter(new VigiaPulsacion(boton));
+}
+
+bool ConfirmarCampoConFoco(QAbstractButton *boton)
+{
+    if (boton != nullptr && boton->property(CampoRechazoPulsacion).toBool()) {
+        boton->setProperty(CampoRechazoPulsacion, false);
+        return false;
+    }
     QPointer<QWidget> campo = QApplication::focusWidget();
     if (campo.isNull())
         return true;

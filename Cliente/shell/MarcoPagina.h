@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QFocusEvent;
 class QFont;
+class QKeyEvent;
 class QLineEdit;
 class QPoint;
 class QPushButton;
@@ -33,6 +34,10 @@ namespace MODGENERAL {
 int16_t FiltrarCaracteres(int16_t tecla);
 // Leaves backspace, "/" and the digits; any other key becomes 0.
 void FiltrarDigitos(int16_t &tecla);
+// A key typed into a pick list passes when FiltrarCaracteres keeps it
+// (the list's type-ahead search ignores case, so only the refusal matters);
+// moving keys, Enter and Escape always pass.
+bool TeclaAdmitidaEnLista(QKeyEvent *evento);
 
 // Selects the whole text of the box (the two names do the same).
 void SeleccionarTexto(QLineEdit *caja);
@@ -97,7 +102,16 @@ bool FocoSaleDelCampo(const QFocusEvent *evento);
 // has the focus give in its value (its focus-out handler runs), and then
 // gives it the focus back.  False when the field kept the focus elsewhere
 // (its check failed and moved it), so the command should not go on.
-bool ConfirmarCampoConFoco();
+//
+// A mouse press on a button that takes the focus has already made the field
+// give in its value as the focus left it.  When the field refused and kept
+// the focus, it has told the user why; checking it again, or letting the
+// command check it, would tell it twice.  Given the button whose click runs
+// the command (watched by VigilarPulsacion), the answer is then false at
+// once: the command does not run and the field keeps the focus.
+bool ConfirmarCampoConFoco(QAbstractButton *boton = nullptr);
+// Watches the mouse presses of a command button for ConfirmarCampoConFoco.
+void VigilarPulsacion(QAbstractButton *boton);
 
 // Blocks the signals of the page and all its controls while the page
 // presents the model; restores them on every way out.

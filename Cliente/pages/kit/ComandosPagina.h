@@ -37,8 +37,10 @@ void Ejecutar(const std::function<void()> &manejador, bool ocupado);
 
 // A command button: a click (mouse, space or its access key) first makes the
 // field that has the focus give in its value; when that field keeps the
-// focus because its check failed, the command does not run.  The command
-// then runs inside the busy state, guarded.
+// focus because its check failed, the command does not run; nor does it
+// when the field refused as a mouse press on the button took the focus
+// from it (the field has told the user why, once).  The command then runs
+// inside the busy state, guarded.
 //
 // A command that leaves the page without keeping what was typed (Cancel,
 // Back) passes SinConfirmarCampo: the field with the focus is not checked.
@@ -48,8 +50,10 @@ inline constexpr Campo SinConfirmarCampo = Campo::SinConfirmar;
 template <class F>
 void Comando(QAbstractButton *boton, QObject *contexto, F comando, Campo campo = Campo::Confirmar)
 {
-    QObject::connect(boton, &QAbstractButton::clicked, contexto, [comando, campo] {
-        if (campo == Campo::Confirmar && !ConfirmarCampoConFoco())
+    if (campo == Campo::Confirmar)
+        VigilarPulsacion(boton);
+    QObject::connect(boton, &QAbstractButton::clicked, contexto, [boton, comando, campo] {
+        if (campo == Campo::Confirmar && !ConfirmarCampoConFoco(boton))
             return;
         Ejecutar(comando, true);
     });

@@ -213,7 +213,8 @@ TEST_F(AnexosTest, ElAnexoIILlevaCadaCampoEnSuCasillaYNingunaTira)
 TEST_F(AnexosTest, LaDeclaracionEnteraSaleEnSusTrabajosParaCadaCopia)
 {
     cDatosGenerales &d = gDatosGenerales();
-    for (QString *m : {&d.Apartado2, &d.Apartado3, &d.Apartado6, &d.Apartado7, &d.AnexoI, &d.AnexoII, &d.AnexoIII})
+    for (QString *m : {&d.Apartado2, &d.Apartado3, &d.Apartado4, &d.Apartado5, &d.Apartado6, &d.Apartado7, &d.AnexoI,
+                       &d.AnexoII, &d.AnexoIII})
         *m = QStringLiteral("X");
     gApartado6().CAUSA = 10;
     for (int i = 1; i <= 6; ++i)
@@ -230,8 +231,10 @@ TEST_F(AnexosTest, LaDeclaracionEnteraSaleEnSusTrabajosParaCadaCopia)
             const char *nombre;
         } paginas[] = {
             {"III eranskina", "anexo III"}, {"II eranskina", "anexo II"}, {"I eranskina", "anexo I"},
-            {"6.ATALA: AMIERA", "apartados 6 y 7"}, {"DOMICILIO Y OTROS DATOS TAVRINES", "pagina 2"},
-            {"Nº Referencia", "pagina 1"},
+            {"6.ATALA: AMIERA", "apartados 6 y 7"},
+            // before page 1: this page prints the reference number's label too
+            {"APARTADO 4: SOLICITUDES ESPECIFICAS", "apartados 4 y 5"},
+            {"DOMICILIO Y OTROS DATOS TAVRINES", "pagina 2"}, {"Nº Referencia", "pagina 1"},
         };
         for (const auto &p : paginas) {
             if (!Posiciones(documento, QString::fromUtf8(p.marca)).isEmpty())
@@ -239,11 +242,12 @@ TEST_F(AnexosTest, LaDeclaracionEnteraSaleEnSusTrabajosParaCadaCopia)
         }
         return QStringLiteral("?");
     };
-    const QStringList esperado = QStringList{"pagina 1", "pagina 2", "apartados 6 y 7", "anexo I", "anexo I",
-                                             // the administration keeps a second list of the participants
-                                             "anexo I", "anexo I", "anexo II", "anexo III", "anexo III"} +
-                                 QStringList{"pagina 1", "pagina 2", "apartados 6 y 7", "anexo I", "anexo I",
-                                             "anexo II", "anexo III", "anexo III"};
+    const QStringList esperado =
+        QStringList{"pagina 1", "pagina 2", "apartados 4 y 5", "apartados 6 y 7", "anexo I", "anexo I",
+                    // the administration keeps a second list of the participants
+                    "anexo I", "anexo I", "anexo II", "anexo III", "anexo III"} +
+        QStringList{"pagina 1", "pagina 2", "apartados 4 y 5", "apartados 6 y 7", "anexo I", "anexo I", "anexo II",
+                    "anexo III", "anexo III"};
     QStringList obtenido;
     for (int i = 0; i < grabador.Documentos(); ++i)
         obtenido.append(pagina(i));
@@ -251,7 +255,7 @@ TEST_F(AnexosTest, LaDeclaracionEnteraSaleEnSusTrabajosParaCadaCopia)
     // Every page but annex II carries its copy's strip; annex II none.
     for (int i = 0; i < grabador.Documentos(); ++i) {
         SCOPED_TRACE(i);
-        const ImagenImpresion copia = i < 10 ? ImagenImpresion::Administracion : ImagenImpresion::Interesado;
+        const ImagenImpresion copia = i < 11 ? ImagenImpresion::Administracion : ImagenImpresion::Interesado;
         if (obtenido[i] == QLatin1String("anexo II"))
             EXPECT_TRUE(Tiras(i).isEmpty());
         else
@@ -259,7 +263,7 @@ TEST_F(AnexosTest, LaDeclaracionEnteraSaleEnSusTrabajosParaCadaCopia)
     }
     // A pause after each full annex page: the first participant page of each
     // printing of annex I and the first successor page.
-    EXPECT_EQ(reloj_.pausas, (std::vector<P>{{4, 40}, {6, 40}, {9, 40}, {14, 40}, {17, 40}}));
+    EXPECT_EQ(reloj_.pausas, (std::vector<P>{{5, 40}, {7, 40}, {10, 40}, {16, 40}, {19, 40}}));
 }
 
 } // namespace

@@ -396,6 +396,32 @@ TEST_F(FrmApartado4Test, MarkerMovesWithTheFocusAndEnterActsAsTab)
     EXPECT_FALSE(casilla("ChkSI3")->isChecked()) << "Enter ticks nothing";
 }
 
+// A refused tax id left by a mouse click on a command: the box says why as
+// the focus leaves it, once; the command does not say it again, and the
+// page is not left forward.
+TEST_F(FrmApartado4Test, RefusedTaxIdLeftByAClickOnACommandIsToldOnce)
+{
+    for (const char *diseno : {DisenoAnterior, Diseno2015}) {
+        for (const char *boton : {"cmdSiguiente", "cmdInicio"}) {
+            SCOPED_TRACE(std::string(diseno) + " " + boton);
+            ReiniciarModelo();
+            gApartado4().IVASOCIO = QStringLiteral("S");
+            gDatosGenerales().Apartado5 = QStringLiteral("X");
+            ASSERT_NE(abrir(diseno, 20200101), nullptr);
+            auto *caja = control<CajaTexto>("TxtNIF");
+            caja->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(caja, QStringLiteral("G1234567"));
+            ASSERT_EQ(foco(), "TxtNIF");
+            QTest::mouseClick(control(boton), Qt::LeftButton);
+            EXPECT_EQ(mensajes_.numeros(), std::vector<int>{69});
+            EXPECT_EQ(pagina()->objectName(), QString::fromLatin1(diseno));
+            EXPECT_EQ(foco(), "TxtNIF");
+            mensajes_.limpiar();
+            pulsar("cmdCancelar");
+        }
+    }
+}
+
 TEST_F(FrmApartado4Test, EntityTaxIdIsCheckedOnLeavingItsBox)
 {
     struct Caso {

@@ -399,6 +399,49 @@ TEST_F(FrmDatGenTest, RefusedTaxIdBlocksAcceptAndSectionButtons)
     EXPECT_EQ(ultimaClave(), 0);
 }
 
+// The same refused tax id still in its box when the user clicks a command
+// with the mouse: the box says why as the focus leaves it, and that is the
+// only message; the command does not run.
+TEST_F(FrmDatGenTest, RefusedTaxIdLeftByAMouseClickIsToldOnce)
+{
+    // The box takes the focus back as the program's message service gives
+    // it, not only as a recorded request.
+    struct GrabadorConFoco : GrabadorMensajes {
+        void pedirFoco(const QString &nombre) override
+        {
+            GrabadorMensajes::pedirFoco(nombre);
+            for (QWidget *ventana : QApplication::topLevelWidgets()) {
+                if (QWidget *w = ventana->isVisible() ? ventana->findChild<QWidget *>(nombre) : nullptr) {
+                    w->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+            }
+        }
+    };
+    for (const char *boton : {"cmdAceptar", "cmdApartado2"}) {
+        SCOPED_TRACE(boton);
+        ASSERT_NE(nueva(), nullptr);
+        escribir("txtNombre", QStringLiteral("ANA"));
+        pulsar("chkApartado2");
+        auto *caja = control<CajaTexto>("txtDNIRepresentante");
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(caja, QStringLiteral("12345678A"));
+        {
+            GrabadorConFoco grabador;
+            QTest::mouseClick(control(boton), Qt::LeftButton);
+            EXPECT_EQ(grabador.numeros(), std::vector<int>{545});
+        }
+        ServicioMensajes::instalar(&mensajes_);
+        ASSERT_NE(pagina(), nullptr) << "the page stays";
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        EXPECT_EQ(ultimaClave(), 0);
+        MODGENERAL::DescargarPagina(pagina());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+    }
+}
+
 TEST_F(FrmDatGenTest, FailedSaveIsReportedAndThePageStays)
 {
     ASSERT_NE(nueva(), nullptr);

@@ -8,6 +8,7 @@
 #include "ConsultasModelo.h"
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
+#include "ListaSeleccion.h"
 #include "ModGeneralVentanas.h"
 #include "Objeto.h"
 #include "RegistroPaginasDeclaracion.h"
@@ -348,6 +349,25 @@ TEST_F(ParticipePaginaTest, RegimeBoxesShowTheMemberAndToggleIt)
     EXPECT_TRUE(control<CasillaFoco>("ChkRegSimplificada1")->isChecked());
     EXPECT_TRUE(ColParticipes()[0]->MODIFPARTICIPES);
     EXPECT_FALSE(control("cmdVolver")->isEnabled());
+}
+
+// A key the typed-text filter refuses does nothing in the street-type list:
+// it must not spoil the search by the first letters that follows it.
+TEST_F(ParticipePaginaTest, StreetTypeListDropsTheKeysTheFilterRefuses)
+{
+    dosParticipes();
+    abrirParticipe(0);
+    pulsar("cmdListaSiglas");
+    auto *lista = control<ListaSeleccion>("lstsiglas");
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_TRUE(lista->hasFocus());
+    // It opens on the participant's own street type.
+    ASSERT_EQ(lista->texto(lista->seleccionado()), QStringLiteral("CALLE"));
+    QTest::keyClick(lista, '#');
+    QTest::keyClick(lista, 'a');
+    EXPECT_EQ(lista->texto(lista->seleccionado()), QStringLiteral("ALAMEDA"));
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(mensajes_.mensajes.empty());
 }
 
 TEST_F(ParticipePaginaTest, BothPagesInBothLanguages)

@@ -19,6 +19,7 @@
 #include "cParticipes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -304,6 +305,72 @@ TEST_F(FrmListaParticipesTest, DeletesTheSelectedParticipantAndTheLastOneUnmarks
     EXPECT_EQ(gDatosGenerales().AnexoI, QString());
     EXPECT_TRUE(gEstado().DeclaracionModificada);
     EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen")) << "no section is marked";
+}
+
+// The right and down arrows on "Ver partícipe" move on to the first of
+// Eliminar, Nuevo and Anterior that can take them (Inicio, between Nuevo and
+// Anterior in the bar, is passed over).
+TEST_F(FrmListaParticipesTest, ArrowsOnViewParticipantMoveToTheNextEnabledButton)
+{
+    participesNumerados(2);
+    abrirLista();
+    const struct {
+        const char *nombre;
+        Qt::Key tecla;
+        std::vector<const char *> desactivados;
+        const char *foco;
+    } casos[] = {
+        {"derecha", Qt::Key_Right, {}, "CmdEliminar"},
+        {"abajo", Qt::Key_Down, {}, "CmdEliminar"},
+        {"sin borrar", Qt::Key_Right, {"CmdEliminar"}, "CmdNuevo"},
+        {"sin borrar ni nuevo", Qt::Key_Down, {"CmdEliminar", "CmdNuevo"}, "CmdAnterior"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *b : {"CmdEliminar", "CmdNuevo", "CmdAnterior"})
+            control(b)->setEnabled(true);
+        for (const char *b : c.desactivados)
+            control(b)->setEnabled(false);
+        QWidget *ver = control("CmdVerParticipe");
+        ver->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ver->hasFocus());
+        QTest::keyClick(ver, c.tecla);
+        EXPECT_EQ(QApplication::focusWidget(), control(c.foco));
+    }
+    EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+}
+
+// Every caption of the bottom bar fits between its picture and the
+// button's right edge, in Spanish and in Basque; the page as drawn is kept
+// beside the test's databases.
+TEST_F(FrmListaParticipesTest, BottomBarCaptionsFitBesideTheirPictures)
+{
+    constexpr int MargenesBoton = 8;
+    const std::pair<const char *, const char *> botones[] = {
+        {"CmdVerParticipe", "PicVer"}, {"CmdEliminar", "PicBorrar"}, {"CmdNuevo", "PicNuevo"},
+        {"cmdInicio", "PicInicio"},    {"CmdAnterior", "PicAnterior"}, {"CmdSiguiente", "PicSiguiente"},
+    };
+    participesNumerados(2);
+    for (const int desplazamiento : {0, 10000}) {
+        SCOPED_TRACE(desplazamiento);
+        FijarDesplazamientoIdioma(desplazamiento);
+        abrirLista();
+        for (const auto &[nombre, imagen] : botones) {
+            SCOPED_TRACE(nombre);
+            auto *boton = control<QPushButton>(nombre);
+            const QWidget *dibujo = control(imagen);
+            const int sitio = boton->geometry().right() - dibujo->geometry().right() - MargenesBoton;
+            const QFontMetrics medidas(boton->font());
+            for (const QString &linea : boton->text().remove(u'&').split(u'\n'))
+                EXPECT_LE(medidas.horizontalAdvance(linea), sitio) << linea.toStdString();
+        }
+        const QString png = QString::fromStdString(
+            (carpeta_.ruta() / ("frmListaParticipes_" + std::to_string(desplazamiento) + ".png")).string());
+        EXPECT_TRUE(MODGENERAL::PaginaActual()->grab().save(png));
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FijarDesplazamientoIdioma(0);
 }
 
 TEST_F(FrmListaParticipesTest, EditedParticipantIsRestoredByCancel)
