@@ -338,7 +338,7 @@ TEST_F(FiabilidadTest, UnGuardadoCortadoDejaCadaDeclaracionEnteraVieja_oEnteraNu
         int ultimaGuardada = 0;
         for (auto q = bd.consultar("SELECT DNI FROM TDeclaraciones"); !q.eof(); q.siguiente()) {
             const std::string v = q.campo(0).aTexto();
-            if (v.rfind("v" + std::to_string(vuelta) + ".", 0) == 0)
+            if (v.rfind(std::string("v").append(std::to_string(vuelta)).append("."), 0) == 0)
                 ultimaGuardada = std::max(ultimaGuardada, numeroDeVersion(v));
         }
         bd.cerrar();
