@@ -17,6 +17,7 @@
 #include "ProcedimientosPagina.h"
 #include "ReglasApartado3.h"
 #include "Twips.h"
+#include "Variant.h"
 #include "cApartado3.h"
 #include "cDatosGenerales.h"
 #include "cFecha.h"
@@ -24,6 +25,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +34,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -333,18 +337,53 @@ void FrmApartado3::CargarListas()
     CargarFormasJuridicas();
 }
 
+namespace {
+
+// The lookup database is only read while the program runs, so a list of
+// headings read from it stays right for as long as the file is the same one:
+// same place, size and times of change.  Reading and sorting the hundreds of
+// headings was most of the time the page took to open; a replaced or
+// changed file is read again.
+struct EpigrafesLeidos {
+    QString ruta;
+    qint64 tamano = -1;
+    QDateTime cambio;
+    QDateTime cambioDatos;
+    comun::Variant lista;
+};
+
+const comun::Variant &LeerEpigrafes(MODGENERAL::Lista cual)
+{
+    static std::map<QString, EpigrafesLeidos> leidos;
+    const QString sentencia = MODGENERAL::SentenciaLista(cual);
+    const QFileInfo archivo(gEstado().RutaBDLec);
+    const QString ruta = archivo.absoluteFilePath();
+    const qint64 tamano = archivo.size();
+    const QDateTime cambio = archivo.lastModified();
+    const QDateTime cambioDatos = archivo.metadataChangeTime();
+    EpigrafesLeidos &e = leidos[sentencia];
+    if (!archivo.exists() || e.ruta != ruta || e.tamano != tamano || e.cambio != cambio ||
+        e.cambioDatos != cambioDatos) {
+        e = EpigrafesLeidos{};
+        comun::Variant lista;
+        MODGENERAL::ObtenerEpigrafe(sentencia, lista);
+        e = EpigrafesLeidos{ruta, tamano, cambio, cambioDatos, std::move(lista)};
+    }
+    return e.lista;
+}
+
+} // namespace
+
 void FrmApartado3::CargarEpigrafes()
 {
-    comun::Variant epigrafes;
-    MODGENERAL::ObtenerEpigrafe(MODGENERAL::SentenciaLista(MODGENERAL::Lista::Epigrafes), epigrafes);
+    const comun::Variant &epigrafes = LeerEpigrafes(MODGENERAL::Lista::Epigrafes);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::LlenarCombo(cmbEpigrafe, epigrafes);
 }
 
 void FrmApartado3::AnadirEpigrafesSinActividad()
 {
-    comun::Variant sinActividad;
-    MODGENERAL::ObtenerEpigrafe(MODGENERAL::SentenciaLista(MODGENERAL::Lista::EpigrafesSinActividad), sinActividad);
+    const comun::Variant &sinActividad = LeerEpigrafes(MODGENERAL::Lista::EpigrafesSinActividad);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::AnadirElementosCombo(cmbEpigrafe, sinActividad);
     cmbEpigrafe->setCurrentIndex(-1);
