@@ -339,12 +339,12 @@ void FrmApartado3::CargarListas()
 
 namespace {
 
-// The lookup database is only read while the program runs, so a list of
-// headings read from it stays right for as long as the file is the same one:
-// same place, size and times of change.  Reading and sorting the hundreds of
+// The lookup database is only read while the program runs, so a list read
+// from it stays right for as long as the file is the same one: same place,
+// size and times of change.  Reading and sorting the hundreds of activity
 // headings was most of the time the page took to open; a replaced or
 // changed file is read again.
-struct EpigrafesLeidos {
+struct ListaLeida {
     QString ruta;
     qint64 tamano = -1;
     QDateTime cambio;
@@ -352,22 +352,22 @@ struct EpigrafesLeidos {
     comun::Variant lista;
 };
 
-const comun::Variant &LeerEpigrafes(MODGENERAL::Lista cual)
+const comun::Variant &LeerLista(MODGENERAL::Lista cual, void (*leer)(const QString &, comun::Variant &))
 {
-    static std::map<QString, EpigrafesLeidos> leidos;
+    static std::map<QString, ListaLeida> leidas;
     const QString sentencia = MODGENERAL::SentenciaLista(cual);
     const QFileInfo archivo(gEstado().RutaBDLec);
     const QString ruta = archivo.absoluteFilePath();
     const qint64 tamano = archivo.size();
     const QDateTime cambio = archivo.lastModified();
     const QDateTime cambioDatos = archivo.metadataChangeTime();
-    EpigrafesLeidos &e = leidos[sentencia];
+    ListaLeida &e = leidas[sentencia];
     if (!archivo.exists() || e.ruta != ruta || e.tamano != tamano || e.cambio != cambio ||
         e.cambioDatos != cambioDatos) {
-        e = EpigrafesLeidos{};
+        e = ListaLeida{};
         comun::Variant lista;
-        MODGENERAL::ObtenerEpigrafe(sentencia, lista);
-        e = EpigrafesLeidos{ruta, tamano, cambio, cambioDatos, std::move(lista)};
+        leer(sentencia, lista);
+        e = ListaLeida{ruta, tamano, cambio, cambioDatos, std::move(lista)};
     }
     return e.lista;
 }
@@ -376,14 +376,14 @@ const comun::Variant &LeerEpigrafes(MODGENERAL::Lista cual)
 
 void FrmApartado3::CargarEpigrafes()
 {
-    const comun::Variant &epigrafes = LeerEpigrafes(MODGENERAL::Lista::Epigrafes);
+    const comun::Variant &epigrafes = LeerLista(MODGENERAL::Lista::Epigrafes, MODGENERAL::ObtenerEpigrafe);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::LlenarCombo(cmbEpigrafe, epigrafes);
 }
 
 void FrmApartado3::AnadirEpigrafesSinActividad()
 {
-    const comun::Variant &sinActividad = LeerEpigrafes(MODGENERAL::Lista::EpigrafesSinActividad);
+    const comun::Variant &sinActividad = LeerLista(MODGENERAL::Lista::EpigrafesSinActividad, MODGENERAL::ObtenerEpigrafe);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::AnadirElementosCombo(cmbEpigrafe, sinActividad);
     cmbEpigrafe->setCurrentIndex(-1);
@@ -391,8 +391,7 @@ void FrmApartado3::AnadirEpigrafesSinActividad()
 
 void FrmApartado3::CargarFormasJuridicas()
 {
-    comun::Variant formas;
-    MODGENERAL::ObtenerFormaJuridica(MODGENERAL::SentenciaLista(MODGENERAL::Lista::FormasJuridicas), formas);
+    const comun::Variant &formas = LeerLista(MODGENERAL::Lista::FormasJuridicas, MODGENERAL::ObtenerFormaJuridica);
     const QSignalBlocker bloqueo(cmbDescFormaJuridica);
     MODGENERAL::LlenarComboFormaJuridica(cmbDescFormaJuridica, formas);
     const cApartado3 &a = gApartado3();
