@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStringList>
 
 #include <cmath>
 
@@ -84,8 +85,14 @@ void AnadirElementosCombo(QComboBox *lista, const comun::Variant &elementos)
 {
     if (!elementos.esArreglo())
         return;
+    // All in one insertion: the list of activity headings has hundreds of
+    // rows, and adding them one by one makes the list's model announce and
+    // the box re-measure every row on its own.
+    QStringList textos;
+    textos.reserve(elementos.superior() - elementos.inferior() + 1);
     for (int i = elementos.inferior(); i <= elementos.superior(); ++i)
-        lista->addItem(Texto(elementos(i)));
+        textos.append(Texto(elementos(i)));
+    lista->addItems(textos);
 }
 
 void LlenarCombo(QComboBox *lista, const comun::Variant &elementos)
@@ -114,13 +121,16 @@ void LlenarComboFormaJuridica(QComboBox *lista, const comun::Variant &formas)
     const int ultima = formas.superior(2);
     if (ultima < primera)
         return;
+    QStringList textos;
+    textos.reserve(ultima - primera + 2);
     // The form with the highest code ("other forms") leads the list.
-    lista->addItem(Texto(formas(ColumnaDescripcion, ultima)));
+    textos.append(Texto(formas(ColumnaDescripcion, ultima)));
     for (int fila = primera; fila < ultima; ++fila)
-        lista->addItem(Texto(formas(ColumnaDescripcion, fila)));
+        textos.append(Texto(formas(ColumnaDescripcion, fila)));
     const cApartado3 &a3 = gApartado3();
     if (a3.CodigoFormaJuridica == cApartado3::OtraFormaJuridica && !a3.DescripcionFormaJuridica.isEmpty())
-        lista->addItem(a3.DescripcionFormaJuridica);
+        textos.append(a3.DescripcionFormaJuridica);
+    lista->addItems(textos);
 }
 
 void CargarListView(ListaSeleccion *lista, const comun::Variant &filas)

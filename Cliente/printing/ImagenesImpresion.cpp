@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace imagenes {
 
@@ -88,37 +90,71 @@ void DibujarEscudo(QPainter &p, const QRectF &r)
 
 // Text reading upward: each line is turned a quarter left, the first line
 // nearest the left edge, centred along the picture's height.
+// How a picture's text is set in a frame of one size on one device: the
+// font's size and each line's advance, the font's height and ascent.
+struct Composicion {
+    int pixeles = 0;
+    QList<qreal> anchos;
+    qreal alto = 0;
+    qreal ascenso = 0;
+};
+
+QFont LetraVertical(const Ficha &ficha, int pixeles)
+{
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setBold(!ficha.unaLinea);
+    f.setPixelSize(pixeles);
+    return f;
+}
+
+// The largest font whose line height fills 85 % of a line and whose longest
+// text fits 95 % of the height.  Measuring takes longer than drawing, and a
+// print run draws the same picture in the same frame on every page, so each
+// composition is measured once.
+const Composicion &Componer(const Ficha &ficha, const QStringList &lineas, const QRectF &r, QPaintDevice *dispositivo)
+{
+    using Clave = std::tuple<int, qreal, qreal, int, int>;
+    static std::map<Clave, Composicion> hechas;
+    const Clave clave{int(ficha.imagen), r.width(), r.height(), dispositivo->logicalDpiX(),
+                      dispositivo->logicalDpiY()};
+    auto it = hechas.find(clave);
+    if (it != hechas.end())
+        return it->second;
+    const qreal anchoLinea = r.width() / lineas.size();
+    const QFontMetricsF m(LetraVertical(ficha, 100), dispositivo);
+    qreal masLarga = 0;
+    for (const QString &l : lineas)
+        masLarga = std::max(masLarga, m.horizontalAdvance(l));
+    const qreal escala = std::min(anchoLinea * 0.85 / m.height(), r.height() * 0.95 / masLarga);
+    Composicion c;
+    c.pixeles = std::max(1, int(100 * escala));
+    const QFontMetricsF mf(LetraVertical(ficha, c.pixeles), dispositivo);
+    for (const QString &l : lineas)
+        c.anchos.append(mf.horizontalAdvance(l));
+    c.alto = mf.height();
+    c.ascenso = mf.ascent();
+    return hechas.emplace(clave, std::move(c)).first->second;
+}
+
 void DibujarVertical(QPainter &p, const Ficha &ficha, const QRectF &r)
 {
     const QStringList lineas = ficha.unaLinea ? QStringList{ficha.lineas.join(QStringLiteral(" / "))} : ficha.lineas;
     const int n = int(lineas.size());
     const qreal anchoLinea = r.width() / n;
-    // The largest font whose line height fills 85 % of a line and whose
-    // longest text fits 95 % of the height.
-    QFont f(QStringLiteral("Arial Narrow"));
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setBold(!ficha.unaLinea);
-    f.setPixelSize(100);
-    QFontMetricsF m(f, p.device());
-    qreal masLarga = 0;
-    for (const QString &l : lineas)
-        masLarga = std::max(masLarga, m.horizontalAdvance(l));
-    const qreal escala = std::min(anchoLinea * 0.85 / m.height(), r.height() * 0.95 / masLarga);
-    f.setPixelSize(std::max(1, int(100 * escala)));
-    const QFontMetricsF mf(f, p.device());
+    const Composicion &c = Componer(ficha, lineas, r, p.device());
 
     p.save();
     p.fillRect(r, Qt::white);
     p.setPen(Qt::black);
-    p.setFont(f);
+    p.setFont(LetraVertical(ficha, c.pixeles));
     for (int i = 0; i < n; ++i) {
-        const qreal ancho = mf.horizontalAdvance(lineas[i]);
         // In the turned frame x runs up the picture and y to the right.
         p.save();
         p.translate(r.left() + anchoLinea * i, r.bottom());
         p.rotate(-90);
-        const qreal x = (r.height() - ancho) / 2;
-        const qreal y = (anchoLinea - mf.height()) / 2 + mf.ascent();
+        const qreal x = (r.height() - c.anchos[i]) / 2;
+        const qreal y = (anchoLinea - c.alto) / 2 + c.ascenso;
         p.drawText(QPointF(x, y), lineas[i]);
         p.restore();
     }

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 
 #include <map>
@@ -34,16 +35,32 @@ Clave ClaveDe(const EstiloLetra &e)
     return {e.nombre.toLower(), e.puntos, e.negrita, e.cursiva, e.subrayado};
 }
 
-// Font metrics objects are costly to build; a page asks for a handful of
-// styles thousands of times.
-const QFontMetricsF &Metricas(const EstiloLetra &estilo)
+// A style's metrics and the widths already measured in it.  Font metrics
+// objects are costly to build, and measuring a text shapes it again: a page
+// asks for a handful of styles thousands of times, and a print run measures
+// the same captions on every page of every copy.
+struct MedidasEstilo {
+    QFontMetricsF metricas;
+    QHash<QString, qreal> anchos;
+};
+
+// More different texts than a print run measures in one style; past it the
+// widths start over, so that a long session does not keep every text.
+constexpr qsizetype MaximoAnchos = 20000;
+
+MedidasEstilo &Medidas(const EstiloLetra &estilo)
 {
-    static std::map<Clave, QFontMetricsF> cache;
+    static std::map<Clave, MedidasEstilo> cache;
     const Clave clave = ClaveDe(estilo);
     auto it = cache.find(clave);
     if (it == cache.end())
-        it = cache.emplace(clave, QFontMetricsF(Fuente(estilo), &DispositivoReferencia())).first;
+        it = cache.emplace(clave, MedidasEstilo{QFontMetricsF(Fuente(estilo), &DispositivoReferencia()), {}}).first;
     return it->second;
+}
+
+const QFontMetricsF &Metricas(const EstiloLetra &estilo)
+{
+    return Medidas(estilo).metricas;
 }
 
 Mm DesdeReferencia(qreal pixeles)
@@ -72,7 +89,14 @@ QString FamiliaResuelta(const QString &nombre)
 
 Mm AnchoTexto(const QString &texto, const EstiloLetra &estilo)
 {
-    return DesdeReferencia(Metricas(estilo).horizontalAdvance(texto));
+    MedidasEstilo &m = Medidas(estilo);
+    auto it = m.anchos.constFind(texto);
+    if (it == m.anchos.cend()) {
+        if (m.anchos.size() >= MaximoAnchos)
+            m.anchos.clear();
+        it = m.anchos.insert(texto, m.metricas.horizontalAdvance(texto));
+    }
+    return DesdeReferencia(*it);
 }
 
 Mm AltoTexto(const EstiloLetra &estilo)

@@ -63,6 +63,7 @@ QPainter &SuperficieImpresora::Pintor()
         if (!pintor_.begin(&impresora_))
             throw ErrorImpresion(TextoFalloImpresora());
         ppp_ = impresora_.resolution();
+        letraPintor_.reset();
         abierta_ = true;
         paginaPendiente_ = false;
         pintor_.setRenderHint(QPainter::Antialiasing);
@@ -109,11 +110,15 @@ void SuperficieImpresora::Relleno(PuntoMm a, PuntoMm b, const QColor &color)
 void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const EstiloLetra &estilo, const QColor &color)
 {
     QPainter &p = Pintor();
-    p.setFont(letras::Fuente(estilo));
+    if (letraPintor_ != estilo) {
+        p.setFont(letras::Fuente(estilo));
+        letraPintor_ = estilo;
+        ascensoPintor_ = letras::Ascenso(estilo).aPixeles(ppp_);
+    }
     p.setPen(color);
     // The painter writes on the baseline; the form gives the top of the cell.
     const QPointF arriba = Punto(esquina);
-    p.drawText(QPointF(arriba.x(), arriba.y() + letras::Ascenso(estilo).aPixeles(ppp_)), texto);
+    p.drawText(QPointF(arriba.x(), arriba.y() + ascensoPintor_), texto);
 }
 
 void SuperficieImpresora::Imagen(ImagenImpresion imagen, const RectMm &destino)

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -44,6 +45,11 @@ private:
 
     QPrinter &impresora_;
     QPainter pintor_;
+    // The style the painter writes in now and its ascent in the printer's
+    // dots: a form writes run after run of texts in one style, and setting
+    // a font on the painter makes it look the font up again.
+    std::optional<EstiloLetra> letraPintor_;
+    double ascensoPintor_ = 0.0;
     double ppp_ = 600.0;
     bool paginaPendiente_ = false;
     bool abierta_ = false;
