@@ -1,6 +1,7 @@
 // The participants list: its commands, the grid's events and the search
 // mode, whose criteria are typed into row 1 of the grid.
 #include "FrmListaParticipes.h"
+#include "CriterioBusqueda.h"
 
 #include "CajaTexto.h"
 #include "ComandosPagina.h"
@@ -232,20 +233,7 @@ void FrmListaParticipes::ElegirColumna(int columna)
 
 void FrmListaParticipes::GuardarCriterio(bool quitarVacio)
 {
-    cParLista &lista = gParLista();
-    const int16_t columna = lista.SELECCIONACTUAL;
-    const QString texto = txtBusqueda->text();
-    const int16_t posicion = lista.TS_PERTENECE(columna);
-    if (posicion != 0) {
-        if (quitarVacio && texto.isEmpty())
-            lista.TS_BORRAR(posicion);
-        else
-            lista.TS_MODIFICAR(posicion, columna, texto);
-    } else if (!quitarVacio || !texto.isEmpty()) {
-        lista.TS_AÑADIR(columna, texto);
-    }
-    lista.ORDEN = columna;
-    lista.SELECCIONACTUAL = 0;
+    GuardarCriterioBusqueda(gParLista(), txtBusqueda->text(), quitarVacio);
 }
 
 void FrmListaParticipes::IntroEnBusqueda()

@@ -1,6 +1,7 @@
 // The declaration list's search mode: the criteria are typed into row 1 of
 // the grid, one per column, in a box laid over the cell.
 #include "FrmDecLista.h"
+#include "CriterioBusqueda.h"
 
 #include "CajaTexto.h"
 #include "EstadoPrograma.h"
@@ -143,20 +144,7 @@ bool FrmDecLista::FechaRechazada() const
 
 void FrmDecLista::GuardarCriterio(bool quitarVacio)
 {
-    cDecLista &lista = gDecLista();
-    const int16_t columna = lista.SELECCIONACTUAL;
-    const QString texto = txtBusqueda_->text();
-    const int16_t posicion = lista.TS_PERTENECE(columna);
-    if (posicion != 0) {
-        if (quitarVacio && texto.isEmpty())
-            lista.TS_BORRAR(posicion);
-        else
-            lista.TS_MODIFICAR(posicion, columna, texto);
-    } else if (!quitarVacio || !texto.isEmpty()) {
-        lista.TS_AÑADIR(columna, texto);
-    }
-    lista.ORDEN = columna;
-    lista.SELECCIONACTUAL = 0;
+    GuardarCriterioBusqueda(gDecLista(), txtBusqueda_->text(), quitarVacio);
 }
 
 void FrmDecLista::FocoPerdidoBusqueda()
