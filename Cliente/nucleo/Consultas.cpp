@@ -4,8 +4,12 @@
 #include "Error.h"
 #include "ModGeneral.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 
 using comun::Variant;
@@ -154,6 +158,58 @@ QString SentenciaLista(Lista lista)
 }
 
 void CargarLista(ListaDomicilio lista, Variant &resultado) { CargarResultado(SentenciaLista(lista), resultado); }
+
+namespace {
+
+// A list as read, with the identity of the file it was read from.
+struct ListaGuardada {
+    QString ruta;
+    qint64 tamano = -1;
+    QDateTime cambio;
+    QDateTime cambioDatos;
+    Variant filas;
+};
+
+void LeerFilas(Lista lista, const QString &sentencia, Variant &filas)
+{
+    switch (lista) {
+    case Lista::Epigrafes:
+    case Lista::EpigrafesSinActividad:
+        ObtenerEpigrafe(sentencia, filas);
+        return;
+    case Lista::FormasJuridicas:
+        ObtenerFormaJuridica(sentencia, filas);
+        return;
+    case Lista::CausasCese:
+        ObtenerDescriCese(sentencia, filas);
+        return;
+    }
+    comun::lanzar(comun::ErrArgumentos, "MODGENERAL", "Lista desconocida");
+}
+
+} // namespace
+
+const Variant &ListaLeida(Lista lista)
+{
+    // By statement, so that each language keeps its own rows.
+    static std::map<QString, ListaGuardada> guardadas;
+    const QString sentencia = SentenciaLista(lista);
+    const QFileInfo archivo(gEstado().RutaBDLec);
+    const QString ruta = archivo.absoluteFilePath();
+    const qint64 tamano = archivo.size();
+    const QDateTime cambio = archivo.lastModified();
+    const QDateTime cambioDatos = archivo.metadataChangeTime();
+    ListaGuardada &g = guardadas[sentencia];
+    if (!archivo.exists() || g.ruta != ruta || g.tamano != tamano || g.cambio != cambio ||
+        g.cambioDatos != cambioDatos) {
+        // A failed read keeps nothing: the next call reads again.
+        g = ListaGuardada{};
+        Variant filas;
+        LeerFilas(lista, sentencia, filas);
+        g = ListaGuardada{ruta, tamano, cambio, cambioDatos, std::move(filas)};
+    }
+    return g.filas;
+}
 
 // ---- Lookups that write their own statement ---------------------------------
 

@@ -56,6 +56,14 @@ enum class Lista {
     CausasCese,              // cessation causes, in the table's own order
 };
 QString SentenciaLista(Lista lista);
+// The rows of a pick list in the language in force, as its lookup gives
+// them: ObtenerEpigrafe for the headings, ObtenerFormaJuridica for the legal
+// forms, ObtenerDescriCese for the causes.  The lookup database is only read
+// while the program runs, so a list read from it stays right for as long as
+// the file is the same one (same place, size and times of change): a page
+// that opens again takes the rows already read, and a replaced or changed
+// file is read again.  The rows stay valid until the next call for a list.
+const comun::Variant &ListaLeida(Lista lista);
 
 // ---- Lookups that write their own statement ---------------------------------
 

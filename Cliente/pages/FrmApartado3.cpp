@@ -26,15 +26,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
-#include <map>
 #include <vector>
 
 namespace {
@@ -325,53 +322,16 @@ void FrmApartado3::CargarListas()
     CargarFormasJuridicas();
 }
 
-namespace {
-
-// The lookup database is only read while the program runs, so a list read
-// from it stays right for as long as the file is the same one: same place,
-// size and times of change.  Reading and sorting the hundreds of activity
-// headings was most of the time the page took to open; a replaced or
-// changed file is read again.
-struct ListaLeida {
-    QString ruta;
-    qint64 tamano = -1;
-    QDateTime cambio;
-    QDateTime cambioDatos;
-    comun::Variant lista;
-};
-
-const comun::Variant &LeerLista(MODGENERAL::Lista cual, void (*leer)(const QString &, comun::Variant &))
-{
-    static std::map<QString, ListaLeida> leidas;
-    const QString sentencia = MODGENERAL::SentenciaLista(cual);
-    const QFileInfo archivo(gEstado().RutaBDLec);
-    const QString ruta = archivo.absoluteFilePath();
-    const qint64 tamano = archivo.size();
-    const QDateTime cambio = archivo.lastModified();
-    const QDateTime cambioDatos = archivo.metadataChangeTime();
-    ListaLeida &e = leidas[sentencia];
-    if (!archivo.exists() || e.ruta != ruta || e.tamano != tamano || e.cambio != cambio ||
-        e.cambioDatos != cambioDatos) {
-        e = ListaLeida{};
-        comun::Variant lista;
-        leer(sentencia, lista);
-        e = ListaLeida{ruta, tamano, cambio, cambioDatos, std::move(lista)};
-    }
-    return e.lista;
-}
-
-} // namespace
-
 void FrmApartado3::CargarEpigrafes()
 {
-    const comun::Variant &epigrafes = LeerLista(MODGENERAL::Lista::Epigrafes, MODGENERAL::ObtenerEpigrafe);
+    const comun::Variant &epigrafes = MODGENERAL::ListaLeida(MODGENERAL::Lista::Epigrafes);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::LlenarCombo(cmbEpigrafe, epigrafes);
 }
 
 void FrmApartado3::AnadirEpigrafesSinActividad()
 {
-    const comun::Variant &sinActividad = LeerLista(MODGENERAL::Lista::EpigrafesSinActividad, MODGENERAL::ObtenerEpigrafe);
+    const comun::Variant &sinActividad = MODGENERAL::ListaLeida(MODGENERAL::Lista::EpigrafesSinActividad);
     const QSignalBlocker bloqueo(cmbEpigrafe);
     MODGENERAL::AnadirElementosCombo(cmbEpigrafe, sinActividad);
     cmbEpigrafe->setCurrentIndex(-1);
@@ -379,7 +339,7 @@ void FrmApartado3::AnadirEpigrafesSinActividad()
 
 void FrmApartado3::CargarFormasJuridicas()
 {
-    const comun::Variant &formas = LeerLista(MODGENERAL::Lista::FormasJuridicas, MODGENERAL::ObtenerFormaJuridica);
+    const comun::Variant &formas = MODGENERAL::ListaLeida(MODGENERAL::Lista::FormasJuridicas);
     const QSignalBlocker bloqueo(cmbDescFormaJuridica);
     MODGENERAL::LlenarComboFormaJuridica(cmbDescFormaJuridica, formas);
     const cApartado3 &a = gApartado3();

@@ -147,9 +147,7 @@ void FrmApartado6::CargarCombo()
 {
     const QSignalBlocker bloqueo(cmbDescripcion);
     cmbDescripcion->clear();
-    comun::Variant causas;
-    MODGENERAL::ObtenerDescriCese(MODGENERAL::SentenciaLista(MODGENERAL::Lista::CausasCese), causas);
-    MODGENERAL::LlenarComboCausaCese(cmbDescripcion, causas);
+    MODGENERAL::LlenarComboCausaCese(cmbDescripcion, MODGENERAL::ListaLeida(MODGENERAL::Lista::CausasCese));
     // Last, other causes: its name, or the text the user gave it.
     const cApartado6 &a = gApartado6();
     cmbDescripcion->addItem(a.CAUSA == OtrasCausas ? a.DESCRIPCIONCAUSA.texto() : TextoIdioma(TxtOtrasCausas));

@@ -1,3 +1,4 @@
+#include "BaseDatos.h"
 #include "CarpetaTemporal.h"
 #include "ComponenteComun.h"
 #include "Consultas.h"
@@ -7,8 +8,12 @@
 #include "Mensajes.h"
 #include "Objeto.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using comun::Variant;
@@ -300,6 +305,57 @@ TEST_F(Consultas, MotivosDeCambioEnElIdiomaDelUsuario)
         ASSERT_EQ(motivos.dimensiones(), 1);
         EXPECT_EQ(motivos(0).aTexto(), c.primero);
         EXPECT_EQ(motivos(2).aTexto(), c.tercero);
+    }
+}
+
+// A pick list is kept per lookup database file and language: each step
+// reads the cessation causes after its change and sees the rows of the file
+// and language then in force.
+TEST_F(Consultas, ListaLeidaSigueAlArchivoYAlIdioma)
+{
+    const auto cambiarPrimera = [](const std::string &ruta, const char *columna, const char *texto, int segundos) {
+        {
+            comun::BaseDatos base = comun::BaseDatos::abrir(ruta);
+            base.ejecutar(std::string("UPDATE TCausasCese SET ") + columna + " = ? WHERE CODCAUSA = '10'",
+                          {Variant(std::string(texto))});
+        }
+        // Changed a moment later than it was read, as a file replaced while
+        // the program runs is.
+        QFile archivo(QString::fromStdString(ruta));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(archivo.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime));
+    };
+    const std::string otra = carpeta.archivo("OtraLec.mdb");
+    std::filesystem::copy_file(carpeta.archivo("DTavrinLec.mdb"), otra);
+    cambiarPrimera(otra, "CAUSACAS", "BAJA", 0);
+    struct Paso {
+        const char *que;
+        std::function<void()> cambio;
+        int idioma;
+        const char *primera;
+        const char *ultima;
+    };
+    const Paso pasos[] = {
+        {"first read", [] {}, Castellano, "CESE DE ACTIVIDAD", "CESIÓN GLOBAL"},
+        {"Basque", [] {}, Euskera, "JARDUERA UZTEA", "LAGAPEN OROKORRA"},
+        {"Spanish again", [] {}, Castellano, "CESE DE ACTIVIDAD", "CESIÓN GLOBAL"},
+        {"file changed", [&] { cambiarPrimera(carpeta.archivo("DTavrinLec.mdb"), "CAUSACAS", "CESE TOTAL", 5); },
+         Castellano, "CESE TOTAL", "CESIÓN GLOBAL"},
+        {"Basque of the changed file", [] {}, Euskera, "JARDUERA UZTEA", "LAGAPEN OROKORRA"},
+        {"changed again", [&] { cambiarPrimera(carpeta.archivo("DTavrinLec.mdb"), "CAUSAEUS", "UZTEA", 10); },
+         Euskera, "UZTEA", "LAGAPEN OROKORRA"},
+        {"another file", [&] { gEstado().RutaBDLec = QString::fromStdString(otra); }, Castellano,
+         "BAJA", "CESIÓN GLOBAL"},
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.cambio();
+        FijarDesplazamientoIdioma(p.idioma);
+        const Variant &causas = MODGENERAL::ListaLeida(MODGENERAL::Lista::CausasCese);
+        ASSERT_EQ(causas.dimensiones(), 1);
+        ASSERT_EQ(causas.superior(), 9);
+        EXPECT_EQ(causas(0).aTexto(), p.primera);
+        EXPECT_EQ(causas(9).aTexto(), p.ultima);
     }
 }
 
