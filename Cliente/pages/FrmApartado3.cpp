@@ -12,6 +12,7 @@
 #include "EstadoPrograma.h"
 #include "Iconos.h"
 #include "MarcoPagina.h"
+#include "MarcoTitulado.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
 #include "Navegacion.h"
@@ -26,7 +27,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
