@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,17 +79,25 @@ namespace {
 
 constexpr int HuecoEtiqueta = 2;   // pixels kept between a label and its neighbour
 
+// Where the controls a label may run into stand: the shown ones beside it
+// in its parent that are no labels.
+QList<QRect> Vecinos(const QWidget *padre)
+{
+    QList<QRect> lugares;
+    const auto hijos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *w : hijos) {
+        if (!w->isWindow() && !w->isHidden() && qobject_cast<const QLabel *>(w) == nullptr)
+            lugares.append(w->geometry());
+    }
+    return lugares;
+}
+
 // How far the label may reach, in its parent's coordinates.
-int BordeDerechoLibre(const QLabel *etiqueta, int bordeDisenado)
+int BordeDerechoLibre(const QLabel *etiqueta, const QList<QRect> &vecinos, int bordeDisenado)
 {
     int borde = bordeDisenado;
     const QRect propio = etiqueta->geometry();
-    const QWidget *padre = etiqueta->parentWidget();
-    const auto vecinos = padre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (const QWidget *w : vecinos) {
-        if (w == etiqueta || w->isWindow() || w->isHidden() || qobject_cast<const QLabel *>(w) != nullptr)
-            continue;
-        const QRect r = w->geometry();
+    for (const QRect &r : vecinos) {
         const bool mismaLinea = r.top() < propio.bottom() && r.bottom() > propio.top();
         if (mismaLinea && r.left() > propio.left())
             borde = qMin(borde, r.left() - HuecoEtiqueta);
@@ -101,6 +110,9 @@ int BordeDerechoLibre(const QLabel *etiqueta, int bordeDisenado)
 void EncajarEtiquetas(QWidget *pagina)
 {
     const auto etiquetas = pagina->findChildren<QLabel *>();
+    // Fitting labels moves none of the other controls: each parent's are
+    // looked at once.
+    QHash<const QWidget *, QList<QRect>> vecinosPorPadre;
     for (QLabel *etiqueta : etiquetas) {
         if (etiqueta->wordWrap() || etiqueta->text().isEmpty() || etiqueta->textFormat() == Qt::RichText)
             continue;
@@ -113,7 +125,11 @@ void EncajarEtiquetas(QWidget *pagina)
         etiqueta->setFont(letra);
 
         const int bordeDisenado = etiqueta->geometry().right() + 1;
-        const int sitio = BordeDerechoLibre(etiqueta, bordeDisenado) - etiqueta->x();
+        const QWidget *padre = etiqueta->parentWidget();
+        auto vecinos = vecinosPorPadre.constFind(padre);
+        if (vecinos == vecinosPorPadre.constEnd())
+            vecinos = vecinosPorPadre.insert(padre, Vecinos(padre));
+        const int sitio = BordeDerechoLibre(etiqueta, *vecinos, bordeDisenado) - etiqueta->x();
         const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
                              2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
         const QString completo = etiqueta->text();

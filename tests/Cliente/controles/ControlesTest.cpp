@@ -393,6 +393,58 @@ TEST(LetraAjustada, MenorHastaCaberSinBajarDelMinimo)
     }
 }
 
+// A caption's fitting is kept for the next page that fits it, but one in
+// another letter, text or place is fitted anew: each case follows one that
+// differs from it in that only, whose fitting would be wrong for it.
+TEST(LetraAjustada, CadaAjusteSegunSuLetraTextoYSitio)
+{
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPixelSize(11);
+    QFont negrita = base;
+    negrita.setBold(true);
+    QFont mayor = base;
+    mayor.setPixelSize(13);
+    QFont estrecha(QStringLiteral("Liberation Sans Narrow"));
+    estrecha.setPixelSize(11);
+    const QString texto = QStringLiteral("Referencia catastral");
+    const QString corto = QStringLiteral("Referencia");
+    const auto ancho = [&](const QFont &f) { return QFontMetrics(f).horizontalAdvance(texto); };
+    ASSERT_LT(ancho(estrecha), ancho(base));
+    ASSERT_GT(ancho(negrita), ancho(base));
+    struct Caso {
+        const char *que;
+        QFont letra;
+        QString texto;
+        int sitio;
+        int margenes;
+        bool mismaLetra;
+        bool recortado;
+    };
+    const Caso casos[] = {
+        {"fits exactly", base, texto, ancho(base), 0, true, false},
+        {"the same again", base, texto, ancho(base), 0, true, false},
+        {"its margins make it too wide", base, texto, ancho(base), 4, false, false},
+        {"far too narrow", base, texto, ancho(base) * 2 / 3, 0, false, true},
+        {"a shorter text there", base, corto, ancho(base) * 2 / 3, 0, true, false},
+        {"room of the narrow letter", base, texto, ancho(estrecha), 0, false, false},
+        {"narrow letter", estrecha, texto, ancho(estrecha), 0, true, false},
+        {"room of the bold letter", base, texto, ancho(negrita), 0, true, false},
+        {"bold letter", negrita, texto, ancho(negrita), 0, true, false},
+        {"room of the larger letter", base, texto, ancho(mayor), 0, true, false},
+        {"larger letter", mayor, texto, ancho(mayor), 0, true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const TextoAjustado r = AjustarTexto(c.letra, c.texto, c.sitio, c.margenes);
+        EXPECT_EQ(r.letra == c.letra, c.mismaLetra);
+        EXPECT_EQ(r.letra.family(), c.letra.family());
+        EXPECT_EQ(r.letra.bold(), c.letra.bold());
+        EXPECT_EQ(r.recortado, c.recortado);
+        EXPECT_EQ(r.texto == c.texto, !c.recortado);
+        EXPECT_LE(QFontMetrics(r.letra).horizontalAdvance(r.texto) + c.margenes, c.sitio);
+    }
+}
+
 TEST(Rejilla, LaFilaCeroEsLaCabecera)
 {
     Rejilla rejilla;
