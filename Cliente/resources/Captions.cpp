@@ -5,18 +5,48 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
 
 namespace {
 
-QObject *BuscarControl(QWidget *ventana, const char *nombre)
-{
-    if (nombre == nullptr || *nombre == '\0')
-        return ventana;
-    return ventana->findChild<QObject *>(QString::fromUtf8(nombre));
-}
+// The window's objects by name, each name for the object findChild would
+// find first: a window's own children before theirs, and one child's whole
+// descent before the next child's.  Looked through once for the whole table
+// instead of once for every row.
+class ControlesPorNombre {
+public:
+    explicit ControlesPorNombre(QWidget *ventana)
+        : ventana_(ventana)
+    {
+        Anotar(ventana);
+    }
+
+    QObject *buscar(const char *nombre) const
+    {
+        if (nombre == nullptr || *nombre == '\0')
+            return ventana_;
+        return nombres_.value(QString::fromUtf8(nombre), nullptr);
+    }
+
+private:
+    void Anotar(const QObject *padre)
+    {
+        const QObjectList &hijos = padre->children();
+        for (QObject *hijo : hijos) {
+            const QString nombre = hijo->objectName();
+            if (!nombre.isEmpty() && !nombres_.contains(nombre))
+                nombres_.insert(nombre, hijo);
+        }
+        for (const QObject *hijo : hijos)
+            Anotar(hijo);
+    }
+
+    QWidget *ventana_;
+    QHash<QString, QObject *> nombres_;
+};
 
 void PonerCaption(QObject *objeto, QWidget *ventana, const QString &texto)
 {
@@ -48,8 +78,9 @@ void PonerTooltip(QObject *objeto, const QString &texto)
 
 void AplicarCaptions(QWidget *ventana, std::span<const CaptionControl> tabla, int desplazamiento)
 {
+    const ControlesPorNombre controles(ventana);
     for (const CaptionControl &fila : tabla) {
-        QObject *objeto = BuscarControl(ventana, fila.control);
+        QObject *objeto = controles.buscar(fila.control);
         if (objeto == nullptr)
             continue;
         if (fila.caption != 0)
@@ -62,8 +93,9 @@ void AplicarCaptions(QWidget *ventana, std::span<const CaptionControl> tabla, in
 QStringList ControlesAusentes(QWidget *ventana, std::span<const CaptionControl> tabla)
 {
     QStringList ausentes;
+    const ControlesPorNombre controles(ventana);
     for (const CaptionControl &fila : tabla) {
-        if (BuscarControl(ventana, fila.control) == nullptr)
+        if (controles.buscar(fila.control) == nullptr)
             ausentes.append(QString::fromUtf8(fila.control));
     }
     return ausentes;

@@ -239,6 +239,34 @@ TEST_F(Captions, PoneTextosYTooltipsEnElIdiomaPedido)
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral(" DATU OROKORRAK"));
 }
 
+// Controls inside frames get their captions too; of two controls with one
+// name, the one nearer the window does, and at the same depth the one in the
+// frame created first.
+TEST_F(Captions, LlegaALosControlesDentroDeMarcos)
+{
+    auto *otroMarco = new QGroupBox(&ventana);
+    auto *dentro = new QLabel(marco);
+    dentro->setObjectName(QStringLiteral("lblDentro"));
+    auto *hondo = new QLabel(new QWidget(marco));
+    hondo->setObjectName(QStringLiteral("lblHondo"));
+    auto *repetidaDentro = new QLabel(marco);
+    repetidaDentro->setObjectName(QStringLiteral("lblDNI"));
+    auto *primera = new QLabel(marco);
+    primera->setObjectName(QStringLiteral("lblDosVeces"));
+    auto *segunda = new QLabel(otroMarco);
+    segunda->setObjectName(QStringLiteral("lblDosVeces"));
+    const CaptionControl anidados[] = {{"lblDentro", 355, 0}, {"lblHondo", 12, 0}, {"lblDNI", 795, 0},
+                                       {"lblDosVeces", 392, 0}};
+    AplicarCaptions(&ventana, anidados, 0);
+    EXPECT_EQ(dentro->text(), TablaTextos::Texto(355));
+    EXPECT_EQ(hondo->text(), TablaTextos::Texto(12));
+    EXPECT_EQ(etiqueta->text(), TablaTextos::Texto(795));
+    EXPECT_TRUE(repetidaDentro->text().isEmpty());
+    EXPECT_EQ(primera->text(), TablaTextos::Texto(392));
+    EXPECT_TRUE(segunda->text().isEmpty());
+    EXPECT_TRUE(ControlesAusentes(&ventana, anidados).isEmpty());
+}
+
 TEST_F(Captions, ControlesAusentesSeNombran)
 {
     const CaptionControl conFalta[] = {{"cmdSiguiente", 12, 0}, {"cmdNoExiste", 14, 0}};
