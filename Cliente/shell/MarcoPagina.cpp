@@ -227,8 +227,12 @@ void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
             break;
         }
     }
-    if (corte < 0)
+    if (corte < 0) {
+        // One word too long for the room beside the picture takes a smaller
+        // letter, as a label does.
+        boton->setFont(LetraQueCabe(boton->font(), QString(texto).remove(u'&'), ancho));
         return;
+    }
     QString segunda = texto.mid(corte);
     while (segunda.startsWith(u' '))
         segunda.remove(0, 1);

@@ -22,6 +22,8 @@
 #include "frmApartado5.h"
 #include "frmPreferencias.h"
 
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <functional>
@@ -143,6 +145,40 @@ TEST_F(BarridoCaptions, CadaImagenTieneSuDibujo)
         ReiniciarModelo();
         gEstado().DeclaracionModificada = false;
         gEstado().FormularioAnterior.clear();
+    }
+}
+
+// Every command's caption stands whole inside its button, beside its
+// picture where it has one, in both languages: a word cut at the button's
+// edge cannot be read.
+TEST_F(BarridoCaptions, CadaOrdenCabeEnSuBoton)
+{
+    const std::vector<VentanaConCaptions> ventanas = Ventanas();
+    for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
+        for (const VentanaConCaptions &v : ventanas) {
+            SCOPED_TRACE(std::string(v.nombre) + (idioma ? " eu" : " es"));
+            FijarDesplazamientoIdioma(idioma);
+            MDITavrin &principal = abrirVentanaPrincipal();
+            QWidget *ventana = v.abrir(principal);
+            ASSERT_NE(ventana, nullptr);
+            for (const QPushButton *boton : ventana->findChildren<QPushButton *>()) {
+                if (boton->text().isEmpty() || !boton->isVisibleTo(ventana))
+                    continue;
+                QStyleOptionButton opcion;
+                opcion.initFrom(boton);
+                opcion.text = boton->text();
+                const QRect sitio = boton->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton);
+                const QFontMetrics medidas(boton->font());
+                for (const QString &linea : boton->text().split(u'\n')) {
+                    EXPECT_LE(medidas.horizontalAdvance(QString(linea).remove(u'&')), sitio.width())
+                        << boton->objectName().toStdString() << " \"" << linea.toStdString() << "\"";
+                }
+            }
+            ventana_.reset();
+            ReiniciarModelo();
+            gEstado().DeclaracionModificada = false;
+            gEstado().FormularioAnterior.clear();
+        }
     }
 }
 
