@@ -1,13 +1,28 @@
 #include "CasillaFoco.h"
 
 #include "CajaTexto.h"
-#include "Mensajes.h"
 
 #include <QFocusEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <algorithm>
+
+namespace {
+
+CasillaFoco::BuscadorTextos buscadorTextos = nullptr;
+
+} // namespace
+
+void CasillaFoco::fijarTextos(BuscadorTextos buscar)
+{
+    buscadorTextos = buscar;
+}
+
+QString CasillaFoco::texto(int numeroTexto)
+{
+    return buscadorTextos ? buscadorTextos(numeroTexto) : QString();
+}
 
 CasillaFoco::CasillaFoco(QWidget *parent)
     : QCheckBox(parent)
@@ -35,7 +50,7 @@ void CasillaFoco::fijarReposoFijo(const QString &texto)
 
 QString CasillaFoco::textoReposo() const
 {
-    return numeroReposo_ != 0 ? TextoIdioma(numeroReposo_) : reposoFijo_;
+    return numeroReposo_ != 0 ? texto(numeroReposo_) : reposoFijo_;
 }
 
 QRect CasillaFoco::rectCasilla() const
@@ -90,7 +105,7 @@ void CasillaFoco::focusInEvent(QFocusEvent *evento)
 {
     QCheckBox::focusInEvent(evento);
     if (numeroMarcador_ != 0)
-        setText(TextoIdioma(numeroMarcador_));
+        setText(texto(numeroMarcador_));
     if (!CajaTexto::esFocoAjeno(evento->reason()))
         emit focoRecibido();
 }

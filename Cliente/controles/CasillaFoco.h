@@ -14,6 +14,12 @@ public:
     explicit CasillaFoco(QWidget *parent = nullptr);
     explicit CasillaFoco(const QString &texto, QWidget *parent = nullptr);
 
+    // How the boxes find a text by number in the language in force: the
+    // program gives its text table once, at start-up.  Until then a text
+    // given by number is empty.
+    using BuscadorTextos = QString (*)(int numeroTexto);
+    static void fijarTextos(BuscadorTextos buscar);
+
     // The marker shown while focused; 0 leaves the caption alone.
     void fijarMarcador(int numeroTexto) { numeroMarcador_ = numeroTexto; }
     // The caption at rest: a text of the table, or a fixed text ("(57)", "").
@@ -36,6 +42,8 @@ protected:
     void focusOutEvent(QFocusEvent *evento) override;
 
 private:
+    static QString texto(int numeroTexto);
+
     int numeroMarcador_ = 0;
     int numeroReposo_ = 0;
     QString reposoFijo_;

@@ -2,7 +2,6 @@
 
 #include "Consultas.h"
 #include "EstadoPrograma.h"
-#include "Mensajes.h"
 #include "ServicioComprobaciones.h"
 #include "cAnexoII.h"
 #include "cAnexoIII.h"
@@ -87,11 +86,6 @@ bool alguna(std::initializer_list<QString> respuestas, const char *valor)
                        [&](const QString &r) { return r == QLatin1StringView(valor); });
 }
 
-void terminarOcupado()
-{
-    ServicioComprobaciones::actual().IndicarOcupado(false);
-}
-
 constexpr int32_t InicioAgriculturaSimplificado = 20000101;
 constexpr int32_t InicioFormulario2015 = 20150101;
 
@@ -99,10 +93,10 @@ constexpr int32_t InicioFormulario2015 = 20150101;
 
 using DG = const cDatosGenerales &;
 
-// Where a failing rule of the general data sends the user.
+// Where a failing rule of the general data sends the user after its message.
 enum class Destino {
-    Ninguno,             // message only; the command ends the busy state
-    Foco,                // the busy state ends and the focus goes to the box
+    Ninguno,             // the focus stays
+    Foco,                // the focus goes to the box
     PestanaYFoco,        // the same, on the tab of a change of tax id or name
     FocoSiHabilitado,    // the focus only when the box may take it
 };
@@ -180,9 +174,8 @@ using D = const Declaracion &;
 
 // What follows a failing rule's message.
 enum class Desenlace {
-    Informar,           // nothing more; the command ends the busy state
-    InformarYFoco,      // the busy state ends, the focus goes to the tax id
-    InformarYLiberar,   // the busy state ends, the focus stays
+    Informar,           // the focus stays
+    InformarYFoco,      // the focus goes to the tax id
 };
 
 struct Regla {
@@ -238,7 +231,7 @@ const Regla ReglasApartado4Nif[] = {
 const Regla ReglasApartado5Nif[] = {
     {"G1", [](D c) { return c.tipoNif == 4 && algunaRespondida({c.a5.SOCIEDADES, c.a5.EXENTASOCI, c.a5.ADMINISTRACIONES}); }, 491, 125, Desenlace::InformarYFoco},
     {"G2", [](D c) { return c.tipoNif == 1 && algunaRespondida({c.a5.IRPFDIRECTA, c.a5.IRPFOBJETIVA, c.a5.IRPFDIRECTSIMPLIF, c.a5.RECARGO, c.a5.SIMPLIF, c.a5.NORECARGO}); }, 492, 125, Desenlace::InformarYFoco},
-    {"G3", [](D c) { return c.tipoEs("I") && c.a5.IRPFDIRECTSIMPLIF.trimmed() == "S"_L1 && c.a4.IRPFDIRECT.trimmed() != "O"_L1; }, 881, 125, Desenlace::InformarYLiberar},
+    {"G3", [](D c) { return c.tipoEs("I") && c.a5.IRPFDIRECTSIMPLIF.trimmed() == "S"_L1 && c.a4.IRPFDIRECT.trimmed() != "O"_L1; }, 881, 125, Desenlace::Informar},
 };
 
 // The cessation cause against the kind of tax id and the registry date
@@ -351,20 +344,18 @@ const Tramo Tramos[] = {
     {siempre, ReglasCierre},
 };
 
-// The first rule that fails is reported; false then.
-bool cumplen(std::span<const Regla> reglas, D c)
+// The first rule that fails.
+Resultado cumplen(std::span<const Regla> reglas, D c)
 {
     for (const Regla &regla : reglas) {
         if (!regla.falla(c))
             continue;
-        MostrarMensaje(regla.texto, regla.titulo);
-        if (regla.desenlace != Desenlace::Informar)
-            terminarOcupado();
+        Fallo fallo{regla.texto, regla.titulo};
         if (regla.desenlace == Desenlace::InformarYFoco)
-            PedirFoco(QStringLiteral("txtDNI"));
-        return false;
+            fallo.foco = QStringLiteral("txtDNI");
+        return fallo;
     }
-    return true;
+    return std::nullopt;
 }
 
 // The date the agriculture rule of the simplified VAT regime compares with:
@@ -383,7 +374,7 @@ int32_t FechaReferencia(D c)
 struct ApartadoMarcado {
     QString cDatosGenerales::*marca;
     bool (*incompleto)();
-    int texto;   // 0: the section's own check has shown its message
+    int texto;   // 0: the section's own check has shown its messages
 };
 
 // A marked section 5 is judged by its own check alone.
@@ -422,151 +413,133 @@ bool NombreVacio()
     return blanco(gDatosGenerales().NOMBRE);
 }
 
-bool ValidarNifs(PaginaReglas &pagina)
+Resultado ValidarNifs(const PaginaReglas &pagina)
 {
     ServicioComprobaciones &servicio = ServicioComprobaciones::actual();
     const auto erroneo = [&](const QString &control) {
         const QString nif = pagina.TextoCaja(control);
         return !servicio.ValidaNifCif(nif);
     };
-    const auto avisar = [&] { MODGENERAL::AvisarNIFNoValido([&](bool ocupado) { servicio.IndicarOcupado(ocupado); }); };
+    const auto fallo = [](const QString &control) {
+        return Fallo{MODGENERAL::TxtNIFNoValido, MODGENERAL::TituloNIFNoValido, control};
+    };
 
     const QString anterior = QStringLiteral("txtDNIAnterior");
     if (!blanco(pagina.TextoCaja(anterior)) && erroneo(anterior)) {
-        avisar();
-        pagina.MostrarPestanaModificacion();
-        PedirFoco(anterior);
-        return true;
+        Fallo f = fallo(anterior);
+        f.pestanaModificacion = true;
+        return f;
     }
     const QString representante = QStringLiteral("txtDNIRepresentante");
-    if (!blanco(pagina.TextoCaja(representante)) && erroneo(representante)) {
-        avisar();
-        PedirFoco(representante);
-        return true;
-    }
+    if (!blanco(pagina.TextoCaja(representante)) && erroneo(representante))
+        return fallo(representante);
     // A tax id requested by commencement does not exist yet; any other is
     // checked even when nothing was typed.
     const QString declarante = QStringLiteral("txtDNI");
-    if (gDatosGenerales().Causa2 != "A"_L1 && erroneo(declarante)) {
-        avisar();
-        PedirFoco(declarante);
-        return true;
-    }
-    return false;
+    if (gDatosGenerales().Causa2 != "A"_L1 && erroneo(declarante))
+        return fallo(declarante);
+    return std::nullopt;
 }
 
-bool ValidacionIntroduccionDatos(PaginaReglas &pagina, bool nifErroneoBloquea)
+ResultadoEntrada ValidacionIntroduccionDatos(const PaginaReglas &pagina, bool nifErroneoBloquea)
 {
-    const cDatosGenerales &dg = gDatosGenerales();
-    bool valido = true;
-    if (NombreVacio()) {
-        MostrarMensaje(515, 125);
-        terminarOcupado();
-        PedirFoco(QStringLiteral("txtNombre"));
-        valido = false;
-    } else if (dg.FECHADECLARACION == 0) {
-        MostrarMensaje(516, 517);
-        terminarOcupado();
-        PedirFoco(QStringLiteral("mskFechaDeclaracion"));
-        valido = false;
-    }
+    ResultadoEntrada resultado;
+    if (NombreVacio())
+        resultado.datos = Fallo{515, 125, QStringLiteral("txtNombre")};
+    else if (gDatosGenerales().FECHADECLARACION == 0)
+        resultado.datos = Fallo{516, 517, QStringLiteral("mskFechaDeclaracion")};
     // A wrong tax id is always reported, but refuses the data only when the
     // caller says so.
-    if (gEstado().DeclaracionModificada && ValidarNifs(pagina) && nifErroneoBloquea)
-        valido = false;
-    return valido;
+    if (gEstado().DeclaracionModificada)
+        resultado.nif = ValidarNifs(pagina);
+    resultado.valido = !resultado.datos && !(resultado.nif && nifErroneoBloquea);
+    return resultado;
 }
 
-bool ValidarDatosGenerales(PaginaReglas &pagina)
+Resultado ValidarDatosGenerales(const PaginaReglas &pagina)
 {
     const cDatosGenerales &dg = gDatosGenerales();
     for (const ReglaDatosGenerales &regla : ReglasDatosGenerales) {
         if (!regla.falla(dg))
             continue;
-        MostrarMensaje(regla.texto, regla.titulo);
+        Fallo fallo{regla.texto, regla.titulo};
         const QString control = QString::fromLatin1(regla.control);
         switch (regla.destino) {
         case Destino::Ninguno:
             break;
         case Destino::FocoSiHabilitado:
-            if (!pagina.ControlHabilitado(control))
-                break;
-            [[fallthrough]];
+            if (pagina.ControlHabilitado(control))
+                fallo.foco = control;
+            break;
         case Destino::Foco:
-            terminarOcupado();
-            PedirFoco(control);
+            fallo.foco = control;
             break;
         case Destino::PestanaYFoco:
-            terminarOcupado();
-            pagina.MostrarPestanaModificacion();
-            PedirFoco(control);
+            fallo.foco = control;
+            fallo.pestanaModificacion = true;
             break;
         }
-        return false;
+        return fallo;
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ValidarRelacionApartados()
+Resultado ValidarRelacionApartados()
 {
     Declaracion c;
-    if (!cumplen(ReglasObligatorios, c))
-        return false;
-    if (!ValidarApartadosMarcados())
-        return false;
+    if (Resultado fallo = cumplen(ReglasObligatorios, c))
+        return fallo;
+    if (Resultado fallo = ValidarApartadosMarcados())
+        return fallo;
     c.fechaReferencia = FechaReferencia(c);
     for (const Tramo &tramo : Tramos)
-        if (tramo.aplica(c) && !cumplen(tramo.reglas, c))
-            return false;
+        if (tramo.aplica(c))
+            if (Resultado fallo = cumplen(tramo.reglas, c))
+                return fallo;
     return ValidarParticipes();
 }
 
-bool ValidarApartadosMarcados()
+Resultado ValidarApartadosMarcados()
 {
     const cDatosGenerales &dg = gDatosGenerales();
     for (const ApartadoMarcado &apartado : ApartadosMarcados) {
         if (dg.*apartado.marca != "X"_L1 || !apartado.incompleto())
             continue;
-        if (apartado.texto != 0)
-            MostrarMensaje(apartado.texto, TituloApartadosNoRellenados);
-        return false;
+        if (apartado.texto == 0)
+            return Fallo{.yaInformado = true};
+        return Fallo{apartado.texto, TituloApartadosNoRellenados};
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ValidarPorcentajes()
+Resultado ValidarPorcentajes()
 {
     cDeclaraciones &declaracion = gDeclaraciones();
     declaracion.SumaPorcen = 0;
     if (declaracion.NumParti == 0)
-        return true;
+        return std::nullopt;
     for (const auto &participe : ColParticipes())
         if (!borrado(*participe))
             declaracion.SumaPorcen += participe->PorcenPart;
 
     const double suma = declaracion.SumaPorcen;
     const float sumaSimple = float(suma);
-    if (suma > MaximoPorcentaje) {
-        MostrarMensaje(547, 381);
-        return false;
-    }
+    if (suma > MaximoPorcentaje)
+        return Fallo{547, 381};
     if (declaracion.NumParti == 1 || declaracion.NumParti == 2) {
-        if (sumaSimple != 100.0f) {
-            MostrarMensaje(547, 381);
-            return false;
-        }
+        if (sumaSimple != 100.0f)
+            return Fallo{547, 381};
     } else if (sumaSimple < MinimoPorcentajeVarios || sumaSimple > MaximoPorcentajeVarios) {
-        MostrarMensaje(548, 381);
-        return false;
+        return Fallo{548, 381};
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ValidarParticipes()
+Resultado ValidarParticipes()
 {
     const cDatosGenerales &dg = gDatosGenerales();
     if (dg.AnexoI != "X"_L1)
-        return true;
+        return std::nullopt;
 
     ServicioComprobaciones &servicio = ServicioComprobaciones::actual();
     int contados = 0;
@@ -581,19 +554,16 @@ bool ValidarParticipes()
 
     if (!erroneos.isEmpty()) {
         const QString lista = erroneos.join(u',');
-        const QString texto = MODGENERAL::TextoIdioma(u"El/los participes "_s + lista + u" tiene/n un NIF erróneo"_s,
-                                                      lista + u"Partaideak/ek IFZ zenbaki okerra du/te"_s);
-        MostrarMensajeTexto(texto, 753, IconoMensaje::Exclamacion);
-        return false;
+        return Fallo{.titulo = 753,
+                     .icono = IconoMensaje::Exclamacion,
+                     .textoCompuesto = MODGENERAL::TextoIdioma(u"El/los participes "_s + lista + u" tiene/n un NIF erróneo"_s,
+                                                               lista + u"Partaideak/ek IFZ zenbaki okerra du/te"_s)};
     }
-    // An entity without legal personality has more than one member.
-    if (contados <= 1 && esUno(tipo(dg.DNI), {2, 3})) {
-        const Mensaje mensaje{754, 0, TextoIdioma(754), QCoreApplication::applicationName(), IconoMensaje::Ninguno,
-                              BotonesMensaje::Aceptar};
-        ServicioMensajes::actual().mostrar(mensaje);
-        return false;
-    }
-    return true;
+    // An entity without legal personality has more than one member; the
+    // message bears the program's name for a title.
+    if (contados <= 1 && esUno(tipo(dg.DNI), {2, 3}))
+        return Fallo{.texto = 754, .icono = IconoMensaje::Ninguno, .tituloCompuesto = QCoreApplication::applicationName()};
+    return std::nullopt;
 }
 
 } // namespace ReglasDeclaracion

@@ -254,7 +254,7 @@ int16_t TipoNIF(const QString &texto)
 
 void AvisarNIFNoValido(const std::function<void(bool)> &indicarOcupado)
 {
-    MostrarMensaje(545, 158, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
+    MostrarMensaje(TxtNIFNoValido, TituloNIFNoValido, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
     if (indicarOcupado)
         indicarOcupado(false);
 }

@@ -115,6 +115,8 @@ int16_t TipoNIF(const QString &texto);
 
 // Message 545 "El NIF introducido no es válido", title 158; then the busy
 // state of the main window ends through `indicarOcupado`, when given.
+inline constexpr int TxtNIFNoValido = 545;
+inline constexpr int TituloNIFNoValido = 158;
 void AvisarNIFNoValido(const std::function<void(bool)> &indicarOcupado = {});
 
 // Whether a declaration must carry annex I: an entity of kind 3 ceasing

@@ -1,10 +1,8 @@
 #include "ValidacionesDatGen.h"
 
+#include "ComandosPagina.h"
 #include "FrmDatGen.h"
 #include "ReglasDeclaracion.h"
-
-#include "CajaTexto.h"
-#include "CasillaFoco.h"
 
 #include <QLineEdit>
 
@@ -12,10 +10,10 @@ namespace ValidacionesDatGen {
 
 namespace {
 
-// The page as the checks see it: the controls they name and its change tab.
+// The page as the checks see it: its controls by name.
 class PaginaDatGen : public ReglasDeclaracion::PaginaReglas {
 public:
-    explicit PaginaDatGen(FrmDatGen &pagina) : pagina_(pagina) {}
+    explicit PaginaDatGen(const FrmDatGen &pagina) : pagina_(pagina) {}
 
     QString TextoCaja(const QString &control) const override
     {
@@ -27,66 +25,54 @@ public:
         const QWidget *w = Control(control);
         return w && w->isEnabledTo(&pagina_);
     }
-    void MostrarPestanaModificacion() override { pagina_.MostrarPestana(1); }
 
 private:
-    // The checks name the tax-id boxes and the annex I box.
-    QWidget *Control(const QString &nombre) const
-    {
-        for (QWidget *w : {static_cast<QWidget *>(pagina_.txtDNI), static_cast<QWidget *>(pagina_.txtDNIAnterior),
-                           static_cast<QWidget *>(pagina_.txtDNIRepresentante),
-                           static_cast<QWidget *>(pagina_.chkApartado8)})
-            if (w->objectName() == nombre)
-                return w;
-        return nullptr;
-    }
+    QWidget *Control(const QString &nombre) const { return pagina_.findChild<QWidget *>(nombre); }
 
-    FrmDatGen &pagina_;
+    const FrmDatGen &pagina_;
 };
+
+// Shows what a check of the model found as the page's own checks are shown;
+// true when it passed.
+bool Aprobar(FrmDatGen &pagina, const ReglasDeclaracion::Resultado &resultado)
+{
+    if (!resultado)
+        return true;
+    const ReglasDeclaracion::Fallo &f = *resultado;
+    if (f.yaInformado)
+        return false;
+    kit::Fallo fallo{f.texto, f.titulo, nullptr, f.icono, f.textoCompuesto, f.tituloCompuesto};
+    if (!f.foco.isEmpty())
+        fallo.foco = pagina.findChild<QWidget *>(f.foco);
+    if (f.pestanaModificacion)
+        fallo.antesDelFoco = [&pagina] { pagina.MostrarPestana(1); };
+    return kit::Aprobar(fallo);
+}
 
 } // namespace
 
 bool ValidacionIntroduccionDatos(FrmDatGen &pagina, bool nifErroneoBloquea)
 {
-    PaginaDatGen p(pagina);
-    return ReglasDeclaracion::ValidacionIntroduccionDatos(p, nifErroneoBloquea);
-}
-
-bool NombreVacio(FrmDatGen &)
-{
-    return ReglasDeclaracion::NombreVacio();
-}
-
-bool ValidarNifs(FrmDatGen &pagina)
-{
-    PaginaDatGen p(pagina);
-    return ReglasDeclaracion::ValidarNifs(p);
+    const ReglasDeclaracion::ResultadoEntrada resultado =
+        ReglasDeclaracion::ValidacionIntroduccionDatos(PaginaDatGen(pagina), nifErroneoBloquea);
+    Aprobar(pagina, resultado.datos);
+    Aprobar(pagina, resultado.nif);
+    return resultado.valido;
 }
 
 bool ValidarDatosGenerales(FrmDatGen &pagina)
 {
-    PaginaDatGen p(pagina);
-    return ReglasDeclaracion::ValidarDatosGenerales(p);
+    return Aprobar(pagina, ReglasDeclaracion::ValidarDatosGenerales(PaginaDatGen(pagina)));
 }
 
-bool ValidarRelacionApartados(FrmDatGen &)
+bool ValidarRelacionApartados(FrmDatGen &pagina)
 {
-    return ReglasDeclaracion::ValidarRelacionApartados();
+    return Aprobar(pagina, ReglasDeclaracion::ValidarRelacionApartados());
 }
 
-bool ValidarPorcentajes(FrmDatGen &)
+bool ValidarPorcentajes(FrmDatGen &pagina)
 {
-    return ReglasDeclaracion::ValidarPorcentajes();
-}
-
-bool ValidarApartadosMarcados(FrmDatGen &)
-{
-    return ReglasDeclaracion::ValidarApartadosMarcados();
-}
-
-bool ValidarParticipes(FrmDatGen &)
-{
-    return ReglasDeclaracion::ValidarParticipes();
+    return Aprobar(pagina, ReglasDeclaracion::ValidarPorcentajes());
 }
 
 } // namespace ValidacionesDatGen

@@ -25,7 +25,9 @@ void Imprimir::ImprimirPaginasAnexo(const PaginasAnexo &paginas, int bloques, co
             FinDocumento();
             // A printer that takes a full page at once is given as long
             // again before the next one, while the program keeps answering.
-            reloj.Esperar(reloj.Ahora() - inicio);
+            // A file has no printer to wait for.
+            if (superficie_.EnviaTrabajos())
+                reloj.Esperar(reloj.Ahora() - inicio);
             enPagina = 0;
         } else if (enPagina == 0) {
             if (paginas.etiquetaAlEmpezar)

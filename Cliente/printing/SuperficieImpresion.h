@@ -33,6 +33,10 @@ public:
     virtual void Imagen(ImagenImpresion imagen, const RectMm &destino) = 0;
     // Ends the current print document (one job on a printer).
     virtual void FinDocumento() = 0;
+    // Whether each ended document leaves as a job of its own, which a
+    // printer is given time to take before the next.  A file holds the
+    // whole run as pages of one document, so nothing leaves until the end.
+    virtual bool EnviaTrabajos() const { return true; }
     // Ends the run: whatever is still open is sent.
     virtual void Terminar() = 0;
 };

@@ -57,6 +57,11 @@ bool SuperficieImpresora::EsArchivo() const
     return impresora_.outputFormat() == QPrinter::PdfFormat;
 }
 
+bool SuperficieImpresora::EnviaTrabajos() const
+{
+    return !EsArchivo();
+}
+
 QPainter &SuperficieImpresora::Pintor()
 {
     if (!abierta_) {

@@ -28,6 +28,7 @@ public:
     void Texto(PuntoMm esquina, const QString &texto, const EstiloLetra &estilo, const QColor &color) override;
     void Imagen(ImagenImpresion imagen, const RectMm &destino) override;
     void FinDocumento() override;
+    bool EnviaTrabajos() const override;
     void Terminar() override;
 
     // True when the printer writes a file.

@@ -1,5 +1,6 @@
 #include "Arranque.h"
 
+#include "CasillaFoco.h"
 #include "EnlaceServidor.h"
 #include "EstadoPrograma.h"
 #include "Error.h"
@@ -128,6 +129,8 @@ void InicializarAplicacion()
 
 bool Main(const QString &carpetaPrograma)
 {
+    // The focus captions of the check boxes follow the language in force.
+    CasillaFoco::fijarTextos(&::TextoIdioma);
     const LetrasEnPreparacion letras;
     CrearMutex();
     LeerVersionPrograma();

@@ -253,8 +253,12 @@ void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
             break;
         }
     }
-    if (corte < 0)
+    if (corte < 0) {
+        // One word too long for the room beside the picture takes a smaller
+        // letter, as a label does.
+        boton->setFont(LetraQueCabe(boton->font(), QString(texto).remove(u'&'), ancho));
         return;
+    }
     QString segunda = texto.mid(corte);
     while (segunda.startsWith(u' '))
         segunda.remove(0, 1);
@@ -389,11 +393,18 @@ bool ConfirmarCampoConFoco(QAbstractButton *boton)
 
 PresentandoPagina::PresentandoPagina(QWidget *pagina)
 {
+    // Only the page's own controls, the named ones: the unnamed parts a
+    // control is built of (a box's text engine, a list's selection and
+    // scroll bars) tell their control to draw itself again, and must go on
+    // doing so while the page is presented.
     bloqueos_.emplace_back(pagina);
-    const auto hijos = pagina->findChildren<QObject *>();
+    const auto hijos = pagina->findChildren<QWidget *>();
     bloqueos_.reserve(hijos.size() + 1);
-    for (QObject *o : hijos)
-        bloqueos_.emplace_back(o);
+    for (QWidget *w : hijos) {
+        const QString &nombre = w->objectName();
+        if (!nombre.isEmpty() && !nombre.startsWith(QLatin1String("qt_")))
+            bloqueos_.emplace_back(w);
+    }
 }
 
 void FijarMarca(QAbstractButton *boton, bool marcado)

@@ -78,8 +78,8 @@ QPoint OrigenHoja(const QWidget *pagina);
 // A command button with a picture laid over its left end: the caption is
 // centred in the part of the button right of the picture, so that the
 // picture never covers a letter, and a caption too wide for that part breaks
-// onto a second line at a blank, as the old buttons wrapped their captions.
-// Called once the caption is set.
+// onto a second line at a blank, as the old buttons wrapped their captions;
+// one word too wide takes a smaller letter.  Called once the caption is set.
 void DejarSitioImagen(QPushButton *boton, const QWidget *imagen);
 
 // The key filters on a box, applied to typed and pasted text alike.

@@ -27,11 +27,15 @@ bool Aprobar(const Comprobacion &resultado)
     if (!resultado)
         return true;
     const Fallo &f = *resultado;
-    if (f.textoCompuesto.isEmpty())
-        MostrarMensaje(f.texto, f.titulo, f.icono, BotonesMensaje::Aceptar);
-    else
-        MostrarMensajeTexto(f.textoCompuesto, f.titulo, f.icono, BotonesMensaje::Aceptar);
+    const bool textoDeTabla = f.textoCompuesto.isEmpty();
+    const bool tituloDeTabla = f.tituloCompuesto.isEmpty();
+    ServicioMensajes::actual().mostrar(Mensaje{textoDeTabla ? f.texto : 0, tituloDeTabla ? f.titulo : 0,
+                                               textoDeTabla ? TextoIdioma(f.texto) : f.textoCompuesto,
+                                               tituloDeTabla ? TextoIdioma(f.titulo) : f.tituloCompuesto, f.icono,
+                                               BotonesMensaje::Aceptar});
     MODGENERAL::IndicarOcupado(false);
+    if (f.antesDelFoco)
+        f.antesDelFoco();
     if (f.foco)
         PedirFoco(f.foco->objectName());
     return false;

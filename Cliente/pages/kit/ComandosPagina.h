@@ -90,8 +90,13 @@ struct Fallo {
     int titulo = 0;
     QWidget *foco = nullptr;
     IconoMensaje icono = IconoMensaje::Informacion;
-    // A text assembled by the check; shown instead of `texto` when not empty.
+    // Texts assembled by the check; shown instead of `texto` or `titulo`
+    // when not empty.
     QString textoCompuesto = {};
+    QString tituloCompuesto = {};
+    // What the page does once the message is closed and before the focus
+    // moves (the tab that holds the control brought to the front).
+    std::function<void()> antesDelFoco = {};
 };
 
 // A check's result: nothing when it passed.

@@ -712,6 +712,8 @@ TEST(Validadores, SoloDigitosYBarra)
 
 TEST(CasillaFoco, MarcadorConElFocoYLeyendaEnReposo)
 {
+    // The program's text table, as the program gives it at start-up.
+    CasillaFoco::fijarTextos(&TextoIdioma);
     FijarDesplazamientoIdioma(0);
     ASSERT_EQ(TextoIdioma(282), " ==>");
     CasillaFoco cuadricula;
@@ -759,6 +761,7 @@ TEST(CasillaFoco, MarcadorConElFocoYLeyendaEnReposo)
 // nothing of the box's own window losing and regaining the focus.
 TEST(CasillaFoco, MarcadorTrasUnDialogoQueTomaYDevuelveElFoco)
 {
+    CasillaFoco::fijarTextos(&TextoIdioma);
     FijarDesplazamientoIdioma(0);
     for (const bool focoAOtra : {false, true}) {
         SCOPED_TRACE(focoAOtra ? "focus sent to another box" : "focus given back");

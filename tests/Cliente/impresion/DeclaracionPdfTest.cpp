@@ -92,6 +92,9 @@ TEST_F(DeclaracionPdfTest, LaDeclaracionEnteraSaleEnUnPdfComoLaDibujaElGrabador)
         grabador.Limpiar();
         imp.ImprimirDeclaracion(QStringLiteral("AD"));
         imp.ImprimirDeclaracion(QStringLiteral("IT"));
+        // Drawn for a printer, each full annex page is followed by a pause.
+        EXPECT_FALSE(reloj_.pausas.empty());
+        reloj_.pausas.clear();
 
         const QString archivo =
             QString::fromStdString((carpeta_.ruta() / (idioma == 0 ? "declaracion-es.pdf" : "declaracion-eu.pdf")).string());
@@ -103,6 +106,8 @@ TEST_F(DeclaracionPdfTest, LaDeclaracionEnteraSaleEnUnPdfComoLaDibujaElGrabador)
         ASSERT_NE(w, nullptr);
         w->findChild<QPushButton *>(QStringLiteral("btnAceptar"))->click();
         EXPECT_TRUE(mensajes_.mensajes.empty());
+        // Into a file nothing leaves until the end: no pause.
+        EXPECT_TRUE(reloj_.pausas.empty());
         ASSERT_TRUE(QFile::exists(archivo));
         if (const QByteArray salida = qgetenv("DTAVRIN_PDF_SALIDA"); !salida.isEmpty())
             QFile::copy(archivo, QString::fromLocal8Bit(salida) + QLatin1Char('/') + QFileInfo(archivo).fileName());

@@ -1,6 +1,7 @@
 // The checks of the declaration as a whole, run on the model as the
 // general-data page runs them, without the page: a passing declaration is
-// changed in one place per case and must fail with exactly one message.
+// changed in one place per case and must fail with exactly one failure,
+// which the model returns and does not show.
 #include "GrabadorMensajes.h"
 
 #include "EstadoPrograma.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 
@@ -31,7 +33,8 @@
 
 namespace {
 
-// Answers the tax-id check from a list and records the busy state.
+// Answers the tax-id check from a list and records the busy state, which
+// the checks leave to the page.
 class ComprobacionesPrueba : public ServicioComprobaciones {
 public:
     ComprobacionesPrueba() { ServicioComprobaciones::instalar(this); }
@@ -49,18 +52,17 @@ public:
     QStringList erroneos;
 };
 
-// The boxes of the page by name, which of them are enabled, and how often
-// the change tab was brought to the front.
+// The boxes of the page by name and which of them are enabled.
 class PaginaPrueba : public ReglasDeclaracion::PaginaReglas {
 public:
     QString TextoCaja(const QString &control) const override { return cajas.value(control); }
     bool ControlHabilitado(const QString &control) const override { return !deshabilitados.contains(control); }
-    void MostrarPestanaModificacion() override { ++pestanas; }
 
     QMap<QString, QString> cajas;
     QSet<QString> deshabilitados;
-    int pestanas = 0;
 };
+
+using ReglasDeclaracion::Resultado;
 
 cDatosGenerales &dg() { return gDatosGenerales(); }
 cApartado2 &a2() { return gApartado2(); }
@@ -168,7 +170,14 @@ protected:
         ReiniciarModelo();
     }
 
-    std::vector<int> numeros() const { return grabador.numeros(); }
+    // The checks show nothing, move no focus and leave the busy state to
+    // the page.
+    void nadaMostrado() const
+    {
+        EXPECT_TRUE(grabador.mensajes.empty());
+        EXPECT_TRUE(grabador.focos.isEmpty());
+        EXPECT_TRUE(comprobaciones.ocupados.empty());
+    }
 
     GrabadorMensajes grabador;
     ComprobacionesPrueba comprobaciones;
@@ -194,12 +203,15 @@ void PrintTo(const Caso &c, std::ostream *os)
 
 TEST_F(Reglas, LaDeclaracionBasePasaTodo)
 {
-    EXPECT_TRUE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true));
-    EXPECT_TRUE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
-    EXPECT_TRUE(ReglasDeclaracion::ValidarRelacionApartados());
-    EXPECT_TRUE(ReglasDeclaracion::ValidarPorcentajes());
-    EXPECT_TRUE(grabador.mensajes.empty());
-    EXPECT_TRUE(grabador.focos.isEmpty());
+    gEstado().DeclaracionModificada = true;
+    const ReglasDeclaracion::ResultadoEntrada entrada = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true);
+    EXPECT_TRUE(entrada.valido);
+    EXPECT_FALSE(entrada.datos);
+    EXPECT_FALSE(entrada.nif);
+    EXPECT_FALSE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
+    EXPECT_FALSE(ReglasDeclaracion::ValidarRelacionApartados());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarPorcentajes());
+    nadaMostrado();
 }
 
 // ---------------------------------------------------------------- general data
@@ -249,18 +261,17 @@ TEST_P(ReglasDatosGenerales, FallaSoloLaRegla)
 {
     const Caso &caso = GetParam();
     caso.preparar();
-    EXPECT_FALSE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
-    ASSERT_EQ(grabador.mensajes.size(), 1u);
-    const Mensaje &m = grabador.mensajes.front();
-    EXPECT_EQ(m.numeroTexto, caso.texto);
-    EXPECT_EQ(m.numeroTitulo, caso.titulo);
-    EXPECT_EQ(m.texto, TextoIdioma(caso.texto));
-    EXPECT_EQ(m.icono, IconoMensaje::Informacion);
-    EXPECT_EQ(m.botones, BotonesMensaje::Aceptar);
-    // The busy state ends only where the focus moves.
-    EXPECT_EQ(grabador.focos, caso.foco ? QStringList{QString::fromLatin1(caso.foco)} : QStringList{});
-    EXPECT_EQ(comprobaciones.ocupados, caso.foco ? std::vector<bool>{false} : std::vector<bool>{});
-    EXPECT_EQ(pagina.pestanas, caso.pestana ? 1 : 0);
+    const Resultado r = ReglasDeclaracion::ValidarDatosGenerales(pagina);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, caso.texto);
+    EXPECT_EQ(r->titulo, caso.titulo);
+    EXPECT_TRUE(r->textoCompuesto.isEmpty());
+    EXPECT_TRUE(r->tituloCompuesto.isEmpty());
+    EXPECT_EQ(r->icono, IconoMensaje::Informacion);
+    EXPECT_EQ(r->foco, caso.foco ? QString::fromLatin1(caso.foco) : QString());
+    EXPECT_EQ(r->pestanaModificacion, caso.pestana);
+    EXPECT_FALSE(r->yaInformado);
+    nadaMostrado();
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaRegla, ReglasDatosGenerales, ::testing::ValuesIn(CasosDatosGenerales));
@@ -280,9 +291,8 @@ TEST_F(Reglas, DatosGeneralesQuePasan)
         SCOPED_TRACE(nombre);
         SetUp();
         preparar();
-        EXPECT_TRUE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
-        EXPECT_EQ(numeros(), std::vector<int>{});
-        grabador.limpiar();
+        EXPECT_FALSE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
+        nadaMostrado();
     }
 }
 
@@ -291,33 +301,62 @@ TEST_F(Reglas, AnexoIConCasillaDeshabilitadaNoMueveElFoco)
     dg().AnexoI = Marca;
     dg().DNI = QStringLiteral("N12345678");
     pagina.deshabilitados.insert(QStringLiteral("chkApartado8"));
-    EXPECT_FALSE(ReglasDeclaracion::ValidarDatosGenerales(pagina));
-    EXPECT_EQ(numeros(), std::vector<int>{460});
-    EXPECT_TRUE(grabador.focos.isEmpty());
-    EXPECT_TRUE(comprobaciones.ocupados.empty());
+    const Resultado r = ReglasDeclaracion::ValidarDatosGenerales(pagina);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, 460);
+    EXPECT_EQ(r->titulo, 461);
+    EXPECT_TRUE(r->foco.isEmpty());
+    nadaMostrado();
 }
 
 // ---------------------------------------------------------------- entry check
 
+// The failure as the test tables write it: text, title, focus, change tab.
+struct Esperado {
+    int texto;
+    int titulo;
+    const char *foco;
+    bool pestana = false;
+};
+
+void Comparar(const Resultado &r, const Esperado &e)
+{
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, e.texto);
+    EXPECT_EQ(r->titulo, e.titulo);
+    EXPECT_EQ(r->foco, QString::fromLatin1(e.foco));
+    EXPECT_EQ(r->pestanaModificacion, e.pestana);
+    EXPECT_EQ(r->icono, IconoMensaje::Informacion);
+}
+
+const Esperado NombreVacio{515, 125, "txtNombre"};
+const Esperado SinFechaDeclaracion{516, 517, "mskFechaDeclaracion"};
+const Esperado NifAnterior{545, 158, "txtDNIAnterior", true};
+const Esperado NifRepresentante{545, 158, "txtDNIRepresentante"};
+const Esperado NifDeclarante{545, 158, "txtDNI"};
+
 TEST_F(Reglas, EntradaNombreYFecha)
 {
     dg().NOMBRE.clear();
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false));
+    ReglasDeclaracion::ResultadoEntrada r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false);
+    EXPECT_FALSE(r.valido);
+    Comparar(r.datos, NombreVacio);
     dg().NOMBRE = QStringLiteral("   ");
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false));
+    r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false);
+    EXPECT_FALSE(r.valido);
+    Comparar(r.datos, NombreVacio);
     EXPECT_TRUE(ReglasDeclaracion::NombreVacio());
     dg().NOMBRE = QStringLiteral("ANE");
     dg().FECHADECLARACION = 0;
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false));
+    r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false);
+    EXPECT_FALSE(r.valido);
+    Comparar(r.datos, SinFechaDeclaracion);
     EXPECT_FALSE(ReglasDeclaracion::NombreVacio());
 
-    EXPECT_EQ(numeros(), (std::vector<int>{515, 515, 516}));
-    EXPECT_EQ(grabador.mensajes[0].numeroTitulo, 125);
-    EXPECT_EQ(grabador.mensajes[2].numeroTitulo, 517);
-    EXPECT_EQ(grabador.focos, (QStringList{"txtNombre", "txtNombre", "mskFechaDeclaracion"}));
-    EXPECT_EQ(comprobaciones.ocupados, (std::vector<bool>{false, false, false}));
     // Nothing modified: no tax id goes to the common component.
+    EXPECT_FALSE(r.nif);
     EXPECT_TRUE(comprobaciones.consultados.isEmpty());
+    nadaMostrado();
 }
 
 TEST_F(Reglas, EntradaNifsConCambios)
@@ -329,21 +368,22 @@ TEST_F(Reglas, EntradaNifsConCambios)
     // change tab, and the focus ends there.
     comprobaciones.erroneos = QStringList{"A1"};
     dg().NOMBRE.clear();
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false));
-    EXPECT_EQ(numeros(), (std::vector<int>{515, 545}));
-    EXPECT_EQ(grabador.mensajes[1].numeroTitulo, 158);
-    EXPECT_EQ(grabador.focos, (QStringList{"txtNombre", "txtDNIAnterior"}));
-    EXPECT_EQ(pagina.pestanas, 1);
+    ReglasDeclaracion::ResultadoEntrada r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false);
+    EXPECT_FALSE(r.valido);
+    Comparar(r.datos, NombreVacio);
+    Comparar(r.nif, NifAnterior);
 
     // A wrong representative's tax id is reported and blocks only when asked.
     dg().NOMBRE = QStringLiteral("ANE");
     comprobaciones.erroneos = QStringList{"R1"};
-    grabador.limpiar();
-    EXPECT_TRUE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, false));
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true));
-    EXPECT_EQ(numeros(), (std::vector<int>{545, 545}));
-    EXPECT_EQ(grabador.focos, (QStringList{"txtDNIRepresentante", "txtDNIRepresentante"}));
-    EXPECT_EQ(pagina.pestanas, 1);
+    for (const bool bloquea : {false, true}) {
+        SCOPED_TRACE(bloquea);
+        r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, bloquea);
+        EXPECT_EQ(r.valido, !bloquea);
+        EXPECT_FALSE(r.datos);
+        Comparar(r.nif, NifRepresentante);
+        Comparar(ReglasDeclaracion::ValidarNifs(pagina), NifRepresentante);
+    }
 
     // The declarant's tax id is checked as typed, empty too, except on a
     // request by commencement; blank previous and representative's tax ids
@@ -351,14 +391,17 @@ TEST_F(Reglas, EntradaNifsConCambios)
     pagina.cajas = {{"txtDNIAnterior", "  "}, {"txtDNI", ""}};
     comprobaciones.erroneos = QStringList{""};
     comprobaciones.consultados.clear();
-    grabador.limpiar();
-    EXPECT_FALSE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true));
+    r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true);
+    EXPECT_FALSE(r.valido);
     EXPECT_EQ(comprobaciones.consultados, QStringList{""});
-    EXPECT_EQ(grabador.focos, QStringList{"txtDNI"});
+    Comparar(r.nif, NifDeclarante);
     dg().Causa2 = QStringLiteral("A");
     comprobaciones.consultados.clear();
-    EXPECT_TRUE(ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true));
+    r = ReglasDeclaracion::ValidacionIntroduccionDatos(pagina, true);
+    EXPECT_TRUE(r.valido);
+    EXPECT_FALSE(r.nif);
     EXPECT_TRUE(comprobaciones.consultados.isEmpty());
+    nadaMostrado();
 }
 
 // ---------------------------------------------------------------- whole declaration
@@ -368,7 +411,7 @@ struct CasoRelacion {
     std::function<void()> preparar;
     int texto;
     int titulo;
-    enum { Informar, Foco, Liberar } desenlace = Informar;
+    enum { Informar, Foco } desenlace = Informar;   // Foco: the focus goes to the tax id
 };
 
 void PrintTo(const CasoRelacion &c, std::ostream *os)
@@ -393,7 +436,7 @@ const CasoRelacion CasosRelacion[] = {
     {"F2", [] { Sociedad(); a4().IRPFDIRECT = "O"; }, 490, 125, CasoRelacion::Foco},
     {"G1", [] { PersonaFisica(); a5().SOCIEDADES = "S"; }, 491, 125, CasoRelacion::Foco},
     {"G2", [] { Sociedad(); a5().IRPFDIRECTA = "S"; }, 492, 125, CasoRelacion::Foco},
-    {"G3", [] { dg().Causa1 = "I"; a5().IRPFDIRECTSIMPLIF = "S"; a4().IRPFDIRECT = "R"; }, 881, 125, CasoRelacion::Liberar},
+    {"G3", [] { dg().Causa1 = "I"; a5().IRPFDIRECTSIMPLIF = "S"; a4().IRPFDIRECT = "R"; }, 881, 125},
     {"H1", [] { Sociedad(); Apartado6Marcado(24); }, 493, 125, CasoRelacion::Foco},
     {"H2", [] { Apartado6Marcado(11); }, 494, 125, CasoRelacion::Foco},
     {"H3", [] { PersonaFisica(); Apartado6Marcado(24); }, 495, 125, CasoRelacion::Foco},
@@ -453,15 +496,9 @@ TEST_P(ReglasRelacion, FallaSoloLaRegla)
 {
     const CasoRelacion &caso = GetParam();
     caso.preparar();
-    EXPECT_FALSE(ReglasDeclaracion::ValidarRelacionApartados());
-    ASSERT_EQ(grabador.mensajes.size(), 1u);
-    const Mensaje &m = grabador.mensajes.front();
-    EXPECT_EQ(m.numeroTexto, caso.texto);
-    EXPECT_EQ(m.numeroTitulo, caso.titulo);
-    EXPECT_EQ(m.icono, IconoMensaje::Informacion);
-    EXPECT_EQ(grabador.focos, caso.desenlace == CasoRelacion::Foco ? QStringList{"txtDNI"} : QStringList{});
-    EXPECT_EQ(comprobaciones.ocupados,
-              caso.desenlace == CasoRelacion::Informar ? std::vector<bool>{} : std::vector<bool>{false});
+    Comparar(ReglasDeclaracion::ValidarRelacionApartados(),
+             {caso.texto, caso.titulo, caso.desenlace == CasoRelacion::Foco ? "txtDNI" : ""});
+    nadaMostrado();
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaPaso, ReglasRelacion, ::testing::ValuesIn(CasosRelacion));
@@ -498,9 +535,8 @@ TEST_F(Reglas, RelacionQuePasa)
         TearDown();
         SetUp();
         preparar();
-        EXPECT_TRUE(ReglasDeclaracion::ValidarRelacionApartados());
-        EXPECT_EQ(numeros(), std::vector<int>{});
-        grabador.limpiar();
+        EXPECT_FALSE(ReglasDeclaracion::ValidarRelacionApartados());
+        nadaMostrado();
     }
 }
 
@@ -510,14 +546,14 @@ TEST_F(Reglas, RelacionTerminaEnLosParticipantes)
     dg().AnexoI = Marca;
     ContarParticipes(1);
     NuevoParticipe("B12345678", 100);
-    EXPECT_FALSE(ReglasDeclaracion::ValidarRelacionApartados());
-    EXPECT_EQ(numeros(), std::vector<int>{754});
+    const Resultado r = ReglasDeclaracion::ValidarRelacionApartados();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, 754);
 
-    grabador.limpiar();
     ContarParticipes(2);
     NuevoParticipe("A12345678", 0);
-    EXPECT_TRUE(ReglasDeclaracion::ValidarRelacionApartados());
-    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarRelacionApartados());
+    nadaMostrado();
 }
 
 // ---------------------------------------------------------------- marked sections
@@ -547,12 +583,17 @@ TEST_F(Reglas, ApartadosMarcadosEnOrden)
         TearDown();
         SetUp();
         caso.preparar();
-        EXPECT_FALSE(ReglasDeclaracion::ValidarApartadosMarcados());
-        ASSERT_EQ(grabador.mensajes.size(), 1u);
+        const Resultado r = ReglasDeclaracion::ValidarApartadosMarcados();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->yaInformado, caso.texto == 0);
         if (caso.texto != 0) {
-            EXPECT_EQ(grabador.mensajes[0].numeroTexto, caso.texto);
-            EXPECT_EQ(grabador.mensajes[0].numeroTitulo, 483);
+            EXPECT_EQ(r->texto, caso.texto);
+            EXPECT_EQ(r->titulo, 483);
+            EXPECT_TRUE(r->foco.isEmpty());
+            EXPECT_TRUE(grabador.mensajes.empty());
         } else {
+            // The section's own check tells the user what is missing.
+            ASSERT_EQ(grabador.mensajes.size(), 1u);
             EXPECT_NE(grabador.mensajes[0].numeroTitulo, 483);
         }
         grabador.limpiar();
@@ -562,7 +603,7 @@ TEST_F(Reglas, ApartadosMarcadosEnOrden)
     SetUp();
     dg().Apartado2 = QStringLiteral(" ");
     dg().AnexoII = QStringLiteral("x");
-    EXPECT_TRUE(ReglasDeclaracion::ValidarApartadosMarcados());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarApartadosMarcados());
 }
 
 // ---------------------------------------------------------------- shares
@@ -600,16 +641,18 @@ TEST_F(Reglas, SumaDePorcentajesEnPrecisionSimple)
         for (float p : caso.porcentajes)
             NuevoParticipe("B12345678", p);
         ContarParticipes(int16_t(caso.porcentajes.size()));
-        EXPECT_EQ(ReglasDeclaracion::ValidarPorcentajes(), caso.texto == 0);
-        EXPECT_EQ(numeros(), caso.texto ? std::vector<int>{caso.texto} : std::vector<int>{});
-        if (caso.texto) {
-            EXPECT_EQ(grabador.mensajes[0].numeroTitulo, 381);
+        const Resultado r = ReglasDeclaracion::ValidarPorcentajes();
+        EXPECT_EQ(r.has_value(), caso.texto != 0);
+        if (r) {
+            EXPECT_EQ(r->texto, caso.texto);
+            EXPECT_EQ(r->titulo, 381);
+            EXPECT_TRUE(r->foco.isEmpty());
         }
         double total = 0;
         for (float p : caso.porcentajes)
             total += p;
         EXPECT_EQ(gDeclaraciones().SumaPorcen, total);
-        grabador.limpiar();
+        nadaMostrado();
     }
 }
 
@@ -624,28 +667,29 @@ TEST_F(Reglas, NifsErroneosDeParticipantesEnUnMensaje)
     NuevoParticipe("Y7654321G", 25);
     comprobaciones.erroneos = QStringList{"X1234567L", "Y7654321G", "Z9999999Z"};
 
-    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
-    ASSERT_EQ(grabador.mensajes.size(), 1u);
-    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("El/los participes X1234567L,Y7654321G tiene/n un NIF erróneo"));
-    EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("NIF de partícipe erróneo"));
-    EXPECT_EQ(grabador.mensajes[0].icono, IconoMensaje::Exclamacion);
+    Resultado r = ReglasDeclaracion::ValidarParticipes();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->textoCompuesto, QStringLiteral("El/los participes X1234567L,Y7654321G tiene/n un NIF erróneo"));
+    EXPECT_EQ(r->titulo, 753);
+    EXPECT_EQ(TextoIdioma(753), QStringLiteral("NIF de partícipe erróneo"));
+    EXPECT_EQ(r->icono, IconoMensaje::Exclamacion);
+    EXPECT_TRUE(r->foco.isEmpty());
     // The deleted participant is not put to the check.
     EXPECT_EQ(comprobaciones.consultados, (QStringList{"X1234567L", "B12345678", "Y7654321G"}));
 
     FijarDesplazamientoIdioma(10000);
-    grabador.limpiar();
-    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
-    ASSERT_EQ(grabador.mensajes.size(), 1u);
-    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("X1234567L,Y7654321GPartaideak/ek IFZ zenbaki okerra du/te"));
-    EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("Partaidearen IFZ okerra da"));
+    r = ReglasDeclaracion::ValidarParticipes();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->textoCompuesto, QStringLiteral("X1234567L,Y7654321GPartaideak/ek IFZ zenbaki okerra du/te"));
+    EXPECT_EQ(r->titulo, 753);
+    EXPECT_EQ(TextoIdioma(753), QStringLiteral("Partaidearen IFZ okerra da"));
 
     // Annex I not marked: no tax id is checked.
     dg().AnexoI = QStringLiteral(" ");
     comprobaciones.consultados.clear();
-    grabador.limpiar();
-    EXPECT_TRUE(ReglasDeclaracion::ValidarParticipes());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
     EXPECT_TRUE(comprobaciones.consultados.isEmpty());
-    EXPECT_TRUE(grabador.mensajes.empty());
+    nadaMostrado();
 }
 
 TEST_F(Reglas, EntidadConUnSoloParticipante)
@@ -654,25 +698,33 @@ TEST_F(Reglas, EntidadConUnSoloParticipante)
     dg().DNI = QStringLiteral("E12345678");
     NuevoParticipe("B12345678", 50, "E");
     NuevoParticipe("A12345678", 100);
-    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
-    ASSERT_EQ(grabador.mensajes.size(), 1u);
-    EXPECT_EQ(grabador.mensajes[0].numeroTexto, 754);
-    EXPECT_EQ(grabador.mensajes[0].icono, IconoMensaje::Ninguno);
+    // The message bears the program's name for a title.
+    const QString nombrePrograma = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("DTavrin"));
+    Resultado r = ReglasDeclaracion::ValidarParticipes();
+    QCoreApplication::setApplicationName(nombrePrograma);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, 754);
+    EXPECT_EQ(r->titulo, 0);
+    EXPECT_EQ(r->tituloCompuesto, QStringLiteral("DTavrin"));
+    EXPECT_TRUE(r->textoCompuesto.isEmpty());
+    EXPECT_EQ(r->icono, IconoMensaje::Ninguno);
+    EXPECT_TRUE(r->foco.isEmpty());
 
     // Wrong tax ids are reported instead of the count.
     comprobaciones.erroneos = QStringList{"A12345678"};
-    grabador.limpiar();
-    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
-    EXPECT_EQ(numeros(), std::vector<int>{0});
+    r = ReglasDeclaracion::ValidarParticipes();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->texto, 0);
+    EXPECT_EQ(r->titulo, 753);
 
     comprobaciones.erroneos.clear();
-    grabador.limpiar();
     dg().DNI = QStringLiteral("12345678Z");
-    EXPECT_TRUE(ReglasDeclaracion::ValidarParticipes());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
     dg().DNI = QStringLiteral("E12345678");
     NuevoParticipe("A87654321", 0);
-    EXPECT_TRUE(ReglasDeclaracion::ValidarParticipes());
-    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_FALSE(ReglasDeclaracion::ValidarParticipes());
+    nadaMostrado();
 }
 
 // Every text the checks show exists in both languages.

@@ -22,6 +22,8 @@
 #include "frmApartado5.h"
 #include "frmPreferencias.h"
 
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <functional>
@@ -29,11 +31,6 @@
 #include <vector>
 
 namespace {
-
-class BarridoCaptions : public ProgramaPrueba {
-protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-};
 
 struct VentanaConCaptions {
     const char *nombre;
@@ -90,44 +87,54 @@ std::vector<VentanaConCaptions> Ventanas()
     };
 }
 
-TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
-{
-    const std::vector<VentanaConCaptions> ventanas = Ventanas();
-    for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
-        for (const VentanaConCaptions &v : ventanas) {
-            SCOPED_TRACE(std::string(v.nombre) + (idioma ? " eu" : " es"));
-            FijarDesplazamientoIdioma(idioma);
-            MDITavrin &principal = abrirVentanaPrincipal();
-            QWidget *ventana = v.abrir(principal);
-            ASSERT_NE(ventana, nullptr);
-            EXPECT_EQ(ventana->objectName(), QLatin1String(v.nombre));
-            EXPECT_EQ(ControlesAusentes(ventana, v.tabla()), QStringList());
-            for (const CaptionControl &c : v.tabla()) {
-                for (int numero : {c.caption, c.tooltip}) {
-                    if (numero == 0)
-                        continue;
-                    EXPECT_TRUE(TablaTextos::Existe(numero)) << c.control << " " << numero;
-                    EXPECT_TRUE(TablaTextos::Existe(numero + TablaTextos::DesplazamientoEuskera))
-                        << c.control << " " << numero;
-                }
+class BarridoCaptions : public ProgramaPrueba {
+protected:
+    void registrarPaginas() override { RegistrarPaginas(); }
+
+    // Opens every window in each language in turn and hands it to the check,
+    // starting each from a new declaration.
+    void enCadaVentana(std::initializer_list<int> idiomas,
+                       const std::function<void(const VentanaConCaptions &, QWidget *)> &comprobar)
+    {
+        for (int idioma : idiomas) {
+            for (const VentanaConCaptions &v : Ventanas()) {
+                SCOPED_TRACE(std::string(v.nombre) + (idioma ? " eu" : " es"));
+                FijarDesplazamientoIdioma(idioma);
+                MDITavrin &principal = abrirVentanaPrincipal();
+                QWidget *ventana = v.abrir(principal);
+                ASSERT_NE(ventana, nullptr);
+                comprobar(v, ventana);
+                ventana_.reset();
+                ReiniciarModelo();
+                gEstado().DeclaracionModificada = false;
+                gEstado().FormularioAnterior.clear();
             }
-            ventana_.reset();
-            ReiniciarModelo();
-            gEstado().DeclaracionModificada = false;
-            gEstado().FormularioAnterior.clear();
         }
     }
+};
+
+TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
+{
+    enCadaVentana({0, TablaTextos::DesplazamientoEuskera}, [](const VentanaConCaptions &v, QWidget *ventana) {
+        EXPECT_EQ(ventana->objectName(), QLatin1String(v.nombre));
+        EXPECT_EQ(ControlesAusentes(ventana, v.tabla()), QStringList());
+        for (const CaptionControl &c : v.tabla()) {
+            for (int numero : {c.caption, c.tooltip}) {
+                if (numero == 0)
+                    continue;
+                EXPECT_TRUE(TablaTextos::Existe(numero)) << c.control << " " << numero;
+                EXPECT_TRUE(TablaTextos::Existe(numero + TablaTextos::DesplazamientoEuskera))
+                    << c.control << " " << numero;
+            }
+        }
+    });
 }
 
 // Every picture beside a command shows its drawing: a name the resources do
 // not hold would leave the button blank.
 TEST_F(BarridoCaptions, CadaImagenTieneSuDibujo)
 {
-    for (const VentanaConCaptions &v : Ventanas()) {
-        SCOPED_TRACE(v.nombre);
-        MDITavrin &principal = abrirVentanaPrincipal();
-        QWidget *ventana = v.abrir(principal);
-        ASSERT_NE(ventana, nullptr);
+    enCadaVentana({0}, [](const VentanaConCaptions &v, QWidget *ventana) {
         int imagenes = 0;
         for (const QToolButton *imagen : ventana->findChildren<QToolButton *>()) {
             if (!imagen->objectName().startsWith(QLatin1String("pic"), Qt::CaseInsensitive)
@@ -139,11 +146,29 @@ TEST_F(BarridoCaptions, CadaImagenTieneSuDibujo)
         if (v.nombre != std::string("MDITavrin") && v.nombre != std::string("frmPreferencias")) {
             EXPECT_GT(imagenes, 0);
         }
-        ventana_.reset();
-        ReiniciarModelo();
-        gEstado().DeclaracionModificada = false;
-        gEstado().FormularioAnterior.clear();
-    }
+    });
+}
+
+// Every command's caption stands whole inside its button, beside its
+// picture where it has one, in both languages: a word cut at the button's
+// edge cannot be read.
+TEST_F(BarridoCaptions, CadaOrdenCabeEnSuBoton)
+{
+    enCadaVentana({0, TablaTextos::DesplazamientoEuskera}, [](const VentanaConCaptions &, QWidget *ventana) {
+        for (const QPushButton *boton : ventana->findChildren<QPushButton *>()) {
+            if (boton->text().isEmpty() || !boton->isVisibleTo(ventana))
+                continue;
+            QStyleOptionButton opcion;
+            opcion.initFrom(boton);
+            opcion.text = boton->text();
+            const QRect sitio = boton->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton);
+            const QFontMetrics medidas(boton->font());
+            for (const QString &linea : boton->text().split(u'\n')) {
+                EXPECT_LE(medidas.horizontalAdvance(QString(linea).remove(u'&')), sitio.width())
+                    << boton->objectName().toStdString() << " \"" << linea.toStdString() << "\"";
+            }
+        }
+    });
 }
 
 } // namespace

@@ -339,6 +339,52 @@ TEST(FiltrosTeclasTest, KeyFiltersKeepOnlyTheAcceptedKeys)
     }
 }
 
+// Counts the paint events a widget receives.
+class Pintadas : public QObject {
+public:
+    int veces = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++veces;
+        return false;
+    }
+};
+
+// A page presents the model with its controls' signals held back, yet what
+// it writes must show at once: a name box filled from a typed code showed
+// nothing until the user clicked into it.
+TEST_F(MDITavrinTest, WhatAPagePresentsShowsAtOnceAndRaisesNoHandler)
+{
+    QWidget pagina;
+    auto *caja = new QLineEdit(&pagina);
+    caja->setObjectName(QStringLiteral("txtProv"));
+    caja->setReadOnly(true);
+    pagina.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pagina));
+    int cambios = 0;
+    QObject::connect(caja, &QLineEdit::textChanged, [&cambios] { ++cambios; });
+    Pintadas pintadas;
+    caja->installEventFilter(&pintadas);
+    QTest::qWait(50);
+    pintadas.veces = 0;
+
+    {
+        const PresentandoPagina bloqueo(&pagina);
+        caja->setText(QStringLiteral("ARVENDIA"));
+    }
+    for (int i = 0; i < 50 && pintadas.veces == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_GT(pintadas.veces, 0) << "the box was not drawn again";
+    EXPECT_EQ(cambios, 0);
+
+    // Out of the presentation the control's handlers run again.
+    caja->setText(QStringLiteral("GIPUZKOA"));
+    EXPECT_EQ(cambios, 1);
+}
+
 TEST_F(MDITavrinTest, HelpOpensTheContentsOfTheLanguage)
 {
     struct Caso {

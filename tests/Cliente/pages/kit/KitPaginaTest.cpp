@@ -139,6 +139,54 @@ TEST(KitPagina, UnaComprobacionFallidaAvisaTerminaOcupadoYLlevaElFoco)
     EXPECT_FALSE(MODGENERAL::EstaOcupado());
 }
 
+// A check may assemble its text or its title; what the page does before
+// the focus moves (a tab brought to the front) comes after the message and
+// the end of the busy state.
+TEST(KitPagina, UnFalloConTextosPropiosYUnPasoAntesDelFoco)
+{
+    aplicacion();
+    FijarDesplazamientoIdioma(0);
+    PaginaEjemplo pagina;
+    kit::CrearControles(pagina, Controles);
+    const struct {
+        kit::Fallo fallo;
+        int numeroTexto, numeroTitulo;
+        const char *texto, *titulo;
+    } casos[] = {
+        {{0, 753, pagina.txtNombre, IconoMensaje::Exclamacion, QStringLiteral("El/los participes 1 tiene/n un NIF erróneo")},
+         0, 753, "El/los participes 1 tiene/n un NIF erróneo", "NIF de partícipe erróneo"},
+        {{754, 0, pagina.txtNombre, IconoMensaje::Ninguno, {}, QStringLiteral("DTavrin")},
+         754, 0, "El Número de partícipes ha de ser mayor que uno", "DTavrin"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.numeroTexto);
+        GrabadorMensajes grabador;
+        MODGENERAL::IndicarOcupado(true);
+        kit::Fallo fallo = c.fallo;
+        std::size_t mensajesAntes = 0;
+        qsizetype focosAntes = -1;
+        bool ocupadoAntes = true;
+        fallo.antesDelFoco = [&] {
+            mensajesAntes = grabador.mensajes.size();
+            focosAntes = grabador.focos.size();
+            ocupadoAntes = MODGENERAL::EstaOcupado();
+        };
+        EXPECT_FALSE(kit::Aprobar(fallo));
+        ASSERT_EQ(grabador.mensajes.size(), 1u);
+        const Mensaje &m = grabador.mensajes[0];
+        EXPECT_EQ(m.numeroTexto, c.numeroTexto);
+        EXPECT_EQ(m.numeroTitulo, c.numeroTitulo);
+        EXPECT_EQ(m.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(m.titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(m.icono, c.fallo.icono);
+        EXPECT_EQ(m.botones, BotonesMensaje::Aceptar);
+        EXPECT_EQ(mensajesAntes, 1u);
+        EXPECT_EQ(focosAntes, 0);
+        EXPECT_FALSE(ocupadoAntes);
+        EXPECT_EQ(grabador.focos, QStringList{QStringLiteral("txtNombre")});
+    }
+}
+
 // A model that keeps an accepted copy of its data, as the sections' do.
 struct ModeloEjemplo {
     bool Modificaciones = false;
