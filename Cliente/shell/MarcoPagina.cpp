@@ -51,7 +51,9 @@ void FiltrarDigitos(int16_t &tecla)
 
 void SeleccionarTexto(QLineEdit *caja)
 {
-    caja->setSelection(0, int(caja->text().size()));
+    // A masked box's text leaves out its blanks: the whole box is what it
+    // shows.
+    caja->setSelection(0, int(caja->displayText().size()));
 }
 
 void SeleccionarTodoTexto(QLineEdit *caja)

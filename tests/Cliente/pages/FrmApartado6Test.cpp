@@ -314,7 +314,6 @@ TEST_F(FrmApartado6Test, CaptionsEnLosDosIdiomas)
         EXPECT_EQ(pagina()->windowTitle(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(control<QLabel>("Label1")->text(), QString::fromUtf8(c.fecha));
         EXPECT_EQ(texto("txtFecha"), c.mascara);
-        pagina()->grab().save(QStringLiteral("/tmp/ap6_%1.png").arg(c.desplazamiento));
         cerrar();
     }
 }

@@ -385,6 +385,21 @@ TEST_F(MDITavrinTest, WhatAPagePresentsShowsAtOnceAndRaisesNoHandler)
     EXPECT_EQ(cambios, 1);
 }
 
+// Selecting a box's text on entry takes all it shows, a date box's blanks
+// included, whether it is empty, half typed or full.
+TEST_F(MDITavrinTest, SelectingABoxTakesAllItShows)
+{
+    QLineEdit caja;
+    caja.setInputMask(QStringLiteral("00/00/0000;_"));
+    for (const char *tecleado : {"", "1501", "15012024"}) {
+        caja.clear();
+        caja.insert(QString::fromLatin1(tecleado));
+        MODGENERAL::SeleccionarTexto(&caja);
+        EXPECT_EQ(caja.selectionStart(), 0) << tecleado;
+        EXPECT_EQ(caja.selectionLength(), 10) << tecleado;
+    }
+}
+
 TEST_F(MDITavrinTest, HelpOpensTheContentsOfTheLanguage)
 {
     struct Caso {
