@@ -1,5 +1,6 @@
 #include "MarcoPagina.h"
 
+#include "EstiloSitioImagen.h"
 #include "LetraAjustada.h"
 
 #include "ValidadorCaracteres.h"
@@ -230,7 +231,7 @@ void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
 {
     const int libre = imagen->x() + imagen->width() - boton->x() + 1;
     if (libre > 0)
-        boton->setStyleSheet(QStringLiteral("QPushButton { padding-left: %1px; }").arg(libre));
+        DarSitioIzquierdo(boton, libre);
 
     // Greedy wrap on runs of blanks; the blanks before the first word stay
     // with it, the run where the line breaks goes.
