@@ -177,6 +177,9 @@ private:
         if (desplazamiento.isNull())
             return;
         origen_ = nuevo;
+        // A centred page paints every pixel of its own, so that the window
+        // need not paint its background beneath it first.
+        pagina->setAttribute(Qt::WA_OpaquePaintEvent, !origen_.isNull());
         const auto controles = pagina->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *w : controles) {
             if (!w->isWindow())
