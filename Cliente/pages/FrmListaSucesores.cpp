@@ -9,6 +9,7 @@
 #include "ControlesPagina.h"
 #include "Iconos.h"
 #include "MarcoPagina.h"
+#include "MarcoTitulado.h"
 #include "Mensajes.h"
 #include "Rejilla.h"
 #include "Twips.h"
@@ -18,7 +19,6 @@
 #include "cUtilidadesGrid.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>

@@ -11,7 +11,7 @@
 class CajaNum;
 class CajaTexto;
 class QFrame;
-class QGroupBox;
+class MarcoTitulado;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -68,7 +68,7 @@ public:
 
     // The controls, created from the page's table.
     Rejilla *flxSucesores = nullptr;
-    QGroupBox *fraSucesor = nullptr;
+    MarcoTitulado *fraSucesor = nullptr;
     QLabel *lblDNI = nullptr;
     CajaTexto *txtDNI = nullptr;
     QLabel *lblNombre = nullptr;

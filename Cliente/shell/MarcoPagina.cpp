@@ -1,5 +1,6 @@
 #include "MarcoPagina.h"
 
+#include "EstiloSitioImagen.h"
 #include "LetraAjustada.h"
 
 #include "ValidadorCaracteres.h"
@@ -178,6 +179,9 @@ private:
         if (desplazamiento.isNull())
             return;
         origen_ = nuevo;
+        // A centred page paints every pixel of its own, so that the window
+        // need not paint its background beneath it first.
+        pagina->setAttribute(Qt::WA_OpaquePaintEvent, !origen_.isNull());
         const auto controles = pagina->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *w : controles) {
             if (!w->isWindow())
@@ -232,7 +236,7 @@ void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
 {
     const int libre = imagen->x() + imagen->width() - boton->x() + 1;
     if (libre > 0)
-        boton->setStyleSheet(QStringLiteral("QPushButton { padding-left: %1px; }").arg(libre));
+        DarSitioIzquierdo(boton, libre);
 
     // Greedy wrap on runs of blanks; the blanks before the first word stay
     // with it, the run where the line breaks goes.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -336,6 +337,63 @@ TEST(FiltrosTeclasTest, KeyFiltersKeepOnlyTheAcceptedKeys)
         int16_t tecla = c.tecla;
         MODGENERAL::FiltrarDigitos(tecla);
         EXPECT_EQ(tecla, c.digitos) << c.tecla;
+    }
+}
+
+// A command with a picture over its left end: its caption and focus frame
+// keep to the part right of the picture, inside the button's frame, each
+// button by its own picture, and the caption is centred in that part; a
+// picture left of the button leaves the button as it was.
+TEST_F(MDITavrinTest, ACommandsCaptionKeepsClearOfItsPicture)
+{
+    struct Caso {
+        int imagenX;       // the picture's left, the button standing at 10
+        int imagenAncho;
+        QRect contenido;   // in the button, for a 100 x 41 button
+    };
+    const Caso casos[] = {
+        {16, 19, QRect(27, 1, 72, 39)},
+        {20, 29, QRect(41, 1, 58, 39)},
+        {0, 9, QRect()},
+    };
+    QWidget hoja;
+    hoja.resize(300, 400);
+    int y = 5;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.imagenX);
+        auto *boton = new QPushButton(QStringLiteral("Anterior"), &hoja);
+        boton->setGeometry(10, y, 100, 41);
+        auto *imagen = new QWidget(&hoja);
+        imagen->setGeometry(c.imagenX, y + 11, c.imagenAncho, 19);
+        y += 50;
+        DejarSitioImagen(boton, imagen);
+        QStyleOptionButton opcion;
+        opcion.initFrom(boton);
+        opcion.text = boton->text();
+        QStyle *estilo = boton->style();
+        if (c.contenido.isNull()) {
+            EXPECT_EQ(estilo, QApplication::style());
+            continue;
+        }
+        EXPECT_EQ(estilo->subElementRect(QStyle::SE_PushButtonContents, &opcion, boton), c.contenido);
+        EXPECT_EQ(estilo->subElementRect(QStyle::SE_PushButtonFocusRect, &opcion, boton), c.contenido);
+        // The letters' ink, as painted: nothing under the picture, and as
+        // much room on either side within the free part.
+        const QImage pintado = boton->grab().toImage();
+        int primera = -1;
+        int ultima = -1;
+        for (int x = 0; x < pintado.width(); ++x) {
+            for (int fila = 8; fila < 33; ++fila) {
+                if (qGray(pintado.pixel(x, fila)) < 100) {
+                    if (primera < 0)
+                        primera = x;
+                    ultima = x;
+                }
+            }
+        }
+        ASSERT_GE(primera, 0);
+        EXPECT_GT(primera, c.contenido.left());
+        EXPECT_NEAR(primera - c.contenido.left(), c.contenido.right() - ultima, 3);
     }
 }
 
