@@ -1,61 +1,55 @@
 #include "GrabadorImpresion.h"
 
-void GrabadorImpresion::Linea(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
+using Tipo = LlamadaImpresion::Tipo;
+
+LlamadaImpresion &GrabadorImpresion::Anotar(Tipo tipo)
 {
-    LlamadaImpresion l;
-    l.tipo = LlamadaImpresion::Tipo::Linea;
+    LlamadaImpresion &l = llamadas_.emplace_back();
+    l.tipo = tipo;
+    l.trabajo = documentos_;
+    return l;
+}
+
+void GrabadorImpresion::Trazo(Tipo tipo, PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
+{
+    LlamadaImpresion &l = Anotar(tipo);
     l.a = a;
     l.b = b;
     l.anchoLinea = anchoLinea;
     l.color = color;
-    l.trabajo = documentos_;
-    llamadas_.append(l);
+}
+
+void GrabadorImpresion::Linea(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
+{
+    Trazo(Tipo::Linea, a, b, anchoLinea, color);
 }
 
 void GrabadorImpresion::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
 {
-    LlamadaImpresion l;
-    l.tipo = LlamadaImpresion::Tipo::Recuadro;
-    l.a = a;
-    l.b = b;
-    l.anchoLinea = anchoLinea;
-    l.color = color;
-    l.trabajo = documentos_;
-    llamadas_.append(l);
+    Trazo(Tipo::Recuadro, a, b, anchoLinea, color);
 }
 
 void GrabadorImpresion::Relleno(PuntoMm a, PuntoMm b, const QColor &color)
 {
-    LlamadaImpresion l;
-    l.tipo = LlamadaImpresion::Tipo::Relleno;
-    l.a = a;
-    l.b = b;
-    l.color = color;
-    l.trabajo = documentos_;
-    llamadas_.append(l);
+    // A fill has no line width of its own.
+    Trazo(Tipo::Relleno, a, b, 0, color);
 }
 
 void GrabadorImpresion::Texto(PuntoMm esquina, const QString &texto, const EstiloLetra &estilo, const QColor &color)
 {
-    LlamadaImpresion l;
-    l.tipo = LlamadaImpresion::Tipo::Texto;
+    LlamadaImpresion &l = Anotar(Tipo::Texto);
     l.a = esquina;
     l.texto = texto;
     l.letra = estilo;
     l.color = color;
-    l.trabajo = documentos_;
-    llamadas_.append(l);
 }
 
 void GrabadorImpresion::Imagen(ImagenImpresion imagen, const RectMm &destino)
 {
-    LlamadaImpresion l;
-    l.tipo = LlamadaImpresion::Tipo::Imagen;
+    LlamadaImpresion &l = Anotar(Tipo::Imagen);
     l.a = {destino.x, destino.y};
     l.tamano = {destino.ancho, destino.alto};
     l.imagen = imagen;
-    l.trabajo = documentos_;
-    llamadas_.append(l);
 }
 
 void GrabadorImpresion::FinDocumento()

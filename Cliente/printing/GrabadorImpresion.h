@@ -44,6 +44,11 @@ public:
     void Limpiar();
 
 private:
+    // A new call of that kind, in the document being drawn.
+    LlamadaImpresion &Anotar(LlamadaImpresion::Tipo tipo);
+    // A line, a box or a fill between two points.
+    void Trazo(LlamadaImpresion::Tipo tipo, PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color);
+
     QList<LlamadaImpresion> llamadas_;
     int documentos_ = 0;
     bool terminado_ = false;

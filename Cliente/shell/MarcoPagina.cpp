@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -193,22 +194,17 @@ private:
     {
         if (origen_.isNull())
             return;
-        // Each pixel is filled once, in plain rectangles: the workspace
-        // around the sheet, its one-pixel border, the sheet.
+        // Each pixel is filled once: the workspace around the sheet, its
+        // one-pixel border, the sheet.
         QPainter p(pagina);
-        const QColor espacio = pagina->palette().color(QPalette::Dark).lighter(118);
         const QRect hoja(origen_, diseno_);
         const QRect borde = hoja.adjusted(-1, -1, 1, 1);
-        const QRect todo = pagina->rect();
-        p.fillRect(QRect(QPoint(todo.left(), todo.top()), QPoint(todo.right(), borde.top() - 1)), espacio);
-        p.fillRect(QRect(QPoint(todo.left(), borde.bottom() + 1), QPoint(todo.right(), todo.bottom())), espacio);
-        p.fillRect(QRect(QPoint(todo.left(), borde.top()), QPoint(borde.left() - 1, borde.bottom())), espacio);
-        p.fillRect(QRect(QPoint(borde.right() + 1, borde.top()), QPoint(todo.right(), borde.bottom())), espacio);
+        const QColor espacio = pagina->palette().color(QPalette::Dark).lighter(118);
+        for (const QRect &r : QRegion(pagina->rect()).subtracted(borde))
+            p.fillRect(r, espacio);
         const QColor sombra = pagina->palette().color(QPalette::Shadow);
-        p.fillRect(QRect(borde.topLeft(), QSize(borde.width(), 1)), sombra);
-        p.fillRect(QRect(borde.bottomLeft(), QSize(borde.width(), 1)), sombra);
-        p.fillRect(QRect(QPoint(borde.left(), hoja.top()), QSize(1, hoja.height())), sombra);
-        p.fillRect(QRect(QPoint(borde.right(), hoja.top()), QSize(1, hoja.height())), sombra);
+        for (const QRect &r : QRegion(borde).subtracted(hoja))
+            p.fillRect(r, sombra);
         p.fillRect(hoja, pagina->palette().color(QPalette::Window));
     }
 
