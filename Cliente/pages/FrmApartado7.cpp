@@ -208,8 +208,9 @@ const CaptionControl Captions[] = {
 // The labelled boxes: the arrow shown while focused, the caption the focus
 // leaves behind and, where it differs, the caption the page opens with (the
 // destination boxes open with a padded "DESTINO" and are left with a bare
-// one).  The services boxes of destination and revocation and the no box of
-// the services from other member states behave as their twins.
+// one).  The destination and revocation boxes of the services to other
+// member states and the no box of the services from them show no arrow
+// (marker 0): they keep the caption they open with, focused or not.
 struct CasillaRotulada {
     CasillaFoco *FrmApartado7::*casilla;
     int marcador;
@@ -228,10 +229,10 @@ const CasillaRotulada CasillasRotuladas[] = {
     {&Esta::chkDVR, 344, 338, 0},
     {&Esta::chkSPDLimiteS, 341, 337, 0},
     {&Esta::chkSPDLimiteN, 342, 340, 0},
-    {&Esta::chkSPDD, 903, 276, 902},
-    {&Esta::chkSPDR, 344, 338, 0},
+    {&Esta::chkSPDD, 0, 902, 0},
+    {&Esta::chkSPDR, 0, 338, 0},
     {&Esta::chkDVSSupLimS, 341, 337, 0},
-    {&Esta::chkDVSSupLimN, 342, 340, 0},
+    {&Esta::chkDVSSupLimN, 0, 340, 0},
     {&Esta::chkDVSDRD, 903, 276, 902},
     {&Esta::chkDVSDRR, 344, 338, 0},
 };

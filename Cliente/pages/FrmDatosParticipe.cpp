@@ -418,3 +418,8 @@ void FrmDatosParticipe::closeEvent(QCloseEvent *evento)
     gEstado().FormularioAnterior = QString::fromLatin1(Nombre);
     QWidget::closeEvent(evento);
 }
+
+std::span<const CaptionControl> FrmDatosParticipe::TablaCaptions()
+{
+    return Captions;
+}

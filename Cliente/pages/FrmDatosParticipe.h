@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
+
+struct CaptionControl;
 
 class CajaNum;
 class CajaTexto;
@@ -33,6 +36,9 @@ public:
     static constexpr const char *Nombre = "frmDatosParticipe";
 
     explicit FrmDatosParticipe(QWidget *padre = nullptr);
+
+    // The captions and tooltips of the page (for the caption sweep).
+    static std::span<const CaptionControl> TablaCaptions();
 
     void Anadir_captions();
     void CargarListas();

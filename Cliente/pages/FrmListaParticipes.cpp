@@ -442,3 +442,8 @@ void FrmListaParticipes::showEvent(QShowEvent *evento)
     }
     PosicionarFlechaOrden();
 }
+
+std::span<const CaptionControl> FrmListaParticipes::TablaCaptions()
+{
+    return Captions;
+}

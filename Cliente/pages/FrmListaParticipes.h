@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <span>
+
+struct CaptionControl;
+
 class CajaTexto;
 class QFrame;
 class QLabel;
@@ -30,6 +34,9 @@ public:
     static constexpr const char *Nombre = "frmListaParticipes";
 
     explicit FrmListaParticipes(QWidget *padre = nullptr);
+
+    // The captions and tooltips of the page (for the caption sweep).
+    static std::span<const CaptionControl> TablaCaptions();
 
     void Anadir_captions();
     // The list from memory (list mode) or the search row (search mode).

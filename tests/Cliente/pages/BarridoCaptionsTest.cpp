@@ -4,6 +4,7 @@
 #include "ProgramaPrueba.h"
 
 #include "Captions.h"
+#include "CaptionsEsperados.h"
 #include "FrmAnexoII.h"
 #include "FrmApartado2.h"
 #include "FrmApartado3.h"
@@ -12,8 +13,10 @@
 #include "FrmApartado6.h"
 #include "FrmApartado7.h"
 #include "FrmDatGen.h"
+#include "FrmDatosParticipe.h"
 #include "FrmDecLista.h"
 #include "FrmImOf.h"
+#include "FrmListaParticipes.h"
 #include "FrmListaSucesores.h"
 #include "MDITavrin.h"
 #include "ModGeneralVentanas.h"
@@ -26,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,6 +88,14 @@ std::vector<VentanaConCaptions> Ventanas()
         {FrmAnexoII::Nombre, &FrmAnexoII::TablaCaptions, en(FrmAnexoII::Nombre)},
         {FrmListaSucesores::Nombre, &FrmListaSucesores::TablaCaptions, en(FrmListaSucesores::Nombre)},
         {FrmImOf::Nombre, &FrmImOf::TablaCaptions, en(FrmImOf::Nombre)},
+        {FrmListaParticipes::Nombre, &FrmListaParticipes::TablaCaptions, en(FrmListaParticipes::Nombre)},
+        {FrmDatosParticipe::Nombre, &FrmDatosParticipe::TablaCaptions,
+         [](MDITavrin &v) {
+             // A new participant, as the list's Nuevo opens the page.
+             paginaDeclaracion(v, FrmListaParticipes::Nombre);
+             MODGENERAL::PaginaActual()->findChild<QPushButton *>(QStringLiteral("CmdNuevo"))->click();
+             return MODGENERAL::PaginaActual();
+         }},
     };
 }
 
@@ -128,6 +140,32 @@ TEST_F(BarridoCaptions, CadaControlExisteYCadaNumeroTieneTextoEnLosDosIdiomas)
             }
         }
     });
+}
+
+// Each window's table puts the text numbers written out for its controls,
+// no more and no fewer; and the sweeps open every window that has a table.
+TEST(BarridoCaptionsNumeros, CadaTablaPoneLosNumerosDeSuVentana)
+{
+    const auto fila = [](const CaptionControl &c) {
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(c.control)).arg(c.caption).arg(c.tooltip);
+    };
+    const std::vector<VentanaConCaptions> abiertas = Ventanas();
+    ASSERT_EQ(abiertas.size(), std::size(captions_esperados::Ventanas));
+    for (const captions_esperados::Ventana &esperada : captions_esperados::Ventanas) {
+        SCOPED_TRACE(esperada.nombre);
+        const auto v = std::find_if(abiertas.begin(), abiertas.end(), [&](const VentanaConCaptions &a) {
+            return std::string(a.nombre) == esperada.nombre;
+        });
+        ASSERT_NE(v, abiertas.end()) << "no sweep opens it";
+        QStringList tiene, debe;
+        for (const CaptionControl &c : v->tabla())
+            tiene << fila(c);
+        for (const CaptionControl &c : esperada.tabla)
+            debe << fila(c);
+        tiene.sort();
+        debe.sort();
+        EXPECT_EQ(tiene.join(u'\n').toStdString(), debe.join(u'\n').toStdString());
+    }
 }
 
 // Every picture beside a command shows its drawing: a name the resources do

@@ -1,6 +1,8 @@
 // The annex II page, driven offscreen by object names on copies of the real
 // databases.
 #include "PaginaPrueba.h"
+#include "Captura.h"
+#include "TextosPagina.h"
 
 #include "CajaNum.h"
 #include "CajaTexto.h"
@@ -430,48 +432,69 @@ TEST_F(FrmAnexoIITest, CancelarDevuelveLoAceptadoYSiguienteSoloConAnexoIII)
     EXPECT_TRUE(gAnexoII().Lleno);
 }
 
-TEST_F(FrmAnexoIITest, TextosEnAmbosIdiomasYCapturas)
+TEST_F(FrmAnexoIITest, TextosEnAmbosIdiomas)
 {
-    struct Caso {
-        int desplazamiento;
-        const char *titulo;
-        const char *captura;
+    using T = TextoEsperado;
+    static const TextoEsperado textos[] = {
+        {"", T::Caption, 705,
+         "SUJETOS PASIVOS NO RESIDENTES EN EL TERRITORIO ESPAÑOL Y OTRAS SITUACIONES Y OPCIONES EN EL IVA"},
+        {"lbl1", T::Caption, 706,
+         "¿Actúa en el Territorio Histórico de Arvendia por medio de establecimiento permanente?"},
+        {"lbl2", T::Caption, 707, "Tiene otros establecimientos permanentes en territorio español"},
+        {"lbl4", T::Caption, 709, "Les es de aplicación el régimen especial del oro de inversión"},
+        {"lbl5", T::Caption, 712,
+         "¿Obligado a presentar decl. periódicas por el Imp. sobre la Renta de los No Residentes en la Hacienda "
+         "Foral de Arvendia?"},
+        {"lbl6", T::Caption, 713,
+         "Opción de los establecimientos permanentes cuya actividad consiste en construcción, instalación o "
+         "montaje por la tributación por el régimen general de los establecimientos permanentes"},
+        {"lbl7", T::Caption, 710, "Opción a la aplicación de la regla de prorrata especial"},
+        {"lbl8", T::Caption, 711, "Modificación del porcentaje provisional de prorrata general"},
+        {"chkCierra", T::Caption, 714, "Con actividad continuada que cierra el ciclo mercantil"},
+        {"chkOcasional", T::Caption, 715, "Con actividad ocasional"},
+        {"chkNoCierra", T::Caption, 716, "Instalaciones permanentes aunque no cierren ciclo mercantil"},
+        {"chkOpcion", T::Caption, 717, "Opción"},
+        {"chkRevocacion", T::Caption, 718, "Revocación"},
+        {"lblDomicilio", T::Caption, 110, "Domicilio"},
+        {"lblRepDomicilio", T::Caption, 110, "Domicilio"},
+        {"lblMunicipio", T::Caption, 103, "Municipio"},
+        {"lblRepMunicipio", T::Caption, 103, "Municipio"},
+        {"lblProvincia", T::Caption, 104, "Provincia"},
+        {"lblNif", T::Caption, 720, "N.I.F."},
+        {"lblNacionalidad", T::Caption, 721, "Nacionalidad"},
+        {"Label1", T::Caption, 721, "Nacionalidad"},
+        {"lblNombre", T::Caption, 719, "Apellidos y Nombre, o Razón Social"},
+        {"lblFormaJuridica", T::Caption, 724, "Forma jurídica o clase entidad"},
+        {"lblSi", T::Caption, 137, "Sí"},
+        {"lblNo", T::Caption, 138, "No"},
+        {"fraDomicilio", T::Caption, 722, "Domicilio extranjero de los no residentes en territorio español"},
+        {"fraRepresentante", T::Caption, 723, "Representante"},
+        {"CmdCancelar", T::Caption, 14, "&Cancelar"},
+        {"CmdCancelar", T::Tooltip, 96, "Salir. No se salvan los cambios."},
+        {"cmdInicio", T::Caption, 670, "   &Inicio"},
+        {"cmdInicio", T::Tooltip, 671, "Muestra el panel Datos Generales"},
+        {"CmdAnterior", T::Caption, 10, "   &Anterior"},
+        {"CmdAnterior", T::Tooltip, 669, "Se accede al menú principal"},
+        {"cmdSiguiente", T::Caption, 94, "     &Siguiente"},
+        {"cmdSiguiente", T::Tooltip, 13, "Se accede al apartado siguiente. Se salvan los cambios."},
+        // The list buttons keep their Spanish tips in both languages.
+        {"cmdListaProvincias", T::Tooltip, 0, "Muestra una lista con las diferentes provincias españolas."},
+        {"cmdListaMunicipios", T::Tooltip, 0, "Muestra una lista con los diferentes municipios de Arvendia."},
     };
-    const Caso casos[] = {{0, "SUJETOS PASIVOS NO RESIDENTES", "/tmp/frmAnexoII_es.png"},
-                          {10000, "", "/tmp/frmAnexoII_eu.png"}};
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.desplazamiento);
+    for (int desplazamiento : {0, 10000}) {
+        SCOPED_TRACE(desplazamiento);
         ReiniciarModelo();
-        FijarDesplazamientoIdioma(c.desplazamiento);
+        FijarDesplazamientoIdioma(desplazamiento);
         anexoCompleto();
         gAnexoII().TerritorioHistorico = QStringLiteral("S");
         gAnexoII().ModalidadEstablecimiento = QStringLiteral("A");
         ASSERT_NE(abrirAnexo(), nullptr);
-        const std::pair<const char *, int> textos[] = {
-            {"lbl1", 706},         {"lbl6", 713},      {"chkCierra", 714},      {"chkRevocacion", 718},
-            {"lblFormaJuridica", 724}, {"Label1", 721}, {"CmdCancelar", 14},    {"cmdSiguiente", 94},
-        };
-        for (const auto &[nombre, numero] : textos) {
-            QWidget *w = control(nombre);
-            const QString esperado = TextoIdioma(numero);
-            QString actual;
-            if (auto *l = qobject_cast<QLabel *>(w))
-                actual = l->text();
-            else if (auto *b = qobject_cast<QAbstractButton *>(w))
-                actual = b->text();
-            EXPECT_EQ(actual, esperado) << nombre;
-        }
-        EXPECT_EQ(control<QGroupBox>("fraRepresentante")->title(), TextoIdioma(723));
-        EXPECT_EQ(control("CmdAnterior")->toolTip(), TextoIdioma(669));
+        ComprobarTextos(pagina(), textos, desplazamiento);
         EXPECT_EQ(control<QLabel>("lbl15")->text(), QStringLiteral("% ") + TextoIdioma(810));
-        EXPECT_EQ(pagina()->windowTitle(), TextoIdioma(705));
-        if (c.desplazamiento == 0) {
-            EXPECT_TRUE(pagina()->windowTitle().startsWith(QString::fromUtf8(c.titulo)));
+        if (desplazamiento == 0) {
+            EXPECT_EQ(control<QLabel>("lbl15")->text(), "% Propuesto");
         }
-        EXPECT_EQ(control("cmdListaProvincias")->toolTip(),
-                  QStringLiteral("Muestra una lista con las diferentes provincias españolas."))
-            << "the list buttons keep their Spanish tips";
-        pagina()->grab().save(QString::fromLatin1(c.captura));
+        GuardarCaptura(pagina(), QStringLiteral("frmAnexoII_%1").arg(desplazamiento));
         pulsar("CmdCancelar");
     }
 }

@@ -1,6 +1,7 @@
 // The section 4 page in both layouts, driven offscreen by object names in the
 // program started on copies of the real databases.
 #include "ProgramaPrueba.h"
+#include "Captura.h"
 
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
@@ -368,6 +369,7 @@ TEST_F(FrmApartado4Test, FocusMarkersAndCaptionsInBothLanguages)
         EXPECT_EQ(caja->text(), QString::fromUtf8(c.marcador));
         control("cmdInicio")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(caja->text(), QString::fromUtf8(c.reposo));
+        GuardarCaptura(pagina(), QStringLiteral("%1_%2").arg(QLatin1String(c.pagina)).arg(c.desplazamiento));
         pulsar("cmdCancelar");
     }
 }
@@ -621,25 +623,4 @@ TEST_F(FrmApartado4Test, RequestsSavedFromTheGeneralDataPageAreReadBack)
     EXPECT_TRUE(casilla("chkRenreg")->isChecked());
     EXPECT_TRUE(casilla("ChkSO1")->isChecked());
     EXPECT_EQ(control<CajaTexto>("TxtNIF")->text(), "E12345674");
-}
-
-TEST_F(FrmApartado4Test, Screenshots)
-{
-    // Both layouts in both languages, saved where DTAVRIN_CAPTURAS names a folder.
-    const QString carpeta = qEnvironmentVariable("DTAVRIN_CAPTURAS");
-    for (int desplazamiento : {0, 10000}) {
-        for (const char *nombre : {DisenoAnterior, Diseno2015}) {
-            ReiniciarModelo();
-            FijarDesplazamientoIdioma(desplazamiento);
-            gApartado4().IVASOCIO = QStringLiteral("S");
-            gDatosGenerales().FECHADECLARACION = 20240101;
-            QWidget *p = abrir(nombre, nombre == DisenoAnterior ? 20130101 : 20200101);
-            ASSERT_NE(p, nullptr);
-            const QImage imagen = ventana_->grab().toImage();
-            EXPECT_FALSE(imagen.isNull());
-            if (!carpeta.isEmpty())
-                imagen.save(QStringLiteral("%1/%2_%3.png").arg(carpeta, QLatin1String(nombre)).arg(desplazamiento));
-            pulsar("cmdCancelar");
-        }
-    }
 }

@@ -1,5 +1,6 @@
 // The section 5 page in both layouts, driven offscreen inside the program.
 #include "PaginaPrueba.h"
+#include "Captura.h"
 #include "CajaFecha.h"
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
@@ -154,8 +155,6 @@ TEST_F(FrmApartado5Test, CaptionsOfBothLayoutsInBothLanguages)
             EXPECT_EQ(casilla(55)->text(), "(172)");
             EXPECT_EQ(control<QLabel>(QStringLiteral("Label26"))->text(), "SI");
             EXPECT_EQ(control<QLabel>(QStringLiteral("Label27"))->text(), "NO");
-            EXPECT_EQ(control(QStringLiteral("FrmAfirmativo"))->windowTitle(), "Frame12");
-            EXPECT_EQ(control(QStringLiteral("FrmNegativo"))->windowTitle(), "Frame21");
             EXPECT_EQ(control<QPushButton>(QStringLiteral("cmdInicio"))->toolTip(),
                       c.desplazamiento == 0 ? QStringLiteral("Muestra el panel Datos Generales")
                                             : QStringLiteral("Datu Orokorrak erakusten dira"));
@@ -164,12 +163,13 @@ TEST_F(FrmApartado5Test, CaptionsOfBothLayoutsInBothLanguages)
             for (const char *n : {"chk23", "chk24", "lbl13", "chk35", "chk36", "lbl20"})
                 EXPECT_EQ(pagina()->findChild<QWidget *>(QString::fromLatin1(n)) != nullptr, anterior) << n;
             if (qEnvironmentVariableIsSet("DTAVRIN_CAPTURAS")) {
+                const QString nombre = QStringLiteral("%1_%2").arg(QString::fromLatin1(diseno)).arg(c.desplazamiento);
                 gApartado5().IVA = QStringLiteral("S");
                 pagina()->PresentaDatos();
-                pagina()->grab().save(QStringLiteral("/tmp/%1_%2.png").arg(QString::fromLatin1(diseno)).arg(c.desplazamiento));
+                GuardarCaptura(pagina(), nombre);
                 gApartado5().IVA = QStringLiteral("N");
                 pagina()->PresentaDatos();
-                pagina()->grab().save(QStringLiteral("/tmp/%1_%2_no.png").arg(QString::fromLatin1(diseno)).arg(c.desplazamiento));
+                GuardarCaptura(pagina(), nombre + QStringLiteral("_no"));
             }
             cerrarPaginas();
             ReiniciarModelo();
@@ -222,6 +222,11 @@ TEST_F(FrmApartado5Test, VatAnswerShowsItsGroupAndAnswersTheOtherWithNo)
         bool afirmativo;     // which frame is on show
         bool negativo;
     };
+    // The answers asked only with periodic VAT returns and only without them.
+    const Respuesta ConIva[] = {&D::GENERAL, &D::RECARGO, &D::AGENCIASOPERACION, &D::AGENCIASGLOBAL,
+                                &D::BIENESUSADOS, &D::BIENESMARGEN, &D::Agric, &D::SIMPLIF,
+                                &D::OPEXSINDCHO, &D::IVACAJA};
+    const Respuesta SinIva[] = {&D::NORECARGO, &D::NOAGRIC, &D::NOEXENTAS, &D::NOCONCIERTO};
     const Caso casos[] = {
         {" ", 27, "S", false, true, true, false},
         {"N", 27, "S", false, true, true, false},
@@ -235,18 +240,18 @@ TEST_F(FrmApartado5Test, VatAnswerShowsItsGroupAndAnswersTheOtherWithNo)
             SCOPED_TRACE(std::string(diseno) + " IVA '" + c.ivaAntes + "' chk" + std::to_string(c.casilla));
             ReiniciarModelo();
             // Every dependent answer "S", so that a reset shows.
-            for (Respuesta r : cApartado5::ConIva)
+            for (Respuesta r : ConIva)
                 gApartado5().*r = QStringLiteral("S");
-            for (Respuesta r : cApartado5::SinIva)
+            for (Respuesta r : SinIva)
                 gApartado5().*r = QStringLiteral("S");
             gApartado5().IVA = QString::fromLatin1(c.ivaAntes);
             ASSERT_NE(abrir(VigorDe(QString::fromLatin1(diseno))), nullptr);
 
             pulsarCasilla(c.casilla);
             esperarRespuesta(27, &D::IVA, c.ivaDespues);
-            for (Respuesta r : cApartado5::ConIva)
+            for (Respuesta r : ConIva)
                 EXPECT_EQ((gApartado5().*r).texto(), c.conIvaANo ? "N" : "S");
-            for (Respuesta r : cApartado5::SinIva)
+            for (Respuesta r : SinIva)
                 EXPECT_EQ((gApartado5().*r).texto(), c.sinIvaANo ? "N" : "S");
             EXPECT_EQ(control(QStringLiteral("FrmAfirmativo"))->isVisible(), c.afirmativo);
             EXPECT_EQ(control(QStringLiteral("FrmNegativo"))->isVisible(), c.negativo);

@@ -1,6 +1,7 @@
 // The section 7 page, the intra-community operations, driven offscreen by
 // object names on copies of the real databases.
 #include "PaginaPrueba.h"
+#include "Captura.h"
 
 #include "CajaFecha.h"
 #include "CasillaFoco.h"
@@ -313,17 +314,48 @@ TEST_F(FrmApartado7Test, CaptionsYMarcadoresEnLosDosIdiomas)
         int desplazamiento;
         const char *titulo;
         const char *alemania;
-        const char *si;
-        const char *siConFoco;
         const char *fecha;
     };
     const Caso casos[] = {
-        {0, " APARTADO 7. OPERACIONES INTRACOMUNITARIAS", "1. Alemania", "            SI", "     ==> SI", "01/07/2015"},
-        {10000, "7. ATALA. BATASUN BARRUKO ERAGIKETAK", "1. Alemania", "         BAI", "  ==> BAI", "2015/07/01"},
+        {0, " APARTADO 7. OPERACIONES INTRACOMUNITARIAS", "1. Alemania", "01/07/2015"},
+        {10000, "7. ATALA. BATASUN BARRUKO ERAGIKETAK", "1. Alemania", "2015/07/01"},
     };
+    // Every box that points at itself while it holds the focus: its caption
+    // at rest and with the focus, in Spanish and in Basque.
+    struct Marcador {
+        QString casilla;
+        const char *reposo[2];
+        const char *marcador[2];
+    };
+    constexpr const char *Si[2] = {"            SI", "         BAI"};
+    constexpr const char *SiFoco[2] = {"     ==> SI", "  ==> BAI"};
+    constexpr const char *No[2] = {"                     NO", "                     EZ"};
+    constexpr const char *NoFoco[2] = {"              ==> NO", "              ==> EZ "};
+    std::vector<Marcador> marcadores = {
+        {QStringLiteral("chkMasLimEuros"), {Si[0], Si[1]}, {SiFoco[0], SiFoco[1]}},
+        {QStringLiteral("chkMenosLimEuros"), {No[0], No[1]}, {NoFoco[0], NoFoco[1]}},
+        {QStringLiteral("chkOpcion"), {"     OPCIÓN", "  AUKERA"}, {"=>OPCIÓN", "> AUKERA"}},
+        {QStringLiteral("chkRevocacion"), {"        REVOCACIÓN", "  ATZERA EGITEA"}, {"==> REVOCACIÓN", ">ATZERA EGITEA "}},
+        {QStringLiteral("chkDVBienesIIEE"), {Si[0], Si[1]}, {SiFoco[0], SiFoco[1]}},
+        {QStringLiteral("chkDVBSupLimS"), {Si[0], Si[1]}, {SiFoco[0], SiFoco[1]}},
+        {QStringLiteral("chkDVBSupLimN"), {No[0], No[1]}, {NoFoco[0], NoFoco[1]}},
+        {QStringLiteral("chkSPDLimiteS"), {Si[0], Si[1]}, {SiFoco[0], SiFoco[1]}},
+        {QStringLiteral("chkSPDLimiteN"), {No[0], No[1]}, {NoFoco[0], NoFoco[1]}},
+        {QStringLiteral("chkDVSSupLimS"), {Si[0], Si[1]}, {SiFoco[0], SiFoco[1]}},
+        {QStringLiteral("chkAgric"), {"", ""}, {" ==>", " ==>"}},
+        {QStringLiteral("chkExentos"), {"", ""}, {" ==>", " ==>"}},
+        {QStringLiteral("chkNoEmp"), {"", ""}, {" ==>", " ==>"}},
+    };
+    for (const char *fila : {"chkLimSupPais", "chkLimInfPais", "chkDestPais", "chkRevPais"})
+        for (int pais = 1; pais <= 27; ++pais)
+            marcadores.push_back({QString::fromLatin1(fila) + QString::number(pais), {"", ""}, {" ==>", " ==>"}});
+    // These keep the caption the page gives them, focused or not.
+    const char *const sinMarcador[] = {"chkSPDD", "chkSPDR", "chkDVSSupLimN"};
+
     gApartado7().SPDFecha = 20150701;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.desplazamiento);
+        const int idioma = c.desplazamiento == 0 ? 0 : 1;
         FijarDesplazamientoIdioma(c.desplazamiento);
         ASSERT_NE(abrir(), nullptr);
         EXPECT_EQ(pagina()->windowTitle(), QString::fromUtf8(c.titulo));
@@ -331,13 +363,29 @@ TEST_F(FrmApartado7Test, CaptionsYMarcadoresEnLosDosIdiomas)
         EXPECT_EQ(control<QLabel>(QStringLiteral("lblChipre"))->text(), "6. Chipre ") << "a fixed caption";
         EXPECT_EQ(control<QLabel>(QStringLiteral("lblRepCheca"))->text(), "26. Republica Checa ");
         EXPECT_EQ(control<CajaFecha>(QStringLiteral("mskSPDFecha"))->texto(), QString::fromUtf8(c.fecha));
-        CasillaFoco *si = casilla("chkMasLimEuros");
-        EXPECT_EQ(si->text(), QString::fromUtf8(c.si));
-        si->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(si->text(), QString::fromUtf8(c.siConFoco));
-        casilla("chkMenosLimEuros")->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(si->text(), QString::fromUtf8(c.si));
-        pagina()->grab().save(QStringLiteral("/tmp/ap7_%1.png").arg(c.desplazamiento));
+        GuardarCaptura(pagina(), QStringLiteral("FrmApartado7_%1").arg(c.desplazamiento));
+        auto *fuera = control(QStringLiteral("cmdInicio"));
+        for (const Marcador &m : marcadores) {
+            SCOPED_TRACE(m.casilla.toStdString());
+            CasillaFoco *caja = control<CasillaFoco>(m.casilla);
+            ASSERT_NE(caja, nullptr);
+            ASSERT_TRUE(caja->isVisible());
+            EXPECT_EQ(caja->text(), QString::fromUtf8(m.reposo[idioma]));
+            caja->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(caja->text(), QString::fromUtf8(m.marcador[idioma]));
+            fuera->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(caja->text(), QString::fromUtf8(m.reposo[idioma]));
+        }
+        for (const char *nombre : sinMarcador) {
+            SCOPED_TRACE(nombre);
+            CasillaFoco *caja = casilla(nombre);
+            const QString reposo = caja->text();
+            EXPECT_FALSE(reposo.contains(QLatin1String("=>")));
+            caja->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(caja->text(), reposo);
+            fuera->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(caja->text(), reposo);
+        }
         cerrar();
     }
 }

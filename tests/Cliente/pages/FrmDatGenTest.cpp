@@ -4,6 +4,7 @@
 #include "CarpetaTemporal.h"
 #include "CasillaFoco.h"
 #include "EstadoPrograma.h"
+#include "FrmDatGen.h"
 #include "GrabadorMensajes.h"
 #include "Arranque.h"
 #include "MDITavrin.h"
@@ -536,4 +537,43 @@ TEST_F(FrmDatGenTest, NameOfBlanksCountsAsNoName)
     EXPECT_EQ(mensajes_.focos.value(0), "txtNombre");
     EXPECT_NE(pagina(), nullptr);
     EXPECT_EQ(ultimaClave(), 0);
+}
+
+// Which section and annex box each type of declaration opens to the user.
+TEST_F(FrmDatGenTest, EachSectionBoxOpensForTheTypesOfItsRule)
+{
+    struct Casilla {
+        const char *nombre;
+        const char *abiertaCon;   // the types among "", P, I, M, C under which it may be clicked
+    };
+    const Casilla casillas[] = {
+        {"chkApartado2", "_PIMC"},   // never touched: open as the page opens
+        {"chkApartado3", "IM"},
+        {"chkApartado4", "PIM"},
+        {"chkApartado5", "MC"},
+        {"chkApartado6", ""},
+        {"chkApartado7", "PIMC"},
+        {"chkApartado8", "_PIMC"},   // a taxpayer of kind B never has annex I compulsory
+        {"chkAnexoII", "PIM"},
+        {"chkApartado9", "C"},
+    };
+    ASSERT_NE(nueva(), nullptr);
+    auto *p = qobject_cast<FrmDatGen *>(pagina());
+    ASSERT_NE(p, nullptr);
+    gDatosGenerales().DNI = QStringLiteral("B12345674");
+    for (const char *tipo : {"", "P", "I", "M", "C"}) {
+        SCOPED_TRACE(std::string("type '") + tipo + "'");
+        gDatosGenerales().Causa1 = QLatin1String(tipo);
+        p->PresentaDatos();
+        const QLatin1String clave(*tipo == '\0' ? "_" : tipo);
+        for (const Casilla &c : casillas)
+            EXPECT_EQ(control(c.nombre)->isEnabled(), QLatin1String(c.abiertaCon).contains(clave)) << c.nombre;
+    }
+    // A start of an entity of kind E has annex I compulsory: its box is shut.
+    gDatosGenerales().DNI = QStringLiteral("E12345674");
+    for (const char *tipo : {"P", "I"}) {
+        gDatosGenerales().Causa1 = QLatin1String(tipo);
+        p->PresentaDatos();
+        EXPECT_FALSE(control("chkApartado8")->isEnabled()) << tipo;
+    }
 }

@@ -3,6 +3,9 @@
 // captions in both languages.
 #include "ParticipesPrueba.h"
 
+#include "Captura.h"
+#include "TextosPagina.h"
+
 namespace {
 
 class ParticipePaginaTest : public ParticipesPrueba {
@@ -211,9 +214,61 @@ TEST_F(ParticipePaginaTest, StreetTypeListDropsTheKeysTheFilterRefuses)
 
 TEST_F(ParticipePaginaTest, BothPagesInBothLanguages)
 {
-    // Each page drawn whole, as the user sees it, beside the test's databases.
-    const auto imagen = [this](const QString &nombre, const char *sufijo) {
-        return QString::fromStdString((carpeta_.ruta() / (nombre.toStdString() + "_" + sufijo + ".png")).string());
+    using T = TextoEsperado;
+    static const TextoEsperado textosLista[] = {
+        {"", T::Caption, 608, " LISTA PARTÍCIPES"},
+        {"cmdBuscar", T::Tooltip, 609, "Buscar partícipes según los criterios de selección"},
+        {"cmdTodos", T::Caption, 558, "&Todos"},
+        {"cmdTodos", T::Tooltip, 610, "Mostrar la lista con todos los partícipes"},
+        {"CmdVerParticipe", T::Caption, 612, "     &Ver partícipe"},
+        {"CmdVerParticipe", T::Tooltip, 613, "Mostrar los datos del partícipe"},
+        {"CmdEliminar", T::Caption, 565, "&Eliminar"},
+        {"CmdEliminar", T::Tooltip, 614, "Eliminar el partícipe seleccionado"},
+        {"CmdNuevo", T::Caption, 563, "&Nuevo"},
+        {"CmdNuevo", T::Tooltip, 611, "Introducir un nuevo partícipe"},
+        {"cmdInicio", T::Caption, 670, "   &Inicio"},
+        {"cmdInicio", T::Tooltip, 671, "Muestra el panel Datos Generales"},
+        {"CmdAnterior", T::Caption, 10, "   &Anterior"},
+        {"CmdAnterior", T::Tooltip, 615, "Se accede al apartado anterior"},
+        {"CmdSiguiente", T::Caption, 12, "     &Siguiente"},
+        {"CmdSiguiente", T::Tooltip, 13, "Se accede al apartado siguiente. Se salvan los cambios."},
+    };
+    static const TextoEsperado textosParticipe[] = {
+        {"", T::Caption, 345, "DATOS DEL PARTÍCIPE"},
+        {"cmdAceptar", T::Caption, 346, "&Aceptar"},
+        {"cmdAceptar", T::Tooltip, 347, "Guardar los datos del partícipe"},
+        {"cmdCancelar", T::Caption, 14, "&Cancelar"},
+        {"cmdCancelar", T::Tooltip, 15, "Salir. No se salvan los cambios"},
+        {"cmdOtroParticipe", T::Caption, 348, "     &Otro Partícipe"},
+        {"cmdOtroParticipe", T::Tooltip, 349, "Crear un nuevo partícipe"},
+        {"cmdListaSiglas", T::Caption, 350, "......"},
+        {"cmdListaProvincias", T::Caption, 350, "......"},
+        {"cmdListaMunicipios", T::Caption, 350, "......"},
+        {"cmdVolver", T::Caption, 351, "&Volver"},
+        // Opened from a list that holds participants.
+        {"cmdVolver", T::Tooltip, 352, "Se accede a la lista de partícipes"},
+        {"Label14", T::Caption, 105, "Mano"},
+        {"Label13", T::Caption, 106, "Piso"},
+        {"Label12", T::Caption, 107, "Esc."},
+        {"Label11", T::Caption, 108, "Letra"},
+        {"Label10", T::Caption, 353, "Reg. Agr. Gan. y Pesca"},
+        {"Label9", T::Caption, 354, "Reg. Simplif. IVA"},
+        {"Label8", T::Caption, 17, "REVOCACIÓN"},
+        {"lblApartado8", T::Caption, 17, "REVOCACIÓN"},
+        {"Label7", T::Caption, 18, "RENUNCIA"},
+        {"lblApartado6", T::Caption, 19, "OPCIÓN"},
+        {"Label6", T::Caption, 101, "Teléfono"},
+        {"Label5", T::Caption, 102, "C. Postal"},
+        {"Label4", T::Caption, 103, "Municipio"},
+        {"Label3", T::Caption, 104, "Provincia"},
+        {"Label2", T::Caption, 110, "Domicilio"},
+        {"Label1", T::Caption, 111, "Vía"},
+        {"lblDNI", T::Caption, 355, "NIF"},
+        {"lblNombre", T::Caption, 356, "Apellidos y Nombre"},
+        {"lblNumeroArchivo", T::Caption, 109, "Nº"},
+        {"lblFechaDeclaracion", T::Caption, 357, "Porcentaje de Participación:"},
+        {"lblApartado3", T::Caption, 358, "E.O. Módulos I.R.P.F."},
+        {"lblApartado2", T::Caption, 359, "E.D. Simplificada de I.R.P.F."},
     };
     dosParticipes();
     struct Idioma {
@@ -225,23 +280,21 @@ TEST_F(ParticipePaginaTest, BothPagesInBothLanguages)
         FijarDesplazamientoIdioma(i.desplazamiento);
         abrirLista();
         QWidget *lista = MODGENERAL::PaginaActual();
-        EXPECT_EQ(lista->windowTitle(), TextoIdioma(608));
-        EXPECT_EQ(celda(0, 1), TextoIdioma(355));
+        ComprobarTextos(lista, textosLista, i.desplazamiento);
+        EXPECT_EQ(celda(0, 1), i.desplazamiento == 0 ? QStringLiteral("NIF") : TextoIdioma(355));
         EXPECT_EQ(celda(0, 5), TextoIdioma(616));
         EXPECT_TRUE(control<QLabel>("lblResultado")->text().startsWith(QStringLiteral("2") + TextoIdioma(618)));
         clicCabecera(2);
-        EXPECT_TRUE(lista->grab().save(imagen(QStringLiteral("frmListaParticipes"), i.sufijo)));
+        GuardarCaptura(lista, QStringLiteral("frmListaParticipes_%1").arg(QLatin1String(i.sufijo)));
         clicCelda(1, 1);
         pulsar("CmdVerParticipe");
         QWidget *pagina = MODGENERAL::PaginaActual();
         ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
-        EXPECT_EQ(pagina->windowTitle(), TextoIdioma(345));
-        EXPECT_EQ(control<QLabel>("lblFechaDeclaracion")->text(), TextoIdioma(357));
-        EXPECT_EQ(control<QPushButton>("cmdOtroParticipe")->text().simplified(), TextoIdioma(348).simplified());
+        ComprobarTextos(pagina, textosParticipe, i.desplazamiento);
         EXPECT_FALSE(control("lstsiglas")->isVisible());
-        EXPECT_TRUE(pagina->grab().save(imagen(QStringLiteral("frmDatosParticipe"), i.sufijo)));
+        GuardarCaptura(pagina, QStringLiteral("frmDatosParticipe_%1").arg(QLatin1String(i.sufijo)));
         pulsar("cmdListaSiglas");
-        EXPECT_TRUE(pagina->grab().save(imagen(QStringLiteral("frmDatosParticipe_lista"), i.sufijo)));
+        GuardarCaptura(pagina, QStringLiteral("frmDatosParticipe_lista_%1").arg(QLatin1String(i.sufijo)));
         pulsar("cmdVolver");
         ASSERT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
         MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());

@@ -2,6 +2,7 @@
 // participant page on the real program, copies of both databases and the
 // real data server, controls found by their names.
 #include "ParticipesPrueba.h"
+#include "Captura.h"
 
 namespace {
 
@@ -201,9 +202,7 @@ TEST_F(FrmListaParticipesTest, BottomBarCaptionsFitBesideTheirPictures)
             for (const QString &linea : boton->text().remove(u'&').split(u'\n'))
                 EXPECT_LE(medidas.horizontalAdvance(linea), sitio) << linea.toStdString();
         }
-        const QString png = QString::fromStdString(
-            (carpeta_.ruta() / ("frmListaParticipes_" + std::to_string(desplazamiento) + ".png")).string());
-        EXPECT_TRUE(MODGENERAL::PaginaActual()->grab().save(png));
+        GuardarCaptura(MODGENERAL::PaginaActual(), QStringLiteral("frmListaParticipes_%1").arg(desplazamiento));
         MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,6 +1,8 @@
 // The successors list of annex III, driven offscreen by object names on
 // copies of the real databases, with Spanish regional settings.
 #include "PaginaPrueba.h"
+#include "Captura.h"
+#include "TextosPagina.h"
 
 #include "CajaNum.h"
 #include "CajaTexto.h"
@@ -115,7 +117,7 @@ protected:
     }
 };
 
-TEST_F(FrmListaSucesoresTest, SucesoresHastaCienSeGuardanYSeLeenPorElServidor)
+TEST_F(FrmListaSucesoresTest, SucesoresQueSumanCienSeGuardanYSeLeenPorElServidor)
 {
     ReiniciarModelo();
     cesePorDatosGenerales();
@@ -333,35 +335,57 @@ TEST_F(FrmListaSucesoresTest, IntroEnLaRejillaEditaYUnClicDuranteElAltaLaVacia)
     EXPECT_EQ(ColSucesores().size(), 2u);
 }
 
-TEST_F(FrmListaSucesoresTest, TextosEnAmbosIdiomasYCapturas)
+TEST_F(FrmListaSucesoresTest, TextosEnAmbosIdiomas)
 {
-    struct Caso {
-        int desplazamiento;
-        const char *captura;
+    using T = TextoEsperado;
+    static const TextoEsperado textos[] = {
+        {"", T::Caption, 924, "LISTA SUCESORES"},
+        {"CmdNuevo", T::Caption, 563, "&Nuevo"},
+        {"CmdNuevo", T::Tooltip, 611, "Introducir un nuevo partícipe"},
+        {"CmdVerSucesor", T::Caption, 904, "Editar"},
+        {"CmdVerSucesor", T::Tooltip, 0, "Mostrar los datos de la declaración"},
+        {"CmdEliminar", T::Caption, 565, "&Eliminar"},
+        {"CmdEliminar", T::Tooltip, 614, "Eliminar el partícipe seleccionado"},
+        {"cmdInicio", T::Caption, 670, "   &Inicio"},
+        {"cmdInicio", T::Tooltip, 671, "Muestra el panel Datos Generales"},
+        {"cmdAnterior", T::Caption, 10, "   &Anterior"},
+        {"cmdAnterior", T::Tooltip, 11, "Se accede al apartado anterior. Se salvan los cambios."},
+        {"cmdCancelar", T::Caption, 14, "&Cancelar"},
+        {"cmdCancelar", T::Tooltip, 15, "Salir. No se salvan los cambios"},
+        {"cmdCancelarTodo", T::Caption, 14, "&Cancelar"},
+        {"cmdCancelarTodo", T::Tooltip, 0, "Mostrar los datos de la declaración"},
+        {"cmdGuardar", T::Caption, 346, "&Aceptar"},
+        {"cmdGuardar", T::Tooltip, 0, "Mostrar los datos de la declaración"},
+        {"lblDNI", T::Caption, 355, "NIF"},
+        {"lblNombre", T::Caption, 356, "Apellidos y Nombre"},
+        {"lblPorcentaje", T::Caption, 921, "% liquidación/participación/herencia"},
+        {"lblCuota", T::Caption, 920, "Cuota de liquidación, patrimonio y caudal hereditario"},
+        {"fraSucesor", T::Caption, 0, "Sucesor"},
     };
-    const Caso casos[] = {{0, "/tmp/frmListaSucesores_es.png"}, {10000, "/tmp/frmListaSucesores_eu.png"}};
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.desplazamiento);
+    // The grid's column titles.
+    struct Columna {
+        int columna;
+        int numero;
+        const char *castellano;
+    };
+    const Columna columnas[] = {{1, 355, "NIF"}, {2, 356, "Apellidos y Nombre"}, {3, 922, "%"}, {4, 919, "Cuota"}};
+    for (int desplazamiento : {0, 10000}) {
+        SCOPED_TRACE(desplazamiento);
         ReiniciarModelo();
-        FijarDesplazamientoIdioma(c.desplazamiento);
+        FijarDesplazamientoIdioma(desplazamiento);
         ColSucesores() = {sucesor(7, "12345678Z", "GARCIA LOPEZ, ANA", 33.33, 1234567.5),
                           sucesor(8, "00000000T", "LOPEZ, JON", 66.67, 25)};
         ASSERT_NE(abrirLista(), nullptr);
-        EXPECT_EQ(pagina()->windowTitle(), TextoIdioma(924));
-        EXPECT_EQ(celda(0, 1), TextoIdioma(355));
-        EXPECT_EQ(celda(0, 2), TextoIdioma(356));
-        EXPECT_EQ(celda(0, 3), TextoIdioma(922));
-        EXPECT_EQ(celda(0, 4), TextoIdioma(919));
-        EXPECT_EQ(control<QLabel>("lblPorcentaje")->text(), TextoIdioma(921));
-        EXPECT_EQ(control<QLabel>("lblCuota")->text(), TextoIdioma(920));
-        EXPECT_EQ(control<QPushButton>("CmdNuevo")->text(), TextoIdioma(563));
-        EXPECT_EQ(control("CmdNuevo")->toolTip(), TextoIdioma(611));
-        EXPECT_EQ(control<QPushButton>("cmdGuardar")->text(), TextoIdioma(346));
-        EXPECT_EQ(control<QGroupBox>("fraSucesor")->title(), "Sucesor") << "the same in both languages";
-        EXPECT_EQ(control("cmdCancelarTodo")->toolTip(), "Mostrar los datos de la declaración");
+        ComprobarTextos(pagina(), textos, desplazamiento);
+        for (const Columna &c : columnas) {
+            EXPECT_EQ(celda(0, c.columna), desplazamiento == 0 ? QString::fromUtf8(c.castellano) : TextoIdioma(c.numero))
+                << c.columna;
+        }
+        EXPECT_EQ(celda(0, 0), "");
+        EXPECT_EQ(celda(0, 5), "");
         EXPECT_EQ(rejilla()->anchoColumna(0), 0);
         EXPECT_EQ(rejilla()->anchoColumna(5), 0);
-        pagina()->grab().save(QString::fromLatin1(c.captura));
+        GuardarCaptura(pagina(), QStringLiteral("frmListaSucesores_%1").arg(desplazamiento));
         pulsar("cmdCancelarTodo");
     }
 }
