@@ -34,7 +34,7 @@ inline QString CaptionMostrado(const QWidget *w, bool ventana)
     if (auto *l = qobject_cast<const QLabel *>(w))
         return l->text();
     if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
+        return QString(b->text()).replace(u'\n', u' ');   // a command may wrap its caption at a blank
     if (auto *g = qobject_cast<const QGroupBox *>(w))
         return g->title();
     return w->windowTitle();
