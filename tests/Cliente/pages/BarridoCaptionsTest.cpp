@@ -1,6 +1,7 @@
 // Every real window and page with a caption table, created offscreen in
-// both languages: each control its table names exists, and each caption and
-// tooltip number has a text in Spanish and in Basque.
+// both languages: each control its table names exists, each caption and
+// tooltip number has a text in Spanish and in Basque, and each table holds
+// the numbers written out apart in CaptionsEsperados.h.
 #include "ProgramaPrueba.h"
 
 #include "Captions.h"
