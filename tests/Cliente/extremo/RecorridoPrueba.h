@@ -6,6 +6,7 @@
 // only through object names, as a user's clicks and keys would; each test
 // file fills one kind of declaration with them.
 
+#include "Captura.h"
 #include "ProgramaPrueba.h"
 
 #include "CajaFecha.h"
@@ -436,18 +437,12 @@ protected:
                (euskera() ? QStringLiteral("_eu.pdf") : QStringLiteral("_es.pdf"));
     }
 
-    // The main window as the user sees it now, saved as a PNG file in the
-    // folder named by DTAVRIN_CARPETA_CAPTURAS (for the README); nothing
-    // without it.
+    // The main window as the user sees it now, for a person to look at
+    // (the README's pictures come from here).
     void capturar(const char *nombre) const
     {
-        const char *carpeta = std::getenv("DTAVRIN_CARPETA_CAPTURAS");
-        if (carpeta == nullptr)
-            return;
         QApplication::processEvents();
-        const QString archivo = QString::fromLocal8Bit(carpeta) + QLatin1Char('/') + QString::fromLatin1(nombre) +
-                                (euskera() ? QStringLiteral("_eu.png") : QStringLiteral("_es.png"));
-        EXPECT_TRUE(ventana_->grab().save(archivo)) << archivo.toStdString();
+        GuardarCaptura(ventana_.get(), QString::fromLatin1(nombre) + (euskera() ? QStringLiteral("_eu") : QStringLiteral("_es")));
     }
 
     std::shared_ptr<GrabadorImpresion> grabador_;
