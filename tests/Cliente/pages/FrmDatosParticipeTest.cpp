@@ -76,6 +76,53 @@ TEST_F(ParticipePaginaTest, TypingAnotherTaxIdNeverKeepsUncheckedEdits)
     EXPECT_EQ(control<CajaTexto>("txtDNI")->text(), Dni(30000003));
 }
 
+// The user types a tax id and clicks Cancelar: the press that takes the
+// focus from the tax-id box is Cancel's, so leaving the box looks nothing
+// up and checks nothing, and Cancel drops the edits.
+TEST_F(ParticipePaginaTest, ClickingCancelFromTheTaxIdBoxNeitherLooksUpNorChecks)
+{
+    struct Caso {
+        const char *como;
+        QString tecleado;
+        const char *boton;   // the button, or its picture, which takes no focus
+    };
+    const Caso casos[] = {
+        {"another participant's tax id", Dni(30000002), "cmdCancelar"},
+        {"a tax id the check refuses", QStringLiteral("12345678A"), "cmdCancelar"},
+        {"another participant's tax id", Dni(30000002), "PicCan"},
+        {"a tax id the check refuses", QStringLiteral("12345678A"), "PicCan"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.como) + ", " + c.boton);
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+        moverFocoAlPedirlo();
+        dosParticipes();
+        abrirParticipe(0);
+        const auto uno = ColParticipes()[0];
+        escribir("txtNombre", QStringLiteral("uno cambiado"));
+        ASSERT_TRUE(uno->MODIFPARTICIPES);
+
+        auto *dni = control<CajaTexto>("txtDNI");
+        dni->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dni->hasFocus());
+        dni->selectAll();
+        QTest::keyClicks(dni, c.tecleado);
+        QTest::mouseClick(control(c.boton), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(mensajes_.mensajes.empty());
+        EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        EXPECT_EQ(uno->NOMBRE.trimmed(), QStringLiteral("UNO"));
+        EXPECT_EQ(uno->TablaAuxiliar().NOMBRE.trimmed(), QStringLiteral("UNO"));
+        EXPECT_EQ(uno->DNI.trimmed(), Dni(30000001));
+        EXPECT_FALSE(uno->MODIFPARTICIPES);
+        EXPECT_FALSE(gEstado().DeclaracionModificada);
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+        mensajes_.limpiar();
+    }
+}
+
 TEST_F(ParticipePaginaTest, ShareIsRefusedAtZeroBelowZeroAndAboveAHundred)
 {
     dosParticipes();
