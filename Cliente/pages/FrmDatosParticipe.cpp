@@ -339,14 +339,15 @@ void FrmDatosParticipe::PresentaDatos()
     }
     // Province and postal code take their leading zeros once the box holds
     // a value: the first presentation after opening shows them without.
+    // None (0) is blank, whatever the box held.
     Editable(txtCodProvincia, true);
-    const bool conProvincia = txtCodProvincia->valor() != 0;
+    const bool conProvincia = txtCodProvincia->valor() != 0 && p.NumeroProvincia != 0;
     MostrarNumero(txtCodProvincia, p.NumeroProvincia,
                   conProvincia ? QStringLiteral("00") : QStringLiteral("##"));
     Editable(txtProvincia, false);
     txtProvincia->setText(p.NombreProvincia.trimmed());
     Editable(txtCodigoPostal, true);
-    const bool conPostal = txtCodigoPostal->valor() != 0;
+    const bool conPostal = txtCodigoPostal->valor() != 0 && p.CodPostal != 0;
     MostrarNumero(txtCodigoPostal, p.CodPostal, conPostal ? QStringLiteral("00000") : QStringLiteral("#####"));
     const bool porCodigo = p.NumeroProvincia == cParticipes::ProvinciaPropia;
     Editable(txtCodMunicipio, porCodigo);

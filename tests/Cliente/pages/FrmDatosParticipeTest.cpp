@@ -7,6 +7,7 @@ namespace {
 
 class ParticipePaginaTest : public ParticipesPrueba {
 protected:
+    QString texto(const char *caja) const { return control<QLineEdit>(caja)->displayText(); }
 
     // The participant page opened on a participant of the declaration, as
     // the list's Ver partícipe does.
@@ -121,6 +122,25 @@ TEST_F(ParticipePaginaTest, ClickingCancelFromTheTaxIdBoxNeitherLooksUpNorChecks
         MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
         mensajes_.limpiar();
     }
+}
+
+// A new participant has no province and no postal code: both boxes are
+// blank, whatever the participant shown before had in them.
+TEST_F(ParticipePaginaTest, AnotherParticipantShowsBlankProvinceAndPostalCode)
+{
+    dosParticipes();
+    abrirParticipe(0);
+    // Shown twice, so that the boxes already hold a value when the new
+    // participant is drawn.
+    escribir("txtTelefono", QStringLiteral("943000000"));
+    ASSERT_EQ(texto("txtCodProvincia"), QStringLiteral("20"));
+    ASSERT_EQ(texto("txtCodigoPostal"), QStringLiteral("20005"));
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(control("cmdOtroParticipe")->isEnabled());
+    pulsar("cmdOtroParticipe");
+    EXPECT_EQ(gParticipes()->Modo, "A");
+    for (const char *caja : {"txtCodProvincia", "txtCodigoPostal", "txtCodMunicipio", "txtNumero", "txtTelefono"})
+        EXPECT_EQ(texto(caja), QString()) << caja;
 }
 
 TEST_F(ParticipePaginaTest, ShareIsRefusedAtZeroBelowZeroAndAboveAHundred)
