@@ -4,12 +4,22 @@
 #include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
+#include "FrmSinConexion.h"
+#include "FrmVersionCheck.h"
 #include "ServicioMensajesQt.h"
 #include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
 #include "cParticipes.h"
+#include "frmAbout.h"
+#include "frmPreferencias.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 // Texts shown as texts when a check fails.
 inline void PrintTo(const QString &texto, std::ostream *os)
@@ -66,6 +76,107 @@ protected:
 };
 
 } // namespace
+
+// Every command button of every page and window, given the focus, runs on
+// Enter as on a click.  (The language window turns Enter into Tab.)
+TEST_F(TeclasYFocoTest, AFocusedCommandButtonRunsOnEnter)
+{
+    struct Ventana {
+        const char *nombre;
+        std::function<QWidget *()> abrir;   // a page, or a window of its own
+    };
+    const auto enPagina = [this](const char *nombre) {
+        return [this, nombre]() -> QWidget * {
+            ventana_->NuevaDeclaracion(false);
+            // Every later part marked, so that the pages' Next is enabled.
+            gDatosGenerales().FijarMarcas(QStringLiteral("XXXXXXXXX"));
+            if (std::string(nombre) == "FrmDatGen")
+                return this->pagina();
+            return abrir(nombre);
+        };
+    };
+    const auto dialogo = [this](auto crear) {
+        return [this, crear]() -> QWidget * {
+            QWidget *w = crear(ventana_.get());
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            QApplication::setActiveWindow(w);
+            return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        };
+    };
+    const Ventana ventanas[] = {
+        {"FrmDatGen", enPagina("FrmDatGen")},
+        {"FrmDecLista", [this]() -> QWidget * {
+             ventana_->AbrirLista(QStringLiteral("C"));
+             return this->pagina();
+         }},
+        {"FrmApartado2", enPagina("FrmApartado2")},
+        {"FrmApartado3", enPagina("FrmApartado3")},
+        {"FrmApartado3_2015", enPagina("FrmApartado3_2015")},
+        {"frmApartado4", enPagina("frmApartado4")},
+        {"frmApartado4_2015", enPagina("frmApartado4_2015")},
+        {"frmApartado5", enPagina("frmApartado5")},
+        {"frmApartado5_2015", enPagina("frmApartado5_2015")},
+        {"frmApartado6", enPagina("frmApartado6")},
+        {"FrmApartado7", enPagina("FrmApartado7")},
+        {"frmListaParticipes", [this]() -> QWidget * {
+             abrirParticipe();
+             MODGENERAL::DescargarPagina(this->pagina());
+             ColParticipes().push_back(gParticipes());
+             gDeclaraciones().NumParti = 1;
+             gDatosGenerales().NumParti = 1;
+             return abrir("frmListaParticipes");
+         }},
+        {"frmDatosParticipe", [this] { return abrirParticipe(); }},
+        {"frmAnexoII", enPagina("frmAnexoII")},
+        {"frmListaSucesores", enPagina("frmListaSucesores")},
+        // Its frame's Aceptar and Cancelar, which a new successor enables.
+        {"frmListaSucesores", [this, enPagina]() -> QWidget * {
+             QWidget *w = enPagina("frmListaSucesores")();
+             pulsar("CmdNuevo");
+             EXPECT_TRUE(control("cmdGuardar")->isEnabled());
+             return w;
+         }},
+        {"FrmImOf", enPagina("FrmImOf")},
+        {"frmPreferencias", dialogo([](QWidget *p) { return new frmPreferencias(p); })},
+        {"frmAbout", dialogo([](QWidget *p) { return new frmAbout(p); })},
+        {"FrmVersionCheck", dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
+        {"FrmSinConexion", dialogo([](QWidget *p) { return new FrmSinConexion(p); })},
+    };
+    for (const Ventana &v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        QWidget *w = v.abrir();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QLatin1String(v.nombre));
+        int botones = 0;
+        for (QPushButton *boton : w->findChildren<QPushButton *>()) {
+            if (!boton->isVisibleTo(w) || !boton->isEnabled() || !(boton->focusPolicy() & Qt::TabFocus))
+                continue;
+            SCOPED_TRACE(boton->objectName().toStdString());
+            ++botones;
+            // What the button runs is not the point here: only that it runs.
+            QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+            boton->setFocus(Qt::TabFocusReason);
+            // A list button hands the focus on to the list it opens.
+            if (!boton->hasFocus())
+                continue;
+            QTest::keyClick(boton, Qt::Key_Return);
+            QTest::keyClick(boton, Qt::Key_Enter);
+            EXPECT_EQ(pulsado.count(), 2);
+        }
+        EXPECT_GT(botones, 0);
+        if (w->isWindow()) {
+            w->close();
+            QApplication::setActiveWindow(ventana_.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        } else {
+            MODGENERAL::DescargarPagina(w);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReiniciarModelo();
+    }
+}
 
 TEST_F(TeclasYFocoTest, ABoxACheckSendsTheFocusBackToHasItsTextSelected)
 {
