@@ -2,7 +2,6 @@
 // participant page on the real program, copies of both databases and the
 // real data server, controls found by their names.
 #include "ParticipesPrueba.h"
-#include "RatonPrueba.h"
 
 namespace {
 
