@@ -102,8 +102,14 @@ void ModeloRejilla::reanudarAvisos()
     if (!pendiente_)
         return;
     pendiente_ = false;
-    beginResetModel();
-    endResetModel();
+    // A change of every cell, not a reset: a reset would forget the current
+    // cell, the selection and the cell a mouse press is on, and a double
+    // click after a click that redraws the grid would not be one.
+    if (columnas_ <= 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
+    if (!datos_.empty())
+        emit dataChanged(index(0, 0), index(static_cast<int>(datos_.size()) - 1, columnas_ - 1));
 }
 
 void ModeloRejilla::avisarCambio(int fila, int columna)

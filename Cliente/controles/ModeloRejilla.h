@@ -37,7 +37,8 @@ public:
     void fijarAlineacion(int columna, Qt::Alignment alineacion);
 
     // While paused, writing cells, colours and alignments sends no change
-    // notice; resuming sends one reset if anything changed meanwhile.
+    // notice; resuming tells one change of every cell if anything changed
+    // meanwhile.
     // Changes of the row and column counts are always told.
     void pausarAvisos() { pausado_ = true; }
     bool avisosPendientes() const { return pendiente_; }

@@ -10,8 +10,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include <vector>
-
 namespace {
 
 // Draws selected cells as unselected while the grid's highlight is off, so
@@ -94,7 +92,7 @@ Rejilla::Rejilla(QWidget *parent)
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &i) { emit dobleClic(i.row() + 1, i.column()); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
-        if (i.isValid() && !restaurando_)
+        if (i.isValid())
             emit celdaCambiada(i.row() + 1, i.column());
     });
 }
@@ -261,39 +259,7 @@ void Rejilla::fijarRedibujado(bool redibujar)
         viewport()->setUpdatesEnabled(false);
         return;
     }
-    if (modelo_->avisosPendientes()) {
-        // The refresh forgets the current cell and the selection: both are
-        // put back as they were, without telling a change that did not
-        // happen.
-        const QModelIndex actual = currentIndex();
-        const int filaActual = actual.row(), columnaActual = actual.column();
-        struct Rango {
-            int arriba, izquierda, abajo, derecha;
-        };
-        std::vector<Rango> rangos;
-        for (const QItemSelectionRange &r : selectionModel()->selection())
-            rangos.push_back({r.top(), r.left(), r.bottom(), r.right()});
-        const int vertical = verticalScrollBar()->value();
-        const int horizontal = horizontalScrollBar()->value();
-        restaurando_ = true;
-        modelo_->reanudarAvisos();
-        QItemSelection seleccion;
-        for (const Rango &r : rangos) {
-            const QModelIndex a = modelo_->index(r.arriba, r.izquierda);
-            const QModelIndex b = modelo_->index(r.abajo, r.derecha);
-            if (a.isValid() && b.isValid())
-                seleccion.select(a, b);
-        }
-        selectionModel()->select(seleccion, QItemSelectionModel::ClearAndSelect);
-        const QModelIndex i = modelo_->index(filaActual, columnaActual);
-        if (i.isValid())
-            selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
-        verticalScrollBar()->setValue(vertical);
-        horizontalScrollBar()->setValue(horizontal);
-        restaurando_ = false;
-    } else {
-        modelo_->reanudarAvisos();
-    }
+    modelo_->reanudarAvisos();
     viewport()->setUpdatesEnabled(true);
 }
 

@@ -88,6 +88,5 @@ protected:
 private:
     ModeloRejilla *modelo_;
     bool resaltado_ = true;
-    bool restaurando_ = false;   // the current cell put back after a refresh
     FiltroTecla filtro_;
 };

@@ -270,7 +270,7 @@ void FrmAnexoII::SalirPorcentaje()
         return;
     if (valor > 100) {
         MostrarMensaje(TxtPorcentaje, TituloPorcentaje);
-        numPorcentaje->setFocus(Qt::OtherFocusReason);
+        PedirFoco(numPorcentaje->objectName());
         return;
     }
     a.PORCENTAJE = anexo2::RedondearPorcentaje(valor);

@@ -21,6 +21,7 @@
 #include "cDeclaraciones.h"
 #include "cParticipes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -266,6 +267,7 @@ void FrmDatosParticipe::CrearControles()
         for (CasillaFoco *c : {this->*r.primera, this->*r.segunda})
             c->installEventFilter(this);
     cmdCancelar->installEventFilter(this);
+    txtDNI->installEventFilter(this);
 }
 
 void FrmDatosParticipe::Anadir_captions()
@@ -337,14 +339,15 @@ void FrmDatosParticipe::PresentaDatos()
     }
     // Province and postal code take their leading zeros once the box holds
     // a value: the first presentation after opening shows them without.
+    // None (0) is blank, whatever the box held.
     Editable(txtCodProvincia, true);
-    const bool conProvincia = txtCodProvincia->valor() != 0;
+    const bool conProvincia = txtCodProvincia->valor() != 0 && p.NumeroProvincia != 0;
     MostrarNumero(txtCodProvincia, p.NumeroProvincia,
                   conProvincia ? QStringLiteral("00") : QStringLiteral("##"));
     Editable(txtProvincia, false);
     txtProvincia->setText(p.NombreProvincia.trimmed());
     Editable(txtCodigoPostal, true);
-    const bool conPostal = txtCodigoPostal->valor() != 0;
+    const bool conPostal = txtCodigoPostal->valor() != 0 && p.CodPostal != 0;
     MostrarNumero(txtCodigoPostal, p.CodPostal, conPostal ? QStringLiteral("00000") : QStringLiteral("#####"));
     const bool porCodigo = p.NumeroProvincia == cParticipes::ProvinciaPropia;
     Editable(txtCodMunicipio, porCodigo);
@@ -397,8 +400,16 @@ bool FrmDatosParticipe::eventFilter(QObject *objeto, QEvent *evento)
         }
         return QWidget::eventFilter(objeto, evento);
     }
+    if (objeto == txtDNI) {
+        // A mouse press on Cancelar takes the focus before the button hears
+        // of the press: the tax-id box learns it here, before it is left.
+        if (evento->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason &&
+            QApplication::focusWidget() == cmdCancelar)
+            CancelarPulsado = true;
+        return QWidget::eventFilter(objeto, evento);
+    }
     if (objeto == cmdCancelar) {
-        // Recorded before the tax-id box hears that it lost the focus.
         if (evento->type() == QEvent::MouseButtonPress)
             CancelarPulsado = true;
         else if (evento->type() == QEvent::KeyPress && EsIntro(static_cast<QKeyEvent *>(evento)))

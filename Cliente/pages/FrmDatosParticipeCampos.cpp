@@ -164,6 +164,11 @@ void FrmDatosParticipe::SalirDNI()
         gParticipes() = nuevo;
     } else {
         kit::Aprobar(kit::Fallo{TextoNIFNoValido, TituloNIF, txtDNI});
+        // The participant's own tax id comes back in the box, selected as
+        // the focus returns to it, so that typing replaces it.
+        Redibujar();
+        txtDNI->seleccionarTodo();
+        return;
     }
     Redibujar();
 }

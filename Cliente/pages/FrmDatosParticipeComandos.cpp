@@ -69,9 +69,10 @@ void FrmDatosParticipe::Conectar()
     };
     for (const auto &[boton, comando] : comandos)
         kit::Comando(boton, this, comando);
-    // Pressed before the tax-id box is left for it: that box then neither
-    // looks up nor checks what it holds.
-    connect(cmdCancelar, &QPushButton::pressed, this, [this] { CancelarPulsado = true; });
+    // The picture takes no focus: its press comes before its command makes
+    // the tax-id box give in its value, which then neither looks up nor
+    // checks what it holds.  (Cancelar's own press is seen by the page's
+    // event filter.)
     connect(PicCan, &QToolButton::pressed, this, [this] { CancelarPulsado = true; });
 }
 

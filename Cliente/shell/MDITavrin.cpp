@@ -18,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -342,6 +344,21 @@ bool MDITavrin::event(QEvent *evento)
     if (evento->type() == QEvent::WindowActivate && primeraActivacion_)
         PrimeraActivacion();
     return QMainWindow::event(evento);
+}
+
+void MDITavrin::keyPressEvent(QKeyEvent *evento)
+{
+    // Enter on a page's command button that has the focus runs it, as a
+    // click does.  Only a key nothing on the way up from the button took
+    // arrives here: the pages' own uses of Enter come first.
+    const bool intro = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    auto *boton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (intro && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && boton != nullptr &&
+        area_->isAncestorOf(boton) && boton->isEnabled()) {
+        boton->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(evento);
 }
 
 void MDITavrin::showEvent(QShowEvent *evento)

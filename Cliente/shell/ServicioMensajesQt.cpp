@@ -1,7 +1,10 @@
 #include "ServicioMensajesQt.h"
 
+#include "MarcoPagina.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -132,6 +135,11 @@ void ServicioMensajesQt::pedirFoco(const QString &control)
     for (QWidget *ventana : ventanas) {
         if (auto *w = ventana->findChild<QWidget *>(control)) {
             w->setFocus(Qt::OtherFocusReason);
+            // Typing replaces what the check refused.  The window may only
+            // get its activation back after the message box has gone, and
+            // then the box hears of no entry of its own that would select.
+            if (auto *caja = qobject_cast<QLineEdit *>(w))
+                MODGENERAL::SeleccionarTexto(caja);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records every message and focus request and answers from a script
@@ -25,7 +26,12 @@ public:
         respuestas.pop_front();
         return r;
     }
-    void pedirFoco(const QString &control) override { focos.append(control); }
+    void pedirFoco(const QString &control) override
+    {
+        focos.append(control);
+        if (alPedirFoco)
+            alPedirFoco(control);
+    }
 
     std::vector<int> numeros() const
     {
@@ -44,4 +50,7 @@ public:
     std::vector<Mensaje> mensajes;
     QStringList focos;
     std::deque<RespuestaMensaje> respuestas;
+    // Also moves the focus, where a test needs it to go where the program
+    // sends it.
+    std::function<void(const QString &)> alPedirFoco;
 };

@@ -72,6 +72,17 @@ protected:
         return *ventana_;
     }
 
+    // The focus requests of the checks move the focus, as the program's own
+    // message service does: to the named control of the active window.
+    void moverFocoAlPedirlo()
+    {
+        mensajes_.alPedirFoco = [](const QString &control) {
+            if (QWidget *ventana = QApplication::activeWindow())
+                if (auto *w = ventana->findChild<QWidget *>(control))
+                    w->setFocus(Qt::OtherFocusReason);
+        };
+    }
+
     std::filesystem::path carpetaPrograma() const { return carpeta_.ruta() / "DTavrin"; }
 
     CarpetaTemporal carpeta_;

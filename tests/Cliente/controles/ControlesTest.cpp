@@ -586,9 +586,9 @@ TEST(Rejilla, FilaSuperiorConLaCeldaActualEnCualquierColumna)
 }
 
 // A list fills many thousands of cells with drawing stopped: the view hears
-// of it once, as one reset, and keeps its current cell, selection and
-// scroll without a change being reported.
-TEST(Rejilla, UnRellenoSinRedibujarAvisaConUnSoloReinicio)
+// of it once, as one change of every cell, and keeps its current cell,
+// selection and scroll without a change being reported.
+TEST(Rejilla, UnRellenoSinRedibujarAvisaConUnSoloCambio)
 {
     QWidget ventana;
     auto *rejilla = new Rejilla(&ventana);
@@ -617,9 +617,13 @@ TEST(Rejilla, UnRellenoSinRedibujarAvisaConUnSoloReinicio)
     EXPECT_EQ(reinicios.count(), 0) << "nothing is told while drawing is stopped";
     rejilla->fijarRedibujado(true);
 
-    EXPECT_EQ(datos.count(), 0);
-    EXPECT_EQ(cabecera.count(), 0);
-    EXPECT_EQ(reinicios.count(), 1);
+    // One change of every cell, never a reset, which would forget the cell
+    // a mouse press is on.
+    ASSERT_EQ(datos.count(), 1);
+    EXPECT_EQ(datos.at(0).at(0).value<QModelIndex>(), modelo->index(0, 0));
+    EXPECT_EQ(datos.at(0).at(1).value<QModelIndex>(), modelo->index(1999, 2));
+    EXPECT_EQ(cabecera.count(), 1);
+    EXPECT_EQ(reinicios.count(), 0);
     EXPECT_EQ(cambiada.count(), 0);
     EXPECT_EQ(rejilla->texto(1500, 2), "15002");
     EXPECT_EQ(rejilla->texto(0, 1), "1");
@@ -628,12 +632,13 @@ TEST(Rejilla, UnRellenoSinRedibujarAvisaConUnSoloReinicio)
     EXPECT_EQ(rejilla->filaSuperior(), superior);
 
     // Drawing back on, each change is told again; stopping without any
-    // change sends no reset.
+    // change tells nothing.
     rejilla->fijarTexto(3, 1, "X");
-    EXPECT_EQ(datos.count(), 1);
+    EXPECT_EQ(datos.count(), 2);
     rejilla->fijarRedibujado(false);
     rejilla->fijarRedibujado(true);
-    EXPECT_EQ(reinicios.count(), 1);
+    EXPECT_EQ(datos.count(), 2);
+    EXPECT_EQ(reinicios.count(), 0);
 }
 
 TEST(Rejilla, PulsacionesDeCabeceraYDeCelda)

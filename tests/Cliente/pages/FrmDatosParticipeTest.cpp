@@ -10,6 +10,7 @@ namespace {
 
 class ParticipePaginaTest : public ParticipesPrueba {
 protected:
+    QString texto(const char *caja) const { return control<QLineEdit>(caja)->displayText(); }
 
     // The participant page opened on a participant of the declaration, as
     // the list's Ver partícipe does.
@@ -77,6 +78,72 @@ TEST_F(ParticipePaginaTest, TypingAnotherTaxIdNeverKeepsUncheckedEdits)
     EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, 389);
     EXPECT_EQ(mensajes_.focos.last(), QStringLiteral("txtDNI"));
     EXPECT_EQ(control<CajaTexto>("txtDNI")->text(), Dni(30000003));
+}
+
+// The user types a tax id and clicks Cancelar: the press that takes the
+// focus from the tax-id box is Cancel's, so leaving the box looks nothing
+// up and checks nothing, and Cancel drops the edits.
+TEST_F(ParticipePaginaTest, ClickingCancelFromTheTaxIdBoxNeitherLooksUpNorChecks)
+{
+    struct Caso {
+        const char *como;
+        QString tecleado;
+        const char *boton;   // the button, or its picture, which takes no focus
+    };
+    const Caso casos[] = {
+        {"another participant's tax id", Dni(30000002), "cmdCancelar"},
+        {"a tax id the check refuses", QStringLiteral("12345678A"), "cmdCancelar"},
+        {"another participant's tax id", Dni(30000002), "PicCan"},
+        {"a tax id the check refuses", QStringLiteral("12345678A"), "PicCan"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.como) + ", " + c.boton);
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
+        moverFocoAlPedirlo();
+        dosParticipes();
+        abrirParticipe(0);
+        const auto uno = ColParticipes()[0];
+        escribir("txtNombre", QStringLiteral("uno cambiado"));
+        ASSERT_TRUE(uno->MODIFPARTICIPES);
+
+        auto *dni = control<CajaTexto>("txtDNI");
+        dni->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(dni->hasFocus());
+        dni->selectAll();
+        QTest::keyClicks(dni, c.tecleado);
+        QTest::mouseClick(control(c.boton), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(mensajes_.mensajes.empty());
+        EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        EXPECT_EQ(uno->NOMBRE.trimmed(), QStringLiteral("UNO"));
+        EXPECT_EQ(uno->TablaAuxiliar().NOMBRE.trimmed(), QStringLiteral("UNO"));
+        EXPECT_EQ(uno->DNI.trimmed(), Dni(30000001));
+        EXPECT_FALSE(uno->MODIFPARTICIPES);
+        EXPECT_FALSE(gEstado().DeclaracionModificada);
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+        mensajes_.limpiar();
+    }
+}
+
+// A new participant has no province and no postal code: both boxes are
+// blank, whatever the participant shown before had in them.
+TEST_F(ParticipePaginaTest, AnotherParticipantShowsBlankProvinceAndPostalCode)
+{
+    dosParticipes();
+    abrirParticipe(0);
+    // Shown twice, so that the boxes already hold a value when the new
+    // participant is drawn.
+    escribir("txtTelefono", QStringLiteral("943000000"));
+    ASSERT_EQ(texto("txtCodProvincia"), QStringLiteral("20"));
+    ASSERT_EQ(texto("txtCodigoPostal"), QStringLiteral("20005"));
+    pulsar("cmdAceptar");
+    ASSERT_TRUE(control("cmdOtroParticipe")->isEnabled());
+    pulsar("cmdOtroParticipe");
+    EXPECT_EQ(gParticipes()->Modo, "A");
+    for (const char *caja : {"txtCodProvincia", "txtCodigoPostal", "txtCodMunicipio", "txtNumero", "txtTelefono"})
+        EXPECT_EQ(texto(caja), QString()) << caja;
 }
 
 TEST_F(ParticipePaginaTest, ShareIsRefusedAtZeroBelowZeroAndAboveAHundred)

@@ -109,6 +109,34 @@ TEST_F(FrmListaParticipesTest, SortsBothWaysAndSearchesACopiedDeclaration)
     EXPECT_FALSE(control("cmdTodos")->isEnabled());
 }
 
+// A double click on a participant's row opens it, whichever row was
+// highlighted before; the filler rows below open nothing.
+TEST_F(FrmListaParticipesTest, DoubleClickOnARowOpensItsParticipant)
+{
+    struct Caso {
+        int fila;
+        bool abre;
+    };
+    const Caso casos[] = {{1, true}, {3, true}, {5, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.fila);
+        participesNumerados(3);
+        abrirLista();
+        Rejilla *g = rejilla();
+        DobleClicReal(g->viewport(), g->viewport()->mapFrom(g, g->rectCelda(c.fila, 2).center()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.abre) {
+            ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+            EXPECT_EQ(gParticipes(), ColParticipes()[c.fila - 1]);
+            EXPECT_EQ(control<QLineEdit>("txtDNI")->text(), Dni(10000000 + c.fila - 1));
+        } else {
+            EXPECT_EQ(paginaActual(), QStringLiteral("frmListaParticipes"));
+        }
+        MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(FrmListaParticipesTest, DeletesTheSelectedParticipantAndTheLastOneUnmarksAnnexI)
 {
     declaracionConParticipes({Participe(20000001, QStringLiteral("UNO")), Participe(20000002, QStringLiteral("DOS")),

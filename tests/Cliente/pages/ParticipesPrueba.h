@@ -4,6 +4,7 @@
 // of both databases, declarations with participants, and the list's grid
 // and the participant page read by control name.
 #include "ProgramaPrueba.h"
+#include "RatonPrueba.h"
 #include "CajaNum.h"
 #include "CajaTexto.h"
 #include "CasillaFoco.h"

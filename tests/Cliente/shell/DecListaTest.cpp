@@ -9,6 +9,7 @@
 #include "Ocupado.h"
 #include "Objeto.h"
 #include "PaginasPrograma.h"
+#include "RatonPrueba.h"
 #include "Rejilla.h"
 #include "TablaTextos.h"
 #include "cActOnline.h"
@@ -401,6 +402,44 @@ TEST_F(ListaTest, EnterActsOnlyOnASelectedDeclaration)
             EXPECT_EQ(gMDITavrin().NUMDECLA(), antes);
         }
         MODGENERAL::DescargarPagina(ventana_->PaginaActual());
+        mensajes_.limpiar();
+    }
+}
+
+// A double click on a declaration's row runs Ver in open mode and Eliminar
+// in delete mode, whichever row was highlighted before; an empty row below
+// the declarations does nothing.
+TEST_F(ListaTest, DoubleClickOnARowOpensOrDeletesIt)
+{
+    const std::vector<int32_t> claves = guardarVarias(3);
+    struct Caso {
+        const char *modo;
+        int fila;
+        bool actua;
+    };
+    const Caso casos[] = {{"C", 1, true}, {"C", 3, true}, {"C", 6, false}, {"E", 2, true}, {"E", 6, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " row " + std::to_string(c.fila));
+        ASSERT_NE(abrir(c.modo), nullptr);
+        const bool borrar = std::string(c.modo) == "E";
+        if (borrar)
+            mensajes_.respuestas.push_back(RespuestaMensaje::No);
+        Rejilla *g = rejilla();
+        const QRect r = g->visualRect(g->model()->index(c.fila - 1, 2));
+        DobleClicReal(g->viewport(), r.center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!c.actua) {
+            EXPECT_EQ(ventana_->PaginaActual()->objectName(), QStringLiteral("FrmDecLista"));
+            EXPECT_TRUE(mensajes_.mensajes.empty());
+        } else if (borrar) {
+            EXPECT_EQ(mensajes_.numeros(), std::vector<int>{591});
+        } else {
+            // The newest declaration comes first.
+            EXPECT_EQ(ventana_->PaginaActual()->objectName(), QStringLiteral("FrmDatGen"));
+            EXPECT_EQ(gDeclaraciones().csde, claves[claves.size() - size_t(c.fila)]);
+        }
+        MODGENERAL::DescargarPagina(ventana_->PaginaActual());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mensajes_.limpiar();
     }
 }
