@@ -50,8 +50,6 @@ struct ValorControl {
 
 class RecorridoPrueba : public ProgramaPrueba, public ::testing::WithParamInterface<int> {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

@@ -43,7 +43,6 @@ struct CasoCasilla {
 
 class FrmApartado4Test : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

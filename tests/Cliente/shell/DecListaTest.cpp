@@ -8,7 +8,6 @@
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
 #include "Rejilla.h"
 #include "TablaTextos.h"
 #include "cActOnline.h"
