@@ -492,14 +492,13 @@ TEST_F(MDITavrinTest, HelpOpensTheContentsOfTheLanguage)
     }
 }
 
-TEST(RegistroPaginasTest, EveryWindowOfTheProgramIsRegistered)
+// The windows are the program's own, so they load on the program started.
+TEST_F(MDITavrinTest, EveryWindowOfTheProgramIsRegistered)
 {
-    aplicacion();
-    RegistrarPaginas();
     const char *nombres[] = {"FrmDecLista", "FrmDatGen", "FrmApartado2", "FrmApartado3", "FrmApartado3_2015",
                              "frmApartado4", "frmApartado4_2015", "frmApartado5", "frmApartado5_2015",
                              "frmApartado6", "FrmApartado7", "frmListaParticipes", "frmDatosParticipe",
-                             "frmAnexoII", "frmListaSucesores"};
+                             "frmAnexoII", "frmListaSucesores", "FrmImOf"};
     for (const char *n : nombres) {
         std::unique_ptr<QWidget> pagina(RegistroPaginas::Crear(QString::fromLatin1(n), nullptr));
         EXPECT_EQ(pagina->objectName(), QLatin1String(n));
