@@ -9,7 +9,6 @@
 #include "MDITavrin.h"
 #include "ModGeneralVentanas.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
 #include "Rejilla.h"
 #include "RegistroPaginasDeclaracion.h"
 #include "cActOnline.h"
@@ -50,7 +49,6 @@ struct Programa {
             CarpetaPrograma(entorno().carpeta + "/ventana", entorno().almacen(kTamanoVentana));
         if (!MODGENERAL::Main(QString::fromStdString(carpeta)))
             throw std::runtime_error("the program does not start on the store");
-        RegistrarPaginasPrograma();
         RegistrarPaginas();
         gActOnline().ActOnline = 0;
         ventana = std::make_unique<MDITavrin>();

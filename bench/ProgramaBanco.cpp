@@ -10,7 +10,6 @@
 #include "MDITavrin.h"
 #include "ModGeneralVentanas.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
 #include "RegistroPaginasDeclaracion.h"
 #include "frmInicio.h"
 
@@ -107,7 +106,6 @@ int main(int argc, char **argv)
     app.installEventFilter(&filtro);
     if (!MODGENERAL::Main(QString::fromLocal8Bit(argv[2])))
         return 1;
-    RegistrarPaginasPrograma();
     RegistrarPaginas();
     MDITavrin v;
     ventana = &v;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumeroInicial.h"
 #include "cAnexoII.h"
 #include "cSucesores.h"
 
@@ -15,11 +16,8 @@
 // successor and the list of successors must satisfy.
 namespace anexo2 {
 
-// The number at the start of a text, as the percentage box reads it: blanks
-// skipped, an optional sign, digits and a decimal point; reading stops at
-// the first other character ("5,5" reads 5).  A text without a number at
-// its start reads 0.
-double NumeroInicial(const QString &texto);
+// The percentage box is read by its leading number.
+using ::NumeroInicial;
 
 // The whole percentage stored for a number: the nearest whole number, a
 // half going to the even neighbour (2.5 gives 2, 1.5 gives 2).

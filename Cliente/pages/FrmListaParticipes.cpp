@@ -10,6 +10,7 @@
 #include "Iconos.h"
 #include "MarcoPagina.h"
 #include "Mensajes.h"
+#include "ModGeneralControles.h"
 #include "ModGeneralVentanas.h"
 #include "ReglasParticipes.h"
 #include "Rejilla.h"
@@ -129,26 +130,6 @@ void PintarAyuda(QLabel *etiqueta)
     etiqueta->setPalette(p);
 }
 
-void MostrarEtiqueta(QLabel *etiqueta, const QString &texto)
-{
-    if (!texto.isEmpty())
-        etiqueta->setText(texto);
-    etiqueta->setVisible(!texto.isEmpty());
-}
-
-// The first data row whose key cell holds the key; 1 when the key is 0 or
-// no row holds it.
-int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave)
-{
-    if (clave != 0) {
-        const QString buscado = QString::number(clave);
-        for (int f = 1; f < rejilla.filas(); ++f)
-            if (rejilla.texto(f, columna) == buscado)
-                return f;
-    }
-    return 1;
-}
-
 QString Celda(const Variant &v)
 {
     return v.esVacio() || v.esNulo() ? QString() : QString::fromStdString(v.aTexto()).trimmed().toUpper();
@@ -259,7 +240,7 @@ void FrmListaParticipes::PresentaBusqueda()
     picasc->hide();
     picdesc->hide();
     LimpiarGrid();
-    MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaBusqueda));
+    MODGENERAL::MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaBusqueda));
     lblResultado->hide();
     for (const CriterioBusqueda &c : lista.Criterios())
         if (c.Campo >= 1 && c.Campo < g.columnas())
@@ -284,7 +265,7 @@ void FrmListaParticipes::PresentaLista(bool servidor)
         CargarflxParticipesAux();
     else
         CargarflxParticipes();
-    const int fila = BuscarFilaGrid(g, 0, lista.cspa);
+    const int fila = MODGENERAL::BuscarFilaGrid(g, 0, lista.cspa);
     if (lista.NUMPARTLIST > 0) {
         // A short list gets room below it, so that the remembered row can
         // still come to the top.
@@ -296,12 +277,12 @@ void FrmListaParticipes::PresentaLista(bool servidor)
     const int actual = g.fila();
     lista.cspa = actual > 0 ? g.texto(actual, 0).toInt() : 0;
     lista.DNI = actual > 0 ? g.texto(actual, 1) : QString();
-    MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaLista));
+    MODGENERAL::MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaLista));
     // A list drawn from memory is in collection order: the criteria and the
     // sort it was once given do not describe it.
     static const ListaCriterios ninguno;
     const ListaCriterios &criterios = ordenAplicado_ ? static_cast<const ListaCriterios &>(lista) : ninguno;
-    MostrarEtiqueta(lblResultado, participes::LineaResultado(lista.NUMPARTLIST, criterios));
+    MODGENERAL::MostrarEtiqueta(lblResultado, participes::LineaResultado(lista.NUMPARTLIST, criterios));
     lblResultado->adjustSize();
     txtBusqueda->hide();
     PosicionarFlechaOrden();

@@ -7,6 +7,7 @@
 #include "Captions.h"
 #include "Colores.h"
 #include "ControlesPagina.h"
+#include "FormatoRegional.h"
 #include "Iconos.h"
 #include "MarcoPagina.h"
 #include "MarcoTitulado.h"
@@ -20,12 +21,9 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <cmath>
 
 namespace {
 
@@ -113,24 +111,6 @@ QString TextoCuota(double cuota)
 }
 
 } // namespace
-
-QString FormatoRegional(double valor, bool miles)
-{
-    const QLocale regional;
-    // Two decimals, half away from zero.
-    const double redondeado = std::round(std::abs(valor) * 100) / 100;
-    const QString plano = QString::number(redondeado, 'f', 2);
-    const auto punto = plano.indexOf(u'.');
-    QString enteros = plano.left(punto);
-    if (miles) {
-        for (auto i = enteros.size() - 3; i > 0; i -= 3)
-            enteros.insert(i, regional.groupSeparator());
-    }
-    QString texto = enteros + regional.decimalPoint() + plano.mid(punto + 1);
-    if (valor < 0 && redondeado != 0)
-        texto.prepend(regional.negativeSign());
-    return texto;
-}
 
 FrmListaSucesores::FrmListaSucesores(QWidget *padre)
     : QWidget(padre)

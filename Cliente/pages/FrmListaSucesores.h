@@ -116,7 +116,3 @@ private:
     void Salir(int16_t codigo);
     void Descargar();
 };
-
-// A number in the user's regional settings with two decimals, the
-// thousands grouped or not ("#,##0.00" or "#0.00").
-QString FormatoRegional(double valor, bool miles);

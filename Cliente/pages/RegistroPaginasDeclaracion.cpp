@@ -9,6 +9,7 @@
 #include "FrmApartado7.h"
 #include "FrmDatGen.h"
 #include "FrmDatosParticipe.h"
+#include "FrmDecLista.h"
 #include "FrmImOf.h"
 #include "FrmListaParticipes.h"
 #include "FrmListaSucesores.h"
@@ -17,6 +18,8 @@
 
 void RegistrarPaginas()
 {
+    RegistroPaginas::Registrar(QStringLiteral("FrmDecLista"),
+                               [](QWidget *padre) { return new FrmDecLista(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmDatGen::Nombre),
                                [](QWidget *padre) { return new FrmDatGen(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmApartado2::Nombre),
@@ -47,7 +50,6 @@ void RegistrarPaginas()
                                [](QWidget *padre) { return new FrmAnexoII(padre); });
     RegistroPaginas::Registrar(QString::fromLatin1(FrmListaSucesores::Nombre),
                                [](QWidget *padre) { return new FrmListaSucesores(padre); });
-    if (!RegistroPaginas::Registrada(QStringLiteral("FrmImOf")))
-        RegistroPaginas::Registrar(QStringLiteral("FrmImOf"),
-                                   [](QWidget *padre) { return new FrmImOf(padre); });
+    RegistroPaginas::Registrar(QString::fromLatin1(FrmImOf::Nombre),
+                               [](QWidget *padre) { return new FrmImOf(padre); });
 }

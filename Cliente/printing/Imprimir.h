@@ -174,11 +174,9 @@ public:
     void ImprimirParticipe(Mm x, Mm y, Mm alto, Mm ancho, const cParticipes &participe);
     void ImprimirSucesor(Mm x, Mm y, Mm alto, Mm ancho, const cSucesores &sucesor, int numero);
 
-    // A number with two decimals and, with `miles`, thousands grouped, in
-    // the separators of the system's regional settings ("#0.00" and
-    // "#,###,###,###,##0.00" on the form); and one with only the decimals it
-    // has ("50", "33,5").
-    static QString NumeroRegional(double valor, bool miles);
+    // A number in the separators of the system's regional settings with
+    // only the decimals it has ("50", "33,5"); with two decimals it is
+    // FormatoRegional.
     static QString NumeroRegionalLibre(float valor);
 
     // The steps of a block in drawing order, read by one loop.

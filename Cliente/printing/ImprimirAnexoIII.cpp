@@ -1,6 +1,7 @@
 // The annex III pages: the successors of the declarant, six a page.
 #include "Imprimir.h"
 
+#include "FormatoRegional.h"
 #include "cSucesores.h"
 
 namespace {
@@ -69,8 +70,8 @@ void Imprimir::ImprimirSucesor(Mm x, Mm y, Mm alto, Mm ancho, const cSucesores &
     EscribirTexto(x + 13_mm, y + 17_mm, s.DNI);
     EscribirTexto(x + 42_mm, y + 17_mm, s.NOMBRE);
     // The amounts stand at the same place of the page whatever the origin.
-    EscribirTexto(126_mm, y + 24_mm, NumeroRegional(s.PorcenSucesor(), false) + QLatin1Char('%'));
-    EscribirTexto(126_mm, y + 32_mm, NumeroRegional(s.CuotaLiquidacion(), true));
+    EscribirTexto(126_mm, y + 24_mm, FormatoRegional(s.PorcenSucesor(), false) + QLatin1Char('%'));
+    EscribirTexto(126_mm, y + 32_mm, FormatoRegional(s.CuotaLiquidacion(), true));
     FijarNegrita(false);
     DibujarLinea(x + 11_mm, y, x + 11_mm, y + alto);
     DibujarLinea(x + 40_mm, y + 12_mm, x + 40_mm, y + 20_mm);

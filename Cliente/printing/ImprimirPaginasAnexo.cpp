@@ -5,8 +5,6 @@
 
 #include <QLocale>
 
-#include <cmath>
-
 void Imprimir::ImprimirPaginasAnexo(const PaginasAnexo &paginas, int bloques, const std::function<void(int)> &bloque,
                                     ImagenImpresion copia)
 {
@@ -51,24 +49,6 @@ void Imprimir::ImprimirPaginasAnexo(const PaginasAnexo &paginas, int bloques, co
         PintarEtiquetaCopia(copia);
         FinDocumento();
     }
-}
-
-QString Imprimir::NumeroRegional(double valor, bool miles)
-{
-    const QLocale regional;
-    // Two decimals, half away from zero.
-    const double redondeado = std::round(std::abs(valor) * 100) / 100;
-    const QString plano = QString::number(redondeado, 'f', 2);
-    const auto punto = plano.indexOf(u'.');
-    QString enteros = plano.left(punto);
-    if (miles) {
-        for (auto i = enteros.size() - 3; i > 0; i -= 3)
-            enteros.insert(i, regional.groupSeparator());
-    }
-    QString texto = enteros + regional.decimalPoint() + plano.mid(punto + 1);
-    if (valor < 0 && redondeado != 0)
-        texto.prepend(regional.negativeSign());
-    return texto;
 }
 
 QString Imprimir::NumeroRegionalLibre(float valor)

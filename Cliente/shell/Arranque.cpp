@@ -10,7 +10,6 @@
 #include "cFecha.h"
 #include "MDITavrin.h"
 #include "Ocupado.h"
-#include "PaginasPrograma.h"
 #include "ServicioComprobaciones.h"
 #include "ServicioMensajesQt.h"
 #include "frmInicio.h"
@@ -197,9 +196,7 @@ int Arrancar(QApplication &app, void (*registrarPaginas)())
 
     if (!MODGENERAL::Main(QApplication::applicationDirPath()))
         return 1;
-    RegistrarPaginasPrograma();
-    if (registrarPaginas != nullptr)
-        registrarPaginas();
+    registrarPaginas();
     MDITavrin ventana;
     // Maximised; where no window manager maximises it, it covers the screen.
     if (const QScreen *pantalla = QGuiApplication::primaryScreen())

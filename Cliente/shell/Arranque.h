@@ -4,10 +4,10 @@ class QApplication;
 class QString;
 
 // Starts the program and runs its event loop; returns the exit code.
-// registrarPaginas registers the declaration's pages over the program's own
-// stand-ins, before the main window opens; the pages live in a library that
-// builds on this one, so the program hands them in.
-int Arrancar(QApplication &app, void (*registrarPaginas)() = nullptr);
+// registrarPaginas registers the program's windows by name before the main
+// window opens; the pages live in a library that builds on this one, so the
+// program hands them in.
+int Arrancar(QApplication &app, void (*registrarPaginas)());
 
 namespace MODGENERAL {
 // The start-up steps after the paths are known.  Each raises comun::Error.

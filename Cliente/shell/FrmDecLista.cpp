@@ -7,6 +7,7 @@
 #include "Iconos.h"
 #include "Mensajes.h"
 #include "MarcoPagina.h"
+#include "ModGeneralControles.h"
 #include "ModGeneralVentanas.h"
 #include "Rejilla.h"
 #include "Twips.h"
@@ -96,26 +97,6 @@ const ColumnaRejilla Columnas[] = {
 };
 
 constexpr int ColumnasRejilla = int(std::size(Columnas));
-
-// A label shows a text; an empty text hides it.
-void MostrarEtiqueta(QLabel *etiqueta, const QString &texto)
-{
-    etiqueta->setText(texto);
-    etiqueta->setVisible(!texto.isEmpty());
-}
-
-// The first data row whose key column holds the key; 1 when the key is 0 or
-// no row holds it.
-int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave)
-{
-    if (clave == 0)
-        return 1;
-    const QString buscado = QString::number(clave);
-    for (int f = 1; f < rejilla.filas(); ++f)
-        if (rejilla.texto(f, columna) == buscado)
-            return f;
-    return 1;
-}
 
 QLabel *EtiquetaAyuda(QWidget *padre, const char *nombre)
 {
@@ -323,7 +304,7 @@ void FrmDecLista::PresentaLista()
     cDecLista &lista = gDecLista();
     Rejilla &g = *flxDeclaraciones_;
     CargarFlxDeclaraciones();
-    const int fila = BuscarFilaGrid(g, 0, lista.csde);
+    const int fila = MODGENERAL::BuscarFilaGrid(g, 0, lista.csde);
     if (lista.NUMDECLASEL > 0) {
         // A short list gets room below it, so that the selected row can
         // still come to the top.
@@ -333,8 +314,8 @@ void FrmDecLista::PresentaLista()
         g.fijarFilaSuperior(fila);
     }
     lista.csde = g.fila() > 0 ? g.texto(g.fila(), 0).toInt() : 0;
-    MostrarEtiqueta(lblayuda_, TextoIdioma(573));
-    MostrarEtiqueta(lblResultado_, lista.LineaResultado());
+    MODGENERAL::MostrarEtiqueta(lblayuda_, TextoIdioma(573));
+    MODGENERAL::MostrarEtiqueta(lblResultado_, lista.LineaResultado());
     lblResultado_->adjustSize();
     txtBusqueda_->hide();
     MostrarFlechaOrden();

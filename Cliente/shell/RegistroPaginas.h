@@ -12,8 +12,8 @@ class QWidget;
 // registry, so that the navigation and the main window need not know the
 // page classes.  Names are matched without regard to case.
 //
-// A page registers its creator once, in RegistrarPaginasPrograma()
-// (PaginasPrograma.cpp).  The creator builds the page as a child of the given
+// Every window registers its creator in one place, RegistrarPaginas()
+// (Cliente/pages/RegistroPaginasDeclaracion.cpp).  The creator builds the page as a child of the given
 // parent: its constructor is the page's loading (captions, lookups, the
 // model's values, buttons), and it runs while the page that asked for it
 // still exists.

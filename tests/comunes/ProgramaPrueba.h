@@ -2,7 +2,7 @@
 
 // The program started for a window test: the application, copies of both
 // databases in a folder of its own, start-up as the program does it, the
-// pages registered, and on request the main window shown and active.
+// program's windows registered, and on request the main window shown and active.
 
 #include "AplicacionPrueba.h"
 #include "Arranque.h"
@@ -12,7 +12,7 @@
 #include "MDITavrin.h"
 #include "Mensajes.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
+#include "RegistroPaginasDeclaracion.h"
 #include "cActOnline.h"
 #include "cDeclaraciones.h"
 #include "frmInicio.h"
@@ -38,7 +38,7 @@ protected:
             fs::copy_file(fs::path(DTAVRIN_CARPETA_TABLAS) / f, tablas / f);
         ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString(carpetaPrograma().string())));
         FijarDesplazamientoIdioma(0);
-        RegistrarPaginasPrograma();
+        RegistrarPaginas();
         registrarPaginas();
         ReiniciarModelo();
         gEstado().DeclaracionModificada = false;
@@ -54,7 +54,7 @@ protected:
         FijarDesplazamientoIdioma(0);
     }
 
-    // The pages a test program adds to the program's own.
+    // The pages a test program puts in place of the program's own.
     virtual void registrarPaginas() {}
 
     // The main window shown and active; the language was chosen on an

@@ -7,7 +7,6 @@
 #include "Twips.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QTabBar>
 
@@ -108,19 +107,6 @@ void AjustarEtiquetas(QWidget *pagina)
             etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
     }
     EncajarEtiquetas(pagina);
-}
-
-QIcon IconoEstandar(const QWidget *pagina, QStyle::StandardPixmap dibujo)
-{
-    // By the style's class as well, should a page ever be drawn in another.
-    static QHash<QString, QIcon> leidos;
-    const QStyle *estilo = pagina->style();
-    const QString clave =
-        QString::fromLatin1(estilo->metaObject()->className()) + QLatin1Char('/') + QString::number(int(dibujo));
-    auto it = leidos.constFind(clave);
-    if (it == leidos.constEnd())
-        it = leidos.insert(clave, estilo->standardIcon(dibujo));
-    return *it;
 }
 
 } // namespace kit

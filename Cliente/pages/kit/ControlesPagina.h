@@ -31,10 +31,8 @@
 #include "CasillaFoco.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QString>
-#include <QStyle>
 #include <QToolButton>
 #include <QWidget>
 
@@ -152,12 +150,6 @@ void CrearControles(P &pagina, const Control<P> (&tabla)[N])
 {
     CrearControles(pagina, std::span<const Control<P>>(tabla, N));
 }
-
-// The picture of a command (cancel, home, back, forward…) as the page's
-// style draws it.  The style reads its picture files each time it is asked,
-// which is a good part of opening a page, so each picture is read once and
-// shared by every page after it.
-QIcon IconoEstandar(const QWidget *pagina, QStyle::StandardPixmap dibujo);
 
 // After the captions are set: labels marked AnchoDelTexto take the width of
 // their text, then every one-line label is kept clear of its neighbours.

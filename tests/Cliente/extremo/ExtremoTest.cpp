@@ -15,7 +15,6 @@
 #include "ModGeneralVentanas.h"
 #include "Objeto.h"
 #include "Ocupado.h"
-#include "PaginasPrograma.h"
 #include "Rejilla.h"
 #include "RegistroPaginasDeclaracion.h"
 #include "cActOnline.h"
@@ -63,7 +62,6 @@ struct Guardada {
 
 class ExtremoTest : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

@@ -51,8 +51,6 @@ struct ValorControl {
 
 class RecorridoPrueba : public ProgramaPrueba, public ::testing::WithParamInterface<int> {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

@@ -27,7 +27,6 @@ class DeclaracionPdfTest : public HojasFinalesPrueba {
 protected:
     void registrarPaginas() override
     {
-        RegistrarPaginas();
         RegistroPaginas::Registrar(QStringLiteral("FrmDatGen"), [](QWidget *padre) { return new QWidget(padre); });
     }
 

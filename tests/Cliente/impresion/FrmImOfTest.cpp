@@ -42,7 +42,6 @@ class FrmImOfTest : public ProgramaPrueba {
 protected:
     void registrarPaginas() override
     {
-        RegistrarPaginas();
         // The general-data page reopened on closing is the program's own
         // concern; here it only has to be shown.
         RegistroPaginas::Registrar(QStringLiteral("FrmDatGen"), [](QWidget *padre) { return new QWidget(padre); });

@@ -102,8 +102,6 @@ std::vector<VentanaConCaptions> Ventanas()
 
 class BarridoCaptions : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
-
     // Opens every window in each language in turn and hands it to the check,
     // starting each from a new declaration.
     void enCadaVentana(std::initializer_list<int> idiomas,

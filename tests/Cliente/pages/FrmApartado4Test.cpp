@@ -44,7 +44,6 @@ struct CasoCasilla {
 
 class FrmApartado4Test : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();
@@ -201,6 +200,63 @@ TEST_F(FrmApartado4Test, OlderLayoutBoxesSetTheirCodesAndMoveTheFocusAlongTheRow
     ASSERT_NE(abrir(DisenoAnterior, 20130601), nullptr);
     EXPECT_EQ(foco(), "ChkEX1") << "the page opens on the first box of its tab order";
     comprobarCasillas(casos);
+}
+
+TEST_F(FrmApartado4Test, OlderLayoutRequestsAreStoredAndReadBackByTheDataServer)
+{
+    // A change of 2013: its date of effect opens the older layout.
+    cDatosGenerales &g = gDatosGenerales();
+    g.Causa1 = QStringLiteral("M");
+    g.setFechaModificacion(20130615);
+    ASSERT_NE(abrir(DisenoAnterior, 20130615, "12345678Z"), nullptr);
+    // One box of every row, each as the user ticks it.
+    const char *const marcadas[] = {"ChkEO3", "ChkED2",    "ChkAG1", "ChkSI3", "ChkEX2", "ChkEXIntr1",
+                                    "ChkVI2", "ChkBI1",    "ChkSO1", "ChkSONF1"};
+    for (const char *c : marcadas)
+        clic(c);
+    escribir("TxtNIF", QStringLiteral("E12345674"));
+    escribir("txtNombre", QStringLiteral("HERMANOS GARCIA CB"));
+    pulsar("cmdInicio");
+    ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+    ASSERT_EQ(pagina()->objectName(), "FrmDatGen");
+    ASSERT_TRUE(gApartado4().Lleno);
+    gDeclaraciones().csde = 0;
+    const int32_t clave = gDeclaraciones().GuardarDeclaracion();
+    ASSERT_GT(clave, 0);
+    pulsar("cmdCancelar");
+    ASSERT_EQ(pagina(), nullptr);
+
+    // Opened again from the store, as the declaration list opens it.
+    ReiniciarModelo();
+    gDeclaraciones().Modo = QStringLiteral("C");
+    gDeclaraciones().csde = clave;
+    gEstado().FormularioAnterior = QStringLiteral("FrmDecLista");
+    MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+    ASSERT_EQ(pagina()->objectName(), "FrmDatGen");
+    const cApartado4 &a = gApartado4();
+    EXPECT_EQ(a.IRPFOBJET, "E");
+    EXPECT_EQ(a.IRPFDIRECT, "R");
+    EXPECT_EQ(a.IVACAJA, " ");
+    EXPECT_EQ(a.IVAAGRIC, "A");
+    EXPECT_EQ(a.IVASIMPLIF, "E");
+    EXPECT_EQ(a.IVAEXPORT, "B");
+    EXPECT_EQ(a.IVAEXPORTINTRA, "A");
+    EXPECT_EQ(a.IVAAGENCIAS, "R");
+    EXPECT_EQ(a.IVABIENES, "O");
+    EXPECT_EQ(a.IVASOCIO, "S");
+    EXPECT_EQ(a.NIF, "E12345674");
+    EXPECT_EQ(a.NOMBRE.trimmed(), "HERMANOS GARCIA CB");
+    EXPECT_EQ(a.SONF, "O");
+    EXPECT_TRUE(a.Lleno);
+    EXPECT_EQ(gDatosGenerales().FECHAVIGOR, 20130615);
+
+    // The next section is shown in the layout of its date, with its boxes.
+    MODGENERAL::MostrarPaginaSiguiente(2);
+    ASSERT_EQ(pagina()->objectName(), DisenoAnterior);
+    for (const char *c : marcadas)
+        EXPECT_TRUE(casilla(c)->isChecked()) << c;
+    EXPECT_EQ(control<CajaTexto>("TxtNIF")->text(), "E12345674");
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text().trimmed(), "HERMANOS GARCIA CB");
 }
 
 TEST_F(FrmApartado4Test, Layout2015BoxesSetTheirCodesAndMoveTheFocusByItsTable)

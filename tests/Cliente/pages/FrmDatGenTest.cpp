@@ -11,7 +11,6 @@
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
 #include "RegistroPaginasDeclaracion.h"
 #include "cActOnline.h"
 #include "cAnexoII.h"
@@ -49,7 +48,6 @@ struct FilaDeclaracion {
 // and the real general-data page registered.
 class FrmDatGenTest : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

@@ -23,7 +23,6 @@
 
 class PaginaPrueba : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

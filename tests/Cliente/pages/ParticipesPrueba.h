@@ -55,7 +55,6 @@ constexpr int32_t ClaveOriginal = 57;
 
 class ParticipesPrueba : public ProgramaPrueba {
 protected:
-    void registrarPaginas() override { RegistrarPaginas(); }
     void SetUp() override
     {
         ProgramaPrueba::SetUp();

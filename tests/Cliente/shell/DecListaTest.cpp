@@ -8,7 +8,6 @@
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
 #include "Objeto.h"
-#include "PaginasPrograma.h"
 #include "RatonPrueba.h"
 #include "Rejilla.h"
 #include "TablaTextos.h"
@@ -284,17 +283,20 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
 TEST_F(ListaTest, CommandsOpenTheGeneralPageWithTheKey)
 {
     const std::vector<int32_t> claves = guardarVarias(3);
+    // The general-data page loads the row chosen; a copy is stored as a new
+    // declaration, so it keeps no key.
     struct Caso {
         const char *boton;
         const char *modo;
         bool conClave;
+        const char *nombre;
         bool modificada;
     };
     const Caso casos[] = {
-        {"cmdVerDeclaracion", "C", true, false},
-        {"CmdCopiarDeclaracion", "A", true, true},
-        {"cmdNuevo", "A", false, true},
-        {"PicVer", "C", true, false},
+        {"cmdVerDeclaracion", "C", true, "NOMBRE 101", false},
+        {"CmdCopiarDeclaracion", "A", false, "NOMBRE 101", true},
+        {"cmdNuevo", "A", false, "", true},
+        {"PicVer", "C", true, "NOMBRE 101", false},
     };
     for (const Caso &c : casos) {
         gEstado().DeclaracionModificada = false;
@@ -311,6 +313,7 @@ TEST_F(ListaTest, CommandsOpenTheGeneralPageWithTheKey)
         EXPECT_EQ(pagina->objectName(), QStringLiteral("FrmDatGen")) << c.boton;
         EXPECT_EQ(gDeclaraciones().Modo, QLatin1String(c.modo)) << c.boton;
         EXPECT_EQ(gDeclaraciones().csde, c.conClave ? claves[1] : 0) << c.boton;
+        EXPECT_EQ(gDatosGenerales().NOMBRE.trimmed(), QLatin1String(c.nombre)) << c.boton;
         EXPECT_EQ(gEstado().DeclaracionModificada, c.modificada) << c.boton;
         EXPECT_EQ(gEstado().FormularioAnterior, QStringLiteral("FrmDecLista"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -150,9 +150,16 @@ TEST_F(MDITavrinTest, NewOpensThePageAndBackHandsControlBack)
     EXPECT_FALSE(MODGENERAL::EstaOcupado());
     ComprobarMenus(ventana, false, false);
 
-    QTest::mouseClick(pagina->findChild<QPushButton *>(QStringLiteral("cmdVolver")), Qt::LeftButton);
+    // The general-data page's own way back: with nothing changed and no
+    // participants, Anterior hands control back to the main window.
+    auto *anterior = pagina->findChild<QPushButton *>(QStringLiteral("cmdAnterior"));
+    ASSERT_NE(anterior, nullptr);
+    ASSERT_TRUE(anterior->isEnabled());
+    QTest::mouseClick(anterior, Qt::LeftButton);
     EXPECT_EQ(ventana.PaginaActual(), nullptr);
     EXPECT_EQ(gEstado().FormularioAnterior, QStringLiteral("FrmDatGen"));
+    EXPECT_TRUE(gDeclaraciones().Modo.isEmpty());
+    EXPECT_FALSE(MODGENERAL::EstaOcupado());
     ComprobarMenus(ventana, true, false);
 
     // Open and delete open the list in their modes (a declaration stored).
@@ -267,7 +274,7 @@ TEST_F(MDITavrinTest, BusyStateIsIdempotentAndEndsOnFailures)
     EXPECT_TRUE(mensajes_.mensajes[0].texto.contains(QStringLiteral("Sin registro actual")));
     EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Critico);
     ComprobarMenus(ventana, true, false);
-    RegistrarPaginasPrograma();
+    RegistrarPaginas();
 }
 
 TEST_F(MDITavrinTest, BusyStateHoldsBackInputWithoutDisablingTheWindow)
@@ -485,14 +492,13 @@ TEST_F(MDITavrinTest, HelpOpensTheContentsOfTheLanguage)
     }
 }
 
-TEST(RegistroPaginasTest, EveryWindowOfTheProgramIsRegistered)
+// The windows are the program's own, so they load on the program started.
+TEST_F(MDITavrinTest, EveryWindowOfTheProgramIsRegistered)
 {
-    aplicacion();
-    RegistrarPaginasPrograma();
     const char *nombres[] = {"FrmDecLista", "FrmDatGen", "FrmApartado2", "FrmApartado3", "FrmApartado3_2015",
                              "frmApartado4", "frmApartado4_2015", "frmApartado5", "frmApartado5_2015",
                              "frmApartado6", "FrmApartado7", "frmListaParticipes", "frmDatosParticipe",
-                             "frmAnexoII", "frmListaSucesores"};
+                             "frmAnexoII", "frmListaSucesores", "FrmImOf"};
     for (const char *n : nombres) {
         std::unique_ptr<QWidget> pagina(RegistroPaginas::Crear(QString::fromLatin1(n), nullptr));
         EXPECT_EQ(pagina->objectName(), QLatin1String(n));

@@ -133,5 +133,5 @@ TEST_F(NavegacionVentanaTest, TargetLoadsBeforeTheCallerIsRecorded)
     MODGENERAL::MostrarPaginaSiguiente(2);
     EXPECT_EQ(MODGENERAL::PaginaActual()->objectName(), QStringLiteral("frmApartado6"));
     EXPECT_EQ(gEstado().FormularioAnterior, QStringLiteral("frmApartado6"));
-    RegistrarPaginasPrograma();
+    RegistrarPaginas();
 }

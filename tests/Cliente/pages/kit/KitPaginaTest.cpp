@@ -271,18 +271,3 @@ TEST_F(KitSalidaTest, InicioYCancelarLlevanADatosGeneralesYRecuerdanLaPaginaSolo
 }
 
 } // namespace
-
-TEST(KitPagina, LasImagenesDeLosComandosSeLeenUnaVezParaTodasLasPaginas)
-{
-    aplicacion();
-    QWidget una, otra;
-    for (QStyle::StandardPixmap dibujo : {QStyle::SP_DialogCancelButton, QStyle::SP_ArrowForward}) {
-        const QIcon primera = kit::IconoEstandar(&una, dibujo);
-        EXPECT_FALSE(primera.isNull());
-        // The same picture, not read again, for another page.
-        EXPECT_EQ(kit::IconoEstandar(&otra, dibujo).cacheKey(), primera.cacheKey());
-        EXPECT_EQ(primera.pixmap(16, 16).toImage(), una.style()->standardIcon(dibujo).pixmap(16, 16).toImage());
-    }
-    EXPECT_NE(kit::IconoEstandar(&una, QStyle::SP_ArrowBack).cacheKey(),
-              kit::IconoEstandar(&una, QStyle::SP_ArrowForward).cacheKey());
-}
