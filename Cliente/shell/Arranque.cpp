@@ -13,6 +13,7 @@
 #include "PaginasPrograma.h"
 #include "ServicioComprobaciones.h"
 #include "ServicioMensajesQt.h"
+#include "TraduccionesQt.h"
 #include "frmInicio.h"
 
 #include <QApplication>
@@ -183,6 +184,7 @@ int Arrancar(QApplication &app, void (*registrarPaginas)())
 {
     QApplication::setApplicationName(QStringLiteral("DTavrin"));
     QApplication::setApplicationVersion(QStringLiteral(DTAVRIN_VERSION));
+    CargarTraduccionesQt();
     ServicioMensajesQt mensajes;
     ServicioMensajes::instalar(&mensajes);
     ComprobacionesPrograma comprobaciones(ServicioComprobaciones::actual());
