@@ -114,6 +114,8 @@ const BotonesPagina Paginas[] = {
     {"apartado6.htm", "atala6.htm", {14, 670, 10, 12}},
     {"apartado7.htm", "atala7.htm", {14, 670, 10, 12}},
     {"anexo2.htm", "eranskina2.htm", {14, 670, 10, 94}},
+    // The main window's toolbar, by its tooltips.
+    {"ventana_principal.htm", "leiho_nagusia.htm", {642, 643, 644, 645, 633}},
 };
 
 TEST(AyudaTest, TheButtonsTheHelpNamesAreThoseOfThePage)
