@@ -9,6 +9,7 @@ namespace {
 std::atomic<QuelvarAbrirDireccion> abrirDireccion{nullptr};
 std::atomic<QuelvarDialogoArchivo> dialogoArchivo{nullptr};
 std::atomic<QuelvarMostrarMensaje> mostrarMensaje{nullptr};
+std::atomic<QuelvarConfirmarRestauracion> confirmarRestauracion{nullptr};
 
 // Longest path the dialog may give back.
 constexpr int kCapacidadRuta = 8192;
@@ -30,6 +31,11 @@ __attribute__((visibility("default"))) void quelvar_FijarDialogoArchivo(QuelvarD
 __attribute__((visibility("default"))) void quelvar_FijarMostrarMensaje(QuelvarMostrarMensaje f)
 {
     mostrarMensaje = f;
+}
+
+__attribute__((visibility("default"))) void quelvar_FijarConfirmarRestauracion(QuelvarConfirmarRestauracion f)
+{
+    confirmarRestauracion = f;
 }
 
 } // extern "C"
@@ -65,6 +71,12 @@ void MostrarMensaje(const std::string &texto, const std::string &titulo, int tip
 {
     if (const QuelvarMostrarMensaje f = mostrarMensaje)
         f(texto.c_str(), titulo.c_str(), tipo);
+}
+
+bool ConfirmarRestauracion(const std::string &archivo, int idioma)
+{
+    const QuelvarConfirmarRestauracion f = confirmarRestauracion;
+    return !f || f(archivo.c_str(), idioma) == 1;
 }
 
 std::string CarpetaBiblioteca()

@@ -6,7 +6,7 @@
 // installs one function for each once the library is loaded.  Until a
 // function is installed the library goes without it: nothing is opened, the
 // suggested file is taken as chosen, nothing is shown (the text of the last
-// message can still be read from the object).  Texts are UTF-8.
+// message can still be read from the object), a restore goes on unasked.  Texts are UTF-8.
 
 #include <dlfcn.h>
 
@@ -26,6 +26,11 @@ typedef void (*QuelvarAbrirDireccion)(const char *direccion);
 typedef int (*QuelvarDialogoArchivo)(int guardar, const char *sugerido, const char *filtro, int idioma,
                                      char *elegido, int capacidad);
 
+// Asks the user whether the backup `archivo`, checked and about to be
+// restored, may replace the declarations stored now; `idioma` is the
+// language offset.  Returns 1 to go on, 0 to leave everything as it is.
+typedef int (*QuelvarConfirmarRestauracion)(const char *archivo, int idioma);
+
 // Kinds of message.
 enum { QuelvarInformacion = 0, QuelvarAviso = 1, QuelvarError = 2 };
 // Shows a message box with one OK button.
@@ -35,14 +40,16 @@ typedef void (*QuelvarMostrarMensaje)(const char *texto, const char *titulo, int
 void quelvar_FijarAbrirDireccion(QuelvarAbrirDireccion funcion);
 void quelvar_FijarDialogoArchivo(QuelvarDialogoArchivo funcion);
 void quelvar_FijarMostrarMensaje(QuelvarMostrarMensaje funcion);
+void quelvar_FijarConfirmarRestauracion(QuelvarConfirmarRestauracion funcion);
 
 } // extern "C"
 
-// For the program: installs the three functions in the library of the
-// program folder `carpeta` (loading it if it is not loaded yet; it stays
-// loaded).  False when the library cannot be found or loaded.
+// For the program: installs the functions in the library of the program
+// folder `carpeta` (loading it if it is not loaded yet; it stays loaded).
+// False when the library cannot be found or loaded.
 inline bool quelvar_InstalarEnganches(const std::string &carpeta, QuelvarAbrirDireccion abrir,
-                                      QuelvarDialogoArchivo dialogo, QuelvarMostrarMensaje mensaje)
+                                      QuelvarDialogoArchivo dialogo, QuelvarMostrarMensaje mensaje,
+                                      QuelvarConfirmarRestauracion confirmar = nullptr)
 {
     const std::string ruta = carpeta + "/libQuelvarComunLib.so";
     void *h = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -51,10 +58,13 @@ inline bool quelvar_InstalarEnganches(const std::string &carpeta, QuelvarAbrirDi
     auto fAbrir = reinterpret_cast<void (*)(QuelvarAbrirDireccion)>(dlsym(h, "quelvar_FijarAbrirDireccion"));
     auto fDialogo = reinterpret_cast<void (*)(QuelvarDialogoArchivo)>(dlsym(h, "quelvar_FijarDialogoArchivo"));
     auto fMensaje = reinterpret_cast<void (*)(QuelvarMostrarMensaje)>(dlsym(h, "quelvar_FijarMostrarMensaje"));
-    if (!fAbrir || !fDialogo || !fMensaje)
+    auto fConfirmar = reinterpret_cast<void (*)(QuelvarConfirmarRestauracion)>(
+        dlsym(h, "quelvar_FijarConfirmarRestauracion"));
+    if (!fAbrir || !fDialogo || !fMensaje || !fConfirmar)
         return false;
     fAbrir(abrir);
     fDialogo(dialogo);
     fMensaje(mensaje);
+    fConfirmar(confirmar);
     return true;
 }

@@ -13,6 +13,9 @@ bool AbrirDireccion(const std::string &direccion);
 std::optional<std::string> ElegirArchivo(bool guardar, const std::string &sugerido, const std::string &filtro,
                                          int idioma);
 void MostrarMensaje(const std::string &texto, const std::string &titulo, int tipo);
+// Whether the user lets the backup `archivo` replace the stored declarations;
+// true when the program has installed no way to ask.
+bool ConfirmarRestauracion(const std::string &archivo, int idioma);
 
 // The folder the library file lies in, ending in "/".
 std::string CarpetaBiblioteca();

@@ -182,6 +182,10 @@ bool cSaveAsRestore::CrearRestore()
     if (rechazo)
         return rehusar(*rechazo, *elegido);
 
+    // The user learns which copy replaces the stored declarations before
+    // anything is replaced.
+    if (!ConfirmarRestauracion(*elegido, Idioma))
+        return false;
     const std::string motivo = copiar(*bd, actual);
     if (!motivo.empty()) {
         avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + motivo + ")" + nada, titulo, QuelvarError);

@@ -3,6 +3,9 @@
 #include "AvisosServidor.h"
 #include "cDeclaracionesSvr.h"
 #include "cGeneral.h"
+#include "cTDeclaraciones.h"
+#include "cTParticipes.h"
+#include "cTSucesores.h"
 #include "cTraspaso.h"
 #include "cConexionDAO.h"
 
@@ -172,10 +175,133 @@ const Tabla<svr::cTraspaso> &miembrosTraspaso()
     return t;
 }
 
+// The table classes are the library's own building blocks, but any client
+// may create them by name too.  Their search statements hand back the text
+// alone: the values that go with its "?" stay with the services, which run
+// both together.
+const Tabla<svr::cTDeclaraciones> &miembrosTDeclaraciones()
+{
+    using C = svr::cTDeclaraciones;
+    using comun::refEntero;
+    using comun::refLargo;
+    using comun::refTexto;
+    constexpr auto M = TipoMiembro::Metodo;
+    static const Tabla<C> t = [] {
+        Tabla<C> r = {
+            {"key_csde", TipoMiembro::PropiedadAsignar, 1,
+             [](C &c, auto &a) { c.setKey_csde(a[0]->aLargo()); return Variant(); }},
+            {"key_csde", TipoMiembro::PropiedadLeer, 0, [](C &c, auto &) { return Variant(c.key_csde()); }},
+            {"Seleccionar", M, 0, [](C &c, auto &) { return Variant(c.Seleccionar()); }},
+            {"UltimoCSDE", M, 0, [](C &c, auto &) { return Variant(c.UltimoCSDE()); }},
+            {"Insertar", M, 0, [](C &c, auto &) { return Variant(c.Insertar()); }},
+            {"Modificar", M, 0, [](C &c, auto &) { return Variant(c.Modificar()); }},
+            {"SQLBusqueda", M, 3,
+             [](C &, auto &a) {
+                 auto orden = refEntero(a[1]);
+                 auto direccion = refTexto(a[2]);
+                 return Variant(C::SQLBusqueda(*a[0], *orden, *direccion).sql);
+             }},
+            {"EliminarDeclaracion", M, 2,
+             [](C &, auto &a) {
+                 auto clave = refLargo(a[0]);
+                 auto ruta = refTexto(a[1]);
+                 C::EliminarDeclaracion(*clave, *ruta);
+                 return Variant();
+             }},
+        };
+        // One pair of accessors per property of the row image; the values
+        // are taken by value.
+        for (const svr::ColumnaDeclaracion &col : svr::columnasDeclaracion()) {
+            if (!col.tienePropiedad())
+                continue;
+            const svr::ColumnaDeclaracion *p = &col;
+            r.push_back({col.propiedad, TipoMiembro::PropiedadAsignar, 1,
+                         [p](C &c, auto &a) { c.fijar(*p, *a[0]); return Variant(); }});
+            r.push_back({col.propiedad, TipoMiembro::PropiedadLeer, 0, [p](C &c, auto &) { return c.valor(*p); }});
+        }
+        return r;
+    }();
+    return t;
+}
+
+const Tabla<svr::cTParticipes> &miembrosTParticipes()
+{
+    using C = svr::cTParticipes;
+    using comun::refEntero;
+    using comun::refLargo;
+    using comun::refTexto;
+    constexpr auto M = TipoMiembro::Metodo;
+    // The writers: a buffer or a key, and the file to write on.
+    const auto conBufferYRuta = [](int32_t (C::*m)(const Variant &, const std::string &)) {
+        return [m](C &c, std::vector<Variant *> &a) { return Variant((c.*m)(*a[0], *refTexto(a[1]))); };
+    };
+    const auto conClaveYRuta = [](void (C::*m)(int32_t, const std::string &)) {
+        return [m](C &c, std::vector<Variant *> &a) {
+            auto clave = refLargo(a[0]);
+            (c.*m)(*clave, *refTexto(a[1]));
+            return Variant();
+        };
+    };
+    static const Tabla<C> t = {
+        {"Seleccionar", M, 3,
+         [](C &c, auto &a) {
+             auto clave = refLargo(a[0]);
+             auto numero = refEntero(a[2]);
+             int32_t leidos = *numero;
+             const bool hay = c.Seleccionar(*clave, *a[1], leidos);
+             *numero = static_cast<int16_t>(leidos);
+             return Variant(hay);
+         }},
+        {"SQLBusqueda", M, 3,
+         [](C &, auto &a) {
+             auto orden = refEntero(a[1]);
+             auto direccion = refTexto(a[2]);
+             return Variant(C::SQLBusqueda(*a[0], *orden, *direccion).sql);
+         }},
+        {"SQLBusquedaAux", M, 4,
+         [](C &, auto &a) {
+             auto orden = refEntero(a[1]);
+             auto direccion = refTexto(a[2]);
+             auto clave = refLargo(a[3]);
+             return Variant(C::SQLBusquedaAux(*a[0], *orden, *direccion, *clave).sql);
+         }},
+        {"EliminarParticipes", M, 2, conClaveYRuta(&C::EliminarParticipes)},
+        {"Insertar", M, 2, conBufferYRuta(&C::Insertar)},
+        {"ModificarParticipe", M, 2, conBufferYRuta(&C::ModificarParticipe)},
+        {"EliminarParticipe", M, 2, conClaveYRuta(&C::EliminarParticipe)},
+    };
+    return t;
+}
+
+const Tabla<svr::cTSucesores> &miembrosTSucesores()
+{
+    using C = svr::cTSucesores;
+    using comun::refLargo;
+    using comun::refTexto;
+    constexpr auto M = TipoMiembro::Metodo;
+    static const Tabla<C> t = {
+        {"Seleccionar", M, 1, [](C &c, auto &a) { return c.Seleccionar(*refLargo(a[0])); }},
+        {"Insertar", M, 2, [](C &c, auto &a) { return Variant(c.Insertar(*a[0], *refTexto(a[1]))); }},
+        {"UltimoCSSU", M, 0, [](C &c, auto &) { return Variant(c.UltimoCSSU()); }},
+        {"ModificarSucesor", M, 2,
+         [](C &c, auto &a) { return Variant(c.ModificarSucesor(*a[0], *refTexto(a[1]))); }},
+        {"EliminarSucesor", M, 2,
+         [](C &c, auto &a) {
+             auto clave = refLargo(a[0]);
+             c.EliminarSucesor(*clave, *refTexto(a[1]));
+             return Variant();
+         }},
+    };
+    return t;
+}
+
 const comun::ClaseCreable clases[] = {
     {"cDeclaracionesSvr", &comun::crearConTabla<svr::cDeclaracionesSvr, &miembrosDeclaraciones>},
     {"cGeneral", &comun::crearConTabla<svr::cGeneral, &miembrosGeneral>},
     {"cTraspaso", &comun::crearConTabla<svr::cTraspaso, &miembrosTraspaso>},
+    {"cTDeclaraciones", &comun::crearConTabla<svr::cTDeclaraciones, &miembrosTDeclaraciones>},
+    {"cTParticipes", &comun::crearConTabla<svr::cTParticipes, &miembrosTParticipes>},
+    {"cTSucesores", &comun::crearConTabla<svr::cTSucesores, &miembrosTSucesores>},
 };
 
 } // namespace

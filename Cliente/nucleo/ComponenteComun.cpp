@@ -3,7 +3,12 @@
 #include "Enganches.h"
 #include "Mensajes.h"
 #include "Objeto.h"
+#include "EstadoPrograma.h"
+#include "cFecha.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -19,8 +24,9 @@ DialogosComponenteComun &dialogos()
 
 void abrir(const char *direccion)
 {
-    if (dialogos().abrirDireccion)
-        dialogos().abrirDireccion(QString::fromUtf8(direccion));
+    const QString d = QString::fromUtf8(direccion);
+    if (!dialogos().abrirDireccion || !dialogos().abrirDireccion(d))
+        AvisarDireccionNoAbierta(d);
 }
 
 int elegir(int guardar, const char *sugerido, const char *filtro, int, char *elegido, int capacidad)
@@ -48,12 +54,32 @@ void mostrar(const char *texto, const char *titulo, int tipo)
     ServicioMensajes::actual().mostrar(m);
 }
 
+int confirmar(const char *archivo, int)
+{
+    return ConfirmarRestauracion(QString::fromUtf8(archivo)) ? 1 : 0;
+}
+
 } // namespace
 
 bool InstalarComponenteComun(DialogosComponenteComun d)
 {
     dialogos() = std::move(d);
-    return quelvar_InstalarEnganches(comun::CarpetaPrograma(), &abrir, &elegir, &mostrar);
+    return quelvar_InstalarEnganches(comun::CarpetaPrograma(), &abrir, &elegir, &mostrar, &confirmar);
+}
+
+void AvisarDireccionNoAbierta(const QString &direccion)
+{
+    MostrarMensajeTexto(TextoIdioma(973) + u'\n' + direccion, 826, IconoMensaje::Exclamacion);
+}
+
+bool ConfirmarRestauracion(const QString &archivo)
+{
+    const QDateTime hecha = QFileInfo(archivo).lastModified();
+    const QDate dia = hecha.date();
+    const QString fecha = gFecha().LongToString(int32_t(dia.year() * 10000 + dia.month() * 100 + dia.day()));
+    const QString texto = TextoIdioma(970) + fecha + TextoIdioma(971) +
+                          hecha.time().toString(QStringLiteral("HH:mm")) + TextoIdioma(972);
+    return MostrarMensajeTexto(texto, 829, IconoMensaje::Pregunta, BotonesMensaje::SiNo) == RespuestaMensaje::Si;
 }
 
 QString FiltroDialogo(const QString &filtro)

@@ -9,8 +9,9 @@
 // and opening an address or choosing a file through the functions the
 // window layer gives here at start-up.
 struct DialogosComponenteComun {
-    // Opens a web address in the desktop's browser.
-    std::function<void(const QString &direccion)> abrirDireccion;
+    // Opens a web address in the desktop's browser; false when it could not
+    // be opened, and the user is then told which address to open.
+    std::function<bool(const QString &direccion)> abrirDireccion;
     // Asks for a file to write (guardar) or to read, starting at `sugerido`,
     // with a filter already in the file dialog's form (FiltroDialogo).
     // Returns the chosen path, or an empty text when the user cancels.
@@ -18,8 +19,17 @@ struct DialogosComponenteComun {
 };
 
 // Installs the functions in the library of the program folder, loading it
-// if needed.  False when the library cannot be loaded.
+// if needed, with the program's question before a restore.  False when the
+// library cannot be loaded.
 bool InstalarComponenteComun(DialogosComponenteComun dialogos);
+
+// No browser took the address: the user is told, in the interface language,
+// which address to open.
+void AvisarDireccionNoAbierta(const QString &direccion);
+
+// Asks whether the backup `archivo` may replace the declarations stored now,
+// naming the date and time the copy was made.  True when the user agrees.
+bool ConfirmarRestauracion(const QString &archivo);
 
 // A filter of the form "description|pattern;pattern[|description|…]" as a
 // file-dialog filter: "description (pattern pattern)" per pair, joined by ";;".  A

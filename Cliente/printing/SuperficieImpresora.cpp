@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double CentesimasPorPunto = 100.0;
+
 QString SegunIdioma(const char *castellano, const char *euskera)
 {
     return QString::fromUtf8(DesplazamientoIdioma() == 0 ? castellano : euskera);
@@ -116,14 +118,25 @@ void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const Est
 {
     QPainter &p = Pintor();
     if (letraPintor_ != estilo) {
-        p.setFont(letras::Fuente(estilo));
+        // A font is sized in whole pixels of the device it draws on: 6.9
+        // points at 600 dots per inch would become 58 dots, the size of 7.
+        // Sized in hundredths of a point on a painter scaled to match, the
+        // file and the printer get the size the form asks for.
+        QFont letra = letras::Fuente(estilo);
+        letra.setPixelSize(qMax(1, qRound(estilo.puntos * CentesimasPorPunto)));
+        p.setFont(letra);
         letraPintor_ = estilo;
         ascensoPintor_ = letras::Ascenso(estilo).aPixeles(ppp_);
     }
     p.setPen(color);
     // The painter writes on the baseline; the form gives the top of the cell.
     const QPointF arriba = Punto(esquina);
-    p.drawText(QPointF(arriba.x(), arriba.y() + ascensoPintor_), texto);
+    const double escala = ppp_ / 72.0 / CentesimasPorPunto;
+    const QTransform antes = p.worldTransform();
+    p.translate(arriba.x(), arriba.y() + ascensoPintor_);
+    p.scale(escala, escala);
+    p.drawText(QPointF(0.0, 0.0), texto);
+    p.setWorldTransform(antes);
 }
 
 void SuperficieImpresora::Imagen(ImagenImpresion imagen, const RectMm &destino)

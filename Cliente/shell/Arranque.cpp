@@ -12,6 +12,7 @@
 #include "Ocupado.h"
 #include "ServicioComprobaciones.h"
 #include "ServicioMensajesQt.h"
+#include "TraduccionesQt.h"
 #include "frmInicio.h"
 
 #include <QApplication>
@@ -182,6 +183,7 @@ int Arrancar(QApplication &app, void (*registrarPaginas)())
 {
     QApplication::setApplicationName(QStringLiteral("DTavrin"));
     QApplication::setApplicationVersion(QStringLiteral(DTAVRIN_VERSION));
+    CargarTraduccionesQt();
     ServicioMensajesQt mensajes;
     ServicioMensajes::instalar(&mensajes);
     ComprobacionesPrograma comprobaciones(ServicioComprobaciones::actual());

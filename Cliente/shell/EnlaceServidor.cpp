@@ -1,13 +1,14 @@
 #include "EnlaceServidor.h"
 
 #include "ComponenteComun.h"
+#include "FrmVersionCheck.h"
 #include "Mensajes.h"
 #include "Objeto.h"
 
 #include <QCursor>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -44,10 +45,41 @@ void ConectarServidor()
     // The common library opens addresses and asks for files through the
     // desktop's browser and the program's file dialogs.
     InstalarComponenteComun(
-        {[](const QString &direccion) { QDesktopServices::openUrl(QUrl(direccion)); },
+        {[](const QString &direccion) { return FrmVersionCheck::AbridorNavegador()(QUrl(direccion)); },
          [](bool guardar, const QString &sugerido, const QString &filtro) {
-             QWidget *padre = QApplication::activeWindow();
-             return guardar ? QFileDialog::getSaveFileName(padre, QString(), sugerido, filtro)
-                            : QFileDialog::getOpenFileName(padre, QString(), sugerido, filtro);
+             QFileDialog dialogo(QApplication::activeWindow());
+             PrepararDialogoArchivo(dialogo, guardar, sugerido, filtro);
+             if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+                 return QString();
+             return dialogo.selectedFiles().constFirst();
          }});
+}
+
+void PrepararDialogoArchivo(QFileDialog &dialogo, bool guardar, const QString &sugerido, const QString &filtro)
+{
+    // The filter names the common library gives, in the user's language.
+    struct NombreFiltro {
+        const char *nombre;
+        int texto;
+    };
+    static constexpr NombreFiltro nombres[] = {{"archivos mdb", 974}};
+    QStringList filtros = filtro.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    for (QString &f : filtros)
+        for (const NombreFiltro &n : nombres)
+            if (f.startsWith(QLatin1String(n.nombre) + QLatin1String(" (")))
+                f = TextoIdioma(n.texto) + f.mid(qsizetype(qstrlen(n.nombre)));
+
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setWindowTitle(TextoIdioma(guardar ? 828 : 829));
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setNameFilters(filtros);
+    const QFileInfo inicio(sugerido);
+    dialogo.setDirectory(inicio.absolutePath());
+    dialogo.selectFile(inicio.fileName());
+    dialogo.setLabelText(QFileDialog::LookIn, TextoIdioma(979));
+    dialogo.setLabelText(QFileDialog::FileName, TextoIdioma(977));
+    dialogo.setLabelText(QFileDialog::FileType, TextoIdioma(978));
+    dialogo.setLabelText(QFileDialog::Accept, TextoIdioma(guardar ? 975 : 976));
+    dialogo.setLabelText(QFileDialog::Reject, TextoIdioma(14));
 }

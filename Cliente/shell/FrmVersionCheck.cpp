@@ -1,5 +1,6 @@
 #include "FrmVersionCheck.h"
 
+#include "ComponenteComun.h"
 #include "Mensajes.h"
 #include "cActOnline.h"
 
@@ -159,7 +160,7 @@ bool FrmVersionCheck::LanzarExplorador(QWidget *propietario, const QString &dire
         return false;
     if (AbridorNavegador()(QUrl(direccion.trimmed(), QUrl::StrictMode)))
         return true;
-    MostrarMensaje(825, 826, IconoMensaje::Exclamacion);
+    AvisarDireccionNoAbierta(direccion.trimmed());
     return false;
 }
 

@@ -24,12 +24,14 @@ public:
 
     // Opens the address in the user's browser.  Only an absolute http or
     // https address is opened; anything else is left alone.  When the browser
-    // cannot be started, a message says so.  True when it was started.
+    // cannot be started, a message gives the address to open by hand.  True
+    // when it was started.
     static bool LanzarExplorador(QWidget *propietario, const QString &direccion);
     // Whether LanzarExplorador would open the address.
     static bool DireccionAbrible(const QString &direccion);
 
-    // How the browser is started and how the program ends at once; tests
+    // How the browser is started (for every address the program opens, the
+    // online assistance's too) and how the program ends at once; tests
     // replace both.
     static std::function<bool(const QUrl &)> &AbridorNavegador();
     static std::function<void()> &TerminarPrograma();

@@ -851,3 +851,104 @@ TEST_F(DeclaracionesSvrTest, CadaMiembroResponde)
 }
 
 } // namespace
+
+namespace {
+
+// The six public classes: the three services the program creates and the
+// three table classes, creatable by name as any client may.
+TEST_F(DeclaracionesSvrTest, LasSeisClasesPublicasSeCreanPorSuNombre)
+{
+    const std::pair<const char *, const char *> clases[] = {
+        {"SvrDTavrin.cDeclaracionesSvr", "svrdtavrin.CDECLARACIONESSVR"},
+        {"SvrDTavrin.cGeneral", "SVRDTAVRIN.cgeneral"},
+        {"SvrDTavrin.cTraspaso", "svrDTavrin.cTraspaso"},
+        {"SvrDTavrin.cTDeclaraciones", "svrdtavrin.ctdeclaraciones"},
+        {"SvrDTavrin.cTParticipes", "SVRDTAVRIN.CTPARTICIPES"},
+        {"SvrDTavrin.cTSucesores", "svrDTavrin.cTSucesores"},
+    };
+    for (const auto &[nombre, otraForma] : clases) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(comun::CrearObjeto(nombre)->nombreClase(), nombre);
+        EXPECT_EQ(comun::CrearObjeto(otraForma)->nombreClase(), nombre);
+    }
+    // The connection and the settings table stay the library's own.
+    EXPECT_EQ(numeroError([] { comun::CrearObjeto("SvrDTavrin.cTGeneral"); }), 429);
+    EXPECT_EQ(numeroError([] { comun::CrearObjeto("SvrDTavrin.cConexionDAO"); }), 429);
+}
+
+// Each table class created by name answers by member name, on the caller's
+// variables, on the real declarations database.
+TEST_F(DeclaracionesSvrTest, LasClasesDeTablaRespondenPorSuNombre)
+{
+    const int32_t clave = guardar(declaracionCompleta(1));
+    const int32_t otra = guardar(declaracionCompleta(2));
+    Variant ruta(mod);
+
+    // The row image: one property per column, the key, the percentage as text.
+    auto fila = comun::CrearObjeto("SvrDTavrin.cTDeclaraciones");
+    EXPECT_EQ(fila->leer("dat_Nombre"), Variant(std::string()));
+    EXPECT_EQ(fila->leer("key_csde"), Variant(int32_t(0)));
+    fila->asignar("DAT_NOMBRE", Variant("O'NEIL ÑANDÚ"));
+    fila->asignar("dat_NumeroFis2", Variant("12"));
+    fila->asignar("dat_PorcentajeAII", Variant("25"));
+    fila->asignar("key_csde", Variant(clave));
+    EXPECT_EQ(fila->leer("dat_Nombre"), Variant("O'NEIL ÑANDÚ"));
+    EXPECT_EQ(fila->leer("dat_NumeroFis2"), Variant(int32_t(12)));
+    EXPECT_EQ(fila->leer("dat_PorcentajeAII"), Variant("25"));
+    EXPECT_EQ(fila->leer("Key_Csde"), Variant(clave));
+    EXPECT_EQ(numeroError([&] { fila->asignar("dat_NumeroFis2", Variant("doce")); }), comun::ErrTipos);
+    EXPECT_EQ(numeroError([&] { fila->leer("dat_NoHay"); }), 438);
+    Variant criterios = Variant::arreglo(0, 5), orden(int16_t(2)), direccion("DESC");
+    const Variant sql = fila->llamar("SQLBusqueda", {&criterios, &orden, &direccion});
+    EXPECT_EQ(sql.tipo(), comun::TipoVariant::Texto);
+    EXPECT_NE(sql.aTexto().find("TDeclaraciones"), std::string::npos) << sql.aTexto();
+
+    // Participants: written on the file given, read back through the service.
+    auto participes = comun::CrearObjeto("svrDTavrin.cTParticipes");
+    Variant nuevos = Variant::arreglo(0, 20, 0, 2);
+    ponerParticipe(nuevos, 1, 0, clave, "11111111A", "ARANA", Variant(60.0));
+    ponerParticipe(nuevos, 2, 0, clave, "22222222B", "ZUBIA", Variant(40.0));
+    participes->llamar("Insertar", {&nuevos, &ruta});
+    Cargada c = cargar(Variant(clave));
+    ASSERT_EQ(c.numParti, Variant(int16_t(2)));
+    EXPECT_EQ(nombresDe(c.participes, 2), (std::vector<std::string>{"ARANA", "ZUBIA"}));
+    Variant cambio = Variant::arreglo(0, 20, 0, 1);
+    ponerParticipe(cambio, 1, c.participes(0, 0).aLargo(), clave, "11111111A", "ARANA BERRIA", Variant(60.0));
+    participes->llamar("ModificarParticipe", {&cambio, &ruta});
+    Variant cspa = c.participes(0, 1);
+    participes->llamar("EliminarParticipe", {&cspa, &ruta});
+    c = cargar(Variant(clave));
+    ASSERT_EQ(c.numParti, Variant(int16_t(1)));
+    EXPECT_EQ(nombresDe(c.participes, 1), (std::vector<std::string>{"ARANA BERRIA"}));
+    const Variant sqlAux = participes->llamar("SQLBusquedaAux", {&criterios, &orden, &direccion, &cspa});
+    EXPECT_NE(sqlAux.aTexto().find("TparticipesAux"), std::string::npos) << sqlAux.aTexto();
+
+    // Successors: the key of the one inserted comes back.
+    auto sucesores = comun::CrearObjeto("SvrDTavrin.cTSucesores");
+    Variant uno = Variant::arreglo(0, 5, 0, 0);
+    const Variant valores[] = {Variant(int32_t(0)), Variant(clave), Variant("33333333C"), Variant("LASA"),
+                               Variant(int32_t(10000)), Variant(0.0)};
+    for (int col = 0; col <= 5; ++col)
+        uno(col, 0) = valores[col];
+    const int32_t cssu = sucesores->llamar("Insertar", {&uno, &ruta}).aLargo();
+    EXPECT_GT(cssu, 0);
+    Variant k(clave);
+    const Variant leidos = llamar("cargarSucesores", {&k});
+    ASSERT_EQ(leidos.superior(2), 0);
+    EXPECT_EQ(leidos(0, 0), Variant(cssu));
+    EXPECT_EQ(leidos(3, 0), Variant("LASA"));
+    Variant kSucesor(cssu);
+    sucesores->llamar("EliminarSucesor", {&kSucesor, &ruta});
+    EXPECT_TRUE(llamar("cargarSucesores", {&k}).esNulo());
+
+    // Deleting through the row class takes the declaration and its own.
+    Variant borrar(clave);
+    fila->llamar("EliminarDeclaracion", {&borrar, &ruta});
+    EXPECT_EQ(contar("TDeclaraciones"), 1);
+    EXPECT_EQ(contar("TParticipes"), 0);
+    Variant quedan = Variant::arreglo(0, 5), lista, sinOrden(int16_t(0)), asc("ASC");
+    EXPECT_EQ(llamar("DameDeclaraciones", {&quedan, &lista, &sinOrden, &asc}), Variant(int32_t(1)));
+    EXPECT_EQ(lista(0, 0), Variant(otra));
+}
+
+} // namespace

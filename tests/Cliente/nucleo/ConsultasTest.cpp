@@ -382,7 +382,10 @@ TEST(ComponenteComun, LaBibliotecaHablaPorElPrograma)
     QStringList abiertas;
     QStringList pedidos;
     ASSERT_TRUE(InstalarComponenteComun(
-        {[&](const QString &d) { abiertas.append(d); },
+        {[&](const QString &d) {
+             abiertas.append(d);
+             return true;
+         },
          [&](bool guardar, const QString &sugerido, const QString &filtro) {
              pedidos.append(QString::number(guardar) + u' ' + sugerido + u' ' + filtro);
              return QString();   // cancelled

@@ -69,6 +69,7 @@ constexpr std::array Pedidos{
     Pedido{"cApartado6", "75, 89-90, 765, 812"},
     Pedido{"MODGENERAL", "86, 88, 158, 545, 652-654, 960"},
     Pedido{"cDeclaraciones", "539, 950"},
+    Pedido{"ComponenteComun", "14, 826, 828-829, 970-979"},
 };
 
 std::set<int> Numeros(const char *lista)

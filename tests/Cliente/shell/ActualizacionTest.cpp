@@ -591,12 +591,14 @@ TEST_F(ActualizacionTest, OnlyWebAddressesReachTheBrowser)
     EXPECT_TRUE(mensajes_.mensajes.empty());
 }
 
-TEST_F(ActualizacionTest, NoBrowserIsReported)
+TEST_F(ActualizacionTest, NoBrowserIsReportedWithTheAddressToOpen)
 {
     navegadorDisponible_ = false;
     EXPECT_FALSE(FrmVersionCheck::LanzarExplorador(nullptr, QStringLiteral("https://descargas.example.org/d")));
     ASSERT_EQ(mensajes_.mensajes.size(), 1u);
-    EXPECT_EQ(mensajes_.mensajes[0].numeroTexto, 825);
+    EXPECT_EQ(mensajes_.mensajes[0].texto,
+              QStringLiteral("No se ha podido abrir el navegador. Abra usted esta dirección en su navegador:\n"
+                             "https://descargas.example.org/d"));
     EXPECT_EQ(mensajes_.mensajes[0].numeroTitulo, 826);
     EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Exclamacion);
 }
