@@ -431,8 +431,8 @@ TEST_F(FrmApartado3Test, FechaDeInicioHastaLaUltimaAceptadaEnAmbosIdiomas)
         const char *mensaje;
     };
     const Caso casos[] = {
-        {0, "31122030", "01012031", "00052020", "La fecha de inicio debe ser menor o igual al 31/12/2030."},
-        {10000, "20301231", "20310101", "____", "Hasiera data 2030/12/31 edo lehenagokoa izan behar da."},
+        {0, "31122030", "01012031", "00052020", "La fecha de inicio debe ser anterior a 31/12/2030."},
+        {10000, "20301231", "20310101", "____", "Hasiera eguna 2030/12/31 baino lehenagokoa izango da."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.desplazamiento);
