@@ -4,6 +4,8 @@
 
 #include "FiltroTecla.h"
 
+#include <QClipboard>
+
 #include <functional>
 
 class QKeyEvent;
@@ -22,6 +24,18 @@ public:
 
     void fijarFiltroTecla(FiltroTecla filtro) { filtro_ = std::move(filtro); }
 
+    // The key filter of a free-text field: what the user types or pastes
+    // is turned to upper case, kept to the characters a stored text may hold
+    // (ValidadorCaracteres) and to at most `largo` characters in the box (0:
+    // no limit).  Text the program sets is shown exactly as given, however
+    // long and in whatever case: showing a stored or looked-up value never
+    // changes it, so leaving the box untouched changes nothing either.
+    // Text is not dropped into such a box.
+    void filtrarCaracteres(int largo);
+    bool filtraCaracteres() const { return filtrando_; }
+    // The most characters the user may bring into the box (0: no limit).
+    int largoTecleado() const { return largo_; }
+
     // The whole text selected, as on entering a field.
     void seleccionarTodo();
 
@@ -36,9 +50,19 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    void inputMethodEvent(QInputMethodEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
 
 private:
+    // What of `texto` the user may bring in: filtered, and cut to the room
+    // left beside the text that stays.
+    QString Admisible(const QString &texto) const;
+    void Pegar(QClipboard::Mode modo);
+
     FiltroTecla filtro_;
+    bool filtrando_ = false;
+    int largo_ = 0;
 };

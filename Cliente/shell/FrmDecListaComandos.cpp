@@ -23,14 +23,30 @@ void FrmDecLista::Ejecutar(const std::function<void()> &comando)
 
 void FrmDecLista::IrADeclaracion(const QString &modo, int32_t clave, bool modificada)
 {
-    gDeclaraciones().Modo = modo;
-    gDeclaraciones().csde = clave;
+    cDeclaraciones &declaracion = gDeclaraciones();
+    EstadoPrograma &estado = gEstado();
+    const QString modoAntes = declaracion.Modo;
+    const int32_t claveAntes = declaracion.csde;
+    const bool modificadaAntes = estado.DeclaracionModificada;
+    const QString anteriorAntes = estado.FormularioAnterior;
+    declaracion.Modo = modo;
+    declaracion.csde = clave;
     if (modificada)
-        gEstado().DeclaracionModificada = true;
+        estado.DeclaracionModificada = true;
     // The general-data page reads the declaration from the store because it
     // is reached from the list.
-    gEstado().FormularioAnterior = objectName();
-    MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+    estado.FormularioAnterior = objectName();
+    try {
+        MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));
+    } catch (...) {
+        // The store could not give the declaration: the list stays as it
+        // was, and nothing counts as being edited.
+        declaracion.Modo = modoAntes;
+        declaracion.csde = claveAntes;
+        estado.DeclaracionModificada = modificadaAntes;
+        estado.FormularioAnterior = anteriorAntes;
+        throw;
+    }
     MODGENERAL::DescargarPagina(this);
 }
 
@@ -57,7 +73,13 @@ void FrmDecLista::Anterior()
 
 void FrmDecLista::CerrarLista()
 {
+    // A declaration opened from here and left by its Anterior is still in
+    // memory: the main window starts from an empty one, as after Accept.
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().InicializarDeclaracion();
+    gEstado().DeclaracionModificada = false;
     MODGENERAL::DescargarPagina(this);
+    MODGENERAL::ReiniciarModos();
     MODGENERAL::HabilitarMenus();
 }
 

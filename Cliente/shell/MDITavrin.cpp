@@ -408,6 +408,8 @@ void MDITavrin::NuevaDeclaracion(bool conOcupado)
         std::optional<Ocupado> ocupado;
         if (conOcupado)
             ocupado.emplace();
+        // A new declaration, never a copy of one left in memory.
+        gDeclaraciones().csde = 0;
         gDeclaraciones().Modo = QStringLiteral("A");
         gEstado().FormularioAnterior = QString::fromLatin1(NombreVentana);
         MODGENERAL::MostrarPagina(QStringLiteral("FrmDatGen"));

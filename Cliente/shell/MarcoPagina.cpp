@@ -3,6 +3,7 @@
 #include "EstiloSitioImagen.h"
 #include "LetraAjustada.h"
 
+#include "CajaTexto.h"
 #include "ValidadorCaracteres.h"
 #include "ValidadorDigitos.h"
 
@@ -267,9 +268,9 @@ void DejarSitioImagen(QPushButton *boton, const QWidget *imagen)
     boton->setText(texto.left(corte) + u'\n' + segunda);
 }
 
-void AplicarFiltroCaracteres(QLineEdit *caja)
+void AplicarFiltroCaracteres(CajaTexto *caja, int largo)
 {
-    caja->setValidator(new ValidadorCaracteres(caja));
+    caja->filtrarCaracteres(largo);
 }
 
 void AplicarFiltroDigitos(QLineEdit *caja)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class CajaTexto;
 class QAbstractButton;
 class QFocusEvent;
 class QFont;
@@ -82,8 +83,11 @@ QPoint OrigenHoja(const QWidget *pagina);
 // one word too wide takes a smaller letter.  Called once the caption is set.
 void DejarSitioImagen(QPushButton *boton, const QWidget *imagen);
 
-// The key filters on a box, applied to typed and pasted text alike.
-void AplicarFiltroCaracteres(QLineEdit *caja);
+// The key filter of a free-text field, with the most characters the user
+// may bring into it (0: no limit): typed and pasted text is filtered, text
+// the page sets is shown as given (CajaTexto::filtrarCaracteres).
+void AplicarFiltroCaracteres(CajaTexto *caja, int largo = 0);
+// Digits and "/" only, applied to typed and pasted text alike.
 void AplicarFiltroDigitos(QLineEdit *caja);
 
 // Enter and Return in the page's fields move the focus on along the page's

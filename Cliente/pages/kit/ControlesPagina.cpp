@@ -69,12 +69,16 @@ void Completar(QWidget *control, const char *nombre, const Lugar &lugar, int lar
     if (estilo & SinFoco)
         control->setFocusPolicy(Qt::NoFocus);
     if (auto *caja = qobject_cast<QLineEdit *>(control)) {
-        if (largo > 0)
-            caja->setMaxLength(largo);
         // Dates and numbers have filters of their own.
         const bool textoLibre = !qobject_cast<CajaNum *>(caja) && !qobject_cast<CajaFecha *>(caja);
-        if (textoLibre && !(estilo & SinFiltro))
-            AplicarFiltroCaracteres(caja);
+        auto *libre = qobject_cast<CajaTexto *>(caja);
+        if (textoLibre && libre != nullptr && !(estilo & SinFiltro)) {
+            // The filter holds the limit too: a box's own limit would cut
+            // the values the page shows in it.
+            AplicarFiltroCaracteres(libre, largo);
+        } else if (largo > 0) {
+            caja->setMaxLength(largo);
+        }
         return;
     }
     if (auto *etiqueta = qobject_cast<QLabel *>(control)) {

@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QFontInfo>
@@ -699,6 +702,66 @@ TEST(Validadores, CaracteresTecleadosYPegados)
     caja.paste();
     EXPECT_EQ(caja.text(), QString::fromUtf8("DOÑATE 2º"));
     EXPECT_EQ(caja.cursorPosition(), caja.text().size());
+}
+
+// A free-text field filters what the user brings in, key by key, by
+// pasting or by composing, and never what the program sets in it.
+TEST(Validadores, ElFiltroDeUnaCajaActuaSoloSobreLoQueTraeElUsuario)
+{
+    CajaTexto caja;
+    caja.filtrarCaracteres(6);
+    EXPECT_FALSE(caja.acceptDrops());
+
+    caja.setText(QString::fromUtf8("Santa Cruz de Tenerife, Álava 'x'"));
+    EXPECT_EQ(caja.text(), QString::fromUtf8("Santa Cruz de Tenerife, Álava 'x'")) << "shown as given, whole";
+    QSignalSpy editado(&caja, &QLineEdit::textEdited);
+    teclear(&caja, QStringLiteral("a"));
+    EXPECT_EQ(editado.count(), 0) << "no room left beside a longer text";
+
+    caja.setText(QStringLiteral("Mayor"));
+    caja.end(false);
+    teclear(&caja, QString::fromUtf8("é'a\"b"));
+    EXPECT_EQ(caja.text(), QStringLiteral("MayorA")) << "only the typed key changes, up to the limit";
+    EXPECT_EQ(editado.count(), 1);
+    caja.selectAll();
+    teclear(&caja, QString::fromUtf8("ñ"));
+    EXPECT_EQ(caja.text(), QString::fromUtf8("Ñ")) << "the selection gives its room";
+
+    // Pasted by the key and by the menu: filtered and cut to the room left.
+    QApplication::clipboard()->setText(QString::fromUtf8("d'Oñate [2º] y más"));
+    caja.clear();
+    QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(caja.text(), QString::fromUtf8("DOÑATE"));
+    caja.clear();
+    QMenu *menu = nullptr;
+    QTimer::singleShot(0, [&] {
+        menu = caja.findChild<QMenu *>();
+        ASSERT_NE(menu, nullptr);
+        QAction *pegar = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().remove(u'&').startsWith(QLatin1String("Paste")))
+                pegar = a;
+        ASSERT_NE(pegar, nullptr);
+        pegar->trigger();
+        menu->close();
+    });
+    QContextMenuEvent contexto(QContextMenuEvent::Mouse, QPoint(2, 2), caja.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&caja, &contexto);
+    QTest::qWait(20);
+    EXPECT_NE(menu, nullptr);
+    EXPECT_EQ(caja.text(), QString::fromUtf8("DOÑATE"));
+
+    // A composed character counts as typed.
+    caja.clear();
+    QInputMethodEvent compuesto(QString(), {});
+    compuesto.setCommitString(QString::fromUtf8("éa"));
+    QApplication::sendEvent(&caja, &compuesto);
+    EXPECT_EQ(caja.text(), QStringLiteral("A"));
+
+    // A box without the filter takes every key.
+    CajaTexto libre;
+    teclear(&libre, QString::fromUtf8("é'a"));
+    EXPECT_EQ(libre.text(), QString::fromUtf8("é'a"));
 }
 
 TEST(Validadores, SoloDigitosYBarra)

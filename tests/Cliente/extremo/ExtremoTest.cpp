@@ -172,6 +172,65 @@ protected:
         return g;
     }
 
+    // A company's cessation by a merger, with one participant and one
+    // successor, filled in and accepted as the user does; its key.
+    int32_t guardarConUnParticipe()
+    {
+        orden("Nueva");
+        EXPECT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+        pulsar("chkDeclaracionCese");
+        escribir("txtDNI", QStringLiteral("b12345674"));
+        escribir("txtNombre", QStringLiteral("garcia lopez, ana"));
+        escribir("mskFechaDeclaracion", QStringLiteral("01022024"));
+        pulsar("chkElMismo");
+        pulsar("chkApartado8");
+        pulsar("chkApartado9");
+        gApartado6().CAUSA = 30;
+        gApartado6().DESCRIPCIONCAUSA = QStringLiteral("EXTINCION");
+        gApartado6().setFECHACESE(20240115);
+        gApartado6().Lleno = true;
+        ColParticipes() = {participe("11111111H", "PARTICIPE UNO", 100)};
+        gDeclaraciones().NumParti = 1;
+        gDatosGenerales().NumParti = 1;
+        auto sucesor = std::make_shared<cSucesores>();
+        sucesor->DNI = QStringLiteral("33333333P");
+        sucesor->NOMBRE = QStringLiteral("SUCESOR UNO");
+        sucesor->setPorcenSucesor(100);
+        ColSucesores() = {sucesor};
+        gAnexoIII().CopiarTablaOrg();
+        pulsar("cmdAceptar");
+        EXPECT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
+        EXPECT_EQ(paginaActual(), QString());
+        return gMDITavrin().NUMDECLA() == 1 ? ultimaClave() : 0;
+    }
+
+    // The key of the last declaration stored.
+    int32_t ultimaClave()
+    {
+        orden("Abrir");
+        const auto filas = filasLista();
+        pulsar("CmdAnterior");
+        return filas.empty() ? 0 : filas.rbegin()->first;
+    }
+
+    // Control is on the main window with nothing open: no key, no mode, no
+    // change, nothing of the declaration left in memory.  The general-data
+    // page's Cancel leaves the mode as it was.
+    void declaracionVacia(bool sinModo = true) const
+    {
+        EXPECT_EQ(paginaActual(), QString());
+        EXPECT_EQ(gDeclaraciones().csde, 0);
+        if (sinModo) {
+            EXPECT_EQ(gDeclaraciones().Modo, QString());
+        }
+        EXPECT_FALSE(gEstado().DeclaracionModificada);
+        EXPECT_FALSE(ventana_->HayModificacionesPendientes());
+        EXPECT_EQ(gDatosGenerales().NOMBRE, QString());
+        EXPECT_EQ(gDeclaraciones().NumParti, 0);
+        EXPECT_TRUE(ColParticipes().empty());
+        EXPECT_TRUE(ventana_->findChild<QAction *>(QStringLiteral("Nueva"))->isEnabled());
+    }
+
     static std::shared_ptr<cParticipes> participe(const char *dni, const char *nombre, float porcentaje)
     {
         auto p = std::make_shared<cParticipes>();
@@ -375,4 +434,82 @@ TEST_F(ExtremoTest, WithoutTaxIdTheAddressesOfSectionTwoAreFilledAndStored)
     EXPECT_EQ(g.mismoActividad, "X");
     EXPECT_EQ(g.marcas.substr(0, 1), "X") << "section 2 marked";
     EXPECT_FALSE(MODGENERAL::EstaOcupado());
+}
+
+// Back from a declaration to the list and from the list to the main window:
+// the declaration opened is dropped, so that New starts an empty one and
+// accepting it stores a new declaration beside the first.
+TEST_F(ExtremoTest, BackFromTheListLeavesAnEmptyDeclaration)
+{
+    const int32_t clave = guardarConUnParticipe();
+    ASSERT_NE(clave, 0);
+    declaracionVacia();
+
+    orden("Abrir");
+    seleccionarEnLista(clave);
+    pulsar("cmdVerDeclaracion");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    ASSERT_EQ(gDeclaraciones().csde, clave);
+    ASSERT_EQ(ColParticipes().size(), 1u);
+    // With participants, Anterior leads back to the list.
+    pulsar("cmdAnterior");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDecLista"));
+    pulsar("CmdAnterior");
+    declaracionVacia();
+
+    orden("Nueva");
+    ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+    EXPECT_EQ(gDeclaraciones().csde, 0);
+    EXPECT_EQ(gDeclaraciones().Modo, QStringLiteral("A"));
+    EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), QString());
+    EXPECT_FALSE(control<CasillaFoco>("chkApartado8")->isChecked());
+    EXPECT_TRUE(ColParticipes().empty());
+    pulsar("cmdCancelar");
+    declaracionVacia(false);
+    EXPECT_TRUE(mensajes_.mensajes.empty());
+    EXPECT_EQ(guardada(clave).participes, (std::map<std::string, int>{{"11111111H", 100}}));
+}
+
+// An open from the list that the store refuses is reported and changes
+// nothing: the list stays as it was, and back on the main window nothing is
+// being edited.
+TEST_F(ExtremoTest, AFailedOpenFromTheListChangesNothing)
+{
+    const int32_t clave = guardarConUnParticipe();
+    ASSERT_NE(clave, 0);
+    const fs::path archivo = fs::path(gEstado().RutaBDMod.toStdString());
+    const fs::path apartado = archivo.parent_path() / "apartado.mdb";
+
+    for (const char *orden_ : {"CmdCopiarDeclaracion", "cmdVerDeclaracion"}) {
+        SCOPED_TRACE(orden_);
+        orden("Abrir");
+        seleccionarEnLista(clave);
+        const QString modo = gDeclaraciones().Modo;
+        const int32_t csde = gDeclaraciones().csde;
+        const QString anterior = gEstado().FormularioAnterior;
+        // The declarations file taken away while the list is open.
+        fs::rename(archivo, apartado);
+        pulsar(orden_);
+        fs::rename(apartado, archivo);
+        EXPECT_EQ(mensajes_.mensajes.size(), 1u) << "the failure is reported";
+        mensajes_.limpiar();
+        EXPECT_EQ(paginaActual(), QStringLiteral("FrmDecLista"));
+        EXPECT_EQ(gDeclaraciones().Modo, modo);
+        EXPECT_EQ(gDeclaraciones().csde, csde);
+        EXPECT_EQ(gEstado().FormularioAnterior, anterior);
+        EXPECT_FALSE(gEstado().DeclaracionModificada);
+        EXPECT_EQ(gDecLista().csde, clave) << "the selection stays";
+
+        pulsar("CmdAnterior");
+        declaracionVacia();
+        // Leaving the program is not refused: nothing is being edited.
+        EXPECT_FALSE(ventana_->HayModificacionesPendientes());
+        orden("Nueva");
+        ASSERT_EQ(paginaActual(), QStringLiteral("FrmDatGen"));
+        EXPECT_EQ(gDeclaraciones().csde, 0);
+        EXPECT_EQ(control<CajaTexto>("txtNombre")->text(), QString()) << "a new declaration, not a copy";
+        pulsar("cmdCancelar");
+        declaracionVacia(false);
+    }
+    EXPECT_TRUE(mensajes_.mensajes.empty());
 }

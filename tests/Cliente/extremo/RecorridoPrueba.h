@@ -23,8 +23,10 @@
 #include "cDeclaraciones.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
@@ -171,8 +173,8 @@ protected:
 
     // Types into a box as the user does, then leaves it; a whole date into
     // a date box is written ddmmyyyy and typed in the order of the language.
-    // The test keyboard knows only ASCII keys: other letters are inserted as
-    // a paste would.
+    // The test keyboard knows only ASCII keys: other letters are sent as
+    // keys that type them.
     void escribir(const char *caja, QString texto)
     {
         auto *c = control<QLineEdit>(caja);
@@ -186,7 +188,13 @@ protected:
         else if (texto.toLatin1() == texto.toUtf8())
             QTest::keyClicks(c, texto);
         else
-            c->insert(texto);
+            for (QChar ch : texto) {
+                const int tecla = ch.unicode() < 128 ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
+                QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(c, &pulsada);
+                QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(c, &soltada);
+            }
         c->clearFocus();
         QApplication::processEvents();
     }

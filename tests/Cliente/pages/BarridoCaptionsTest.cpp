@@ -4,6 +4,9 @@
 // the numbers written out apart in CaptionsEsperados.h.
 #include "ProgramaPrueba.h"
 
+#include "CajaFecha.h"
+#include "CajaNum.h"
+#include "CajaTexto.h"
 #include "Captions.h"
 #include "CaptionsEsperados.h"
 #include "FrmAnexoII.h"
@@ -26,7 +29,10 @@
 #include "frmApartado5.h"
 #include "frmPreferencias.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QToolButton>
 
@@ -204,6 +210,37 @@ TEST_F(BarridoCaptions, CadaOrdenCabeEnSuBoton)
                 EXPECT_LE(medidas.horizontalAdvance(QString(linea).remove(u'&')), sitio.width())
                     << boton->objectName().toStdString() << " \"" << linea.toStdString() << "\"";
             }
+        }
+    });
+}
+
+// Every free-text box of every page shows what the page puts in it as it
+// is, longer than the box takes and in whatever case, and turns what the
+// user types to the characters a stored text may hold, up to its limit.
+TEST_F(BarridoCaptions, CadaCajaDeTextoMuestraLoQueSeLePoneYFiltraLoTecleado)
+{
+    const QString presentado = QString::fromUtf8("Santa Cruz de Tenerife, Álava y Peña 'x' \"y\"");
+    enCadaVentana({0}, [&](const VentanaConCaptions &, QWidget *ventana) {
+        for (CajaTexto *caja : ventana->findChildren<CajaTexto *>()) {
+            if (qobject_cast<CajaNum *>(caja) != nullptr || qobject_cast<CajaFecha *>(caja) != nullptr ||
+                !caja->filtraCaracteres())
+                continue;
+            SCOPED_TRACE(caja->objectName().toStdString());
+            const QSignalBlocker bloqueo(caja);
+            caja->setText(presentado);
+            EXPECT_EQ(caja->text(), presentado);
+            if (caja->isReadOnly())
+                continue;
+            // A box the page keeps closed for now filters the same once open.
+            for (QWidget *w = caja; w != ventana; w = w->parentWidget())
+                w->setEnabled(true);
+            caja->clear();
+            for (QChar ch : QString::fromUtf8("a'é\"1ñ")) {
+                QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(caja, &tecla);
+            }
+            const int largo = caja->largoTecleado();
+            EXPECT_EQ(caja->text(), QString::fromUtf8("A1Ñ").left(largo > 0 ? largo : 3));
         }
     });
 }

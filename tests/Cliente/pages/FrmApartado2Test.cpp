@@ -605,3 +605,89 @@ TEST_F(FrmApartado2Test, CaptionsAndListsInBothLanguages)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// What the page shows is what the model holds: looked-up descriptions with
+// their accents, a name longer than its box takes, a street typed in lower
+// case before.  Entering such a box and leaving it untouched is no edit;
+// typed keys are still turned to upper case and filtered.
+TEST_F(FrmApartado2Test, ShownValuesStayAsStoredAndOnlyTypedKeysAreFiltered)
+{
+    struct Caso {
+        int desplazamiento;
+        const char *siglas;
+        const char *descripcion;   // of the street type, in the language
+        const char *provincia;
+        const char *nombreProvincia;
+    };
+    const Caso casos[] = {
+        {0, "CJ", "CALLEJÓN", "1", "ÁLAVA"},
+        {10000, "CS", "BASERRIA", "5", "ÁVILA"},
+        {0, "PR", "PROLONGACIÓN", "29", "MÁLAGA"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombreProvincia);
+        FijarDesplazamientoIdioma(c.desplazamiento);
+        ReiniciarModelo();
+        DomicilioApartado2 fis;
+        fis.SiglasDomicilio = QString::fromUtf8(c.siglas);
+        fis.DescripcionSiglas = QString::fromUtf8(c.descripcion);
+        fis.NombreDomicilio = QStringLiteral("Mayor");
+        fis.CodigoProvincia = QString::fromUtf8(c.provincia).toInt();
+        fis.NombreProvincia = QString::fromUtf8(c.nombreProvincia);
+        fis.CodigoPostal = fis.CodigoProvincia * 1000 + 1;
+        fis.NombreMunicipio = QStringLiteral("Villarreal de Álava");
+        DomicilioApartado2 soc = DomicilioBarcelona();
+        soc.CodigoProvincia = 38;
+        soc.NombreProvincia = QStringLiteral("SANTA CRUZ DE TENERIFE");
+        soc.CodigoPostal = 38001;
+        gApartado2().Fis = fis;
+        gApartado2().Soc = soc;
+        const DatosApartado2 antes = gApartado2();
+        abrirSobreModelo();
+
+        EXPECT_EQ(texto("txtViaFis"), QString::fromUtf8(c.descripcion));
+        EXPECT_EQ(texto("txtDomFis"), "Mayor");
+        EXPECT_EQ(texto("txtProvFis"), QString::fromUtf8(c.nombreProvincia));
+        EXPECT_EQ(texto("txtMunFis"), QString::fromUtf8("Villarreal de Álava"));
+        EXPECT_EQ(texto("txtProvSoc"), "SANTA CRUZ DE TENERIFE") << "22 letters in a box that takes 20";
+
+        // In and out of each box without a key: the grey ones by the mouse,
+        // as they are no tab stop.
+        for (const char *caja : {"txtSigDomFis", "txtViaFis", "txtDomFis", "txtProvFis", "txtMunFis", "txtProvSoc"}) {
+            SCOPED_TRACE(caja);
+            auto *c2 = control<QLineEdit>(caja);
+            c2->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(c2->hasFocus());
+            c2->clearFocus();
+            EXPECT_FALSE(gApartado2().Modificaciones);
+            EXPECT_EQ(static_cast<const DatosApartado2 &>(gApartado2()), antes);
+        }
+        EXPECT_TRUE(mensajes_.mensajes.empty());
+
+        // Typing the code of the street type and of the province stores and
+        // shows their descriptions whole.
+        escribir("txtSigDomNot", QString::fromUtf8(c.siglas).toLower());
+        EXPECT_EQ(gApartado2().Not.SiglasDomicilio, QString::fromUtf8(c.siglas));
+        EXPECT_EQ(gApartado2().Not.DescripcionSiglas, QString::fromUtf8(c.descripcion));
+        EXPECT_EQ(texto("txtViaNot"), QString::fromUtf8(c.descripcion));
+        escribir("numCodProvNot", QString::fromUtf8(c.provincia));
+        EXPECT_EQ(gApartado2().Not.NombreProvincia, QString::fromUtf8(c.nombreProvincia));
+        EXPECT_EQ(texto("txtProvNot"), QString::fromUtf8(c.nombreProvincia));
+        auto *provincia = control<QLineEdit>("txtProvNot");
+        provincia->setFocus(Qt::MouseFocusReason);
+        provincia->clearFocus();
+        EXPECT_EQ(gApartado2().Not.NombreProvincia, QString::fromUtf8(c.nombreProvincia));
+
+        // A typed key is upper case and filtered, and changes only itself.
+        auto *calle = control<QLineEdit>("txtDomFis");
+        calle->setFocus(Qt::TabFocusReason);
+        calle->end(false);
+        QTest::keyClicks(calle, QStringLiteral("s'1"));
+        calle->clearFocus();
+        EXPECT_EQ(gApartado2().Fis.NombreDomicilio, "MayorS1");
+        escribir("txtDomFis", QStringLiteral("mayor"));
+        EXPECT_EQ(gApartado2().Fis.NombreDomicilio, "MAYOR");
+        EXPECT_TRUE(mensajes_.mensajes.empty());
+        pulsar("cmdCancelar");
+    }
+}

@@ -720,3 +720,42 @@ TEST_F(FrmApartado3Test, TextosEnAmbosIdiomasYCapturas)
 }
 
 } // namespace
+
+// Stored texts are shown as they are, in whatever case: entering a box and
+// leaving it untouched is no edit.  What is typed is upper case.
+TEST_F(FrmApartado3Test, LoGuardadoSeMuestraTalCualYSoloSeFiltraLoTecleado)
+{
+    for (const char *diseno : {Antigua, Nueva2015}) {
+        SCOPED_TRACE(diseno);
+        ReiniciarModelo();
+        declaracion();
+        DatosApartado3 &a = gApartado3();
+        a.Correo = "A";
+        a.DirCorreo = QStringLiteral("ana@x.es");
+        a.Anagrama = QStringLiteral("Bar Peña");
+        a.CodigoFormaJuridica = 90;
+        a.DescripcionFormaJuridica = QStringLiteral("Comunidad de bienes");
+        gApartado3().RellenarTablaAuxiliar();
+        const DatosApartado3 antes = gApartado3();
+        ASSERT_NE(abrir(diseno), nullptr);
+        EXPECT_EQ(texto("txtDirCorreo"), "ana@x.es");
+        EXPECT_EQ(texto("txtAnagrama"), QString::fromUtf8("Bar Peña"));
+        EXPECT_EQ(texto("txtOtros"), "Comunidad de bienes");
+
+        for (const char *caja : {"txtDirCorreo", "txtAnagrama", "txtOtros"}) {
+            SCOPED_TRACE(caja);
+            auto *c = control<QLineEdit>(caja);
+            c->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(c->hasFocus());
+            c->clearFocus();
+            EXPECT_FALSE(gApartado3().Modificaciones);
+            EXPECT_EQ(static_cast<const DatosApartado3 &>(gApartado3()), antes);
+        }
+        EXPECT_TRUE(mensajes_.mensajes.empty());
+
+        escribir("txtDirCorreo", QStringLiteral("luis@y.es"));
+        EXPECT_EQ(gApartado3().DirCorreo, "LUIS@Y.ES");
+        EXPECT_TRUE(gApartado3().Modificaciones);
+        pulsar("cmdCancelar");
+    }
+}

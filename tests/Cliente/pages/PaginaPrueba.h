@@ -12,6 +12,8 @@
 #include "cApartado5.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -67,8 +69,21 @@ protected:
         else if (texto.toLatin1() == texto.toUtf8())
             QTest::keyClicks(c, texto);
         else
-            c->insert(texto);   // the test keyboard knows only ASCII keys
+            teclear(c, texto);
         c->clearFocus();
+    }
+
+    // Keys that type these characters, whatever they are: the test keyboard
+    // knows only ASCII keys.
+    static void teclear(QWidget *w, const QString &texto)
+    {
+        for (QChar ch : texto) {
+            const int tecla = ch.unicode() < 128 ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown);
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &pulsada);
+            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &soltada);
+        }
     }
 
     void pulsar(const char *nombre) { control<QAbstractButton>(nombre)->click(); }

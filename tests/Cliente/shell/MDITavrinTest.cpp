@@ -1,3 +1,4 @@
+#include "CajaTexto.h"
 #include "EntornoVentanas.h"
 #include "Error.h"
 #include "MarcoPagina.h"
@@ -303,9 +304,9 @@ TEST_F(MDITavrinTest, EnterMovesTheFocusAlongTheTabOrder)
 {
     QWidget pagina;
     auto *capa = new QVBoxLayout(&pagina);
-    QLineEdit *campos[3];
+    CajaTexto *campos[3];
     for (auto *&c : campos) {
-        c = new QLineEdit(&pagina);
+        c = new CajaTexto(&pagina);
         capa->addWidget(c);
     }
     // The page's own order: first, third, second.

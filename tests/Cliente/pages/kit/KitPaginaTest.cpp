@@ -66,7 +66,7 @@ TEST(KitPagina, LosControlesSeCreanEnSusMiembrosConNombreYLugar)
     EXPECT_EQ(pagina.txtNombre->parentWidget(), pagina.fraDatos);
     // 150 twips are 10 pixels; 285 are 19.
     EXPECT_EQ(pagina.txtNombre->geometry(), QRect(10, 10, 200, 19));
-    EXPECT_EQ(pagina.txtNombre->maxLength(), 40);
+    EXPECT_EQ(pagina.txtNombre->largoTecleado(), 40);
     EXPECT_EQ(pagina.fraDatos->frameShape(), QFrame::StyledPanel);
     EXPECT_TRUE(pagina.lblTitulo->font().underline());
     EXPECT_FALSE(pagina.lblNombre->font().underline());
