@@ -113,10 +113,10 @@ void ServicioMensajesQt::traducirBotones(QMessageBox &caja)
 
 void ServicioMensajesQt::DarSitioTitulo(QMessageBox &caja)
 {
-    // Title bars draw the title bold, beside an icon and three buttons;
-    // the box sizes itself by its layout's least width, which an empty row
-    // as wide as that makes room for.
-    constexpr int BotonesVentana = 4 * 24 + 16;
+    // Title bars draw the title bold, beside an icon, three buttons and
+    // their margins; the box sizes itself by its layout's least width, which
+    // an empty row as wide as that makes room for.
+    constexpr int BotonesVentana = 6 * 24;
     QFont letra = QApplication::font("QMdiSubWindowTitleBar");
     letra.setBold(true);
     const int ancho = QFontMetrics(letra).horizontalAdvance(caja.windowTitle()) + BotonesVentana;

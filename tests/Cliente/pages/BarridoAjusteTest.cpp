@@ -424,8 +424,9 @@ TEST_F(BarridoAjuste, CadaTituloDeMensajeCabeEnSuBarra)
         f.setBold(true);
         return f;
     }();
-    // An icon and three window buttons, as a common title bar shows them.
-    constexpr int BotonesVentana = 4 * 24;
+    // An icon, three window buttons and the bar's margins, as a common
+    // title bar shows them.
+    constexpr int BotonesVentana = 5 * 24;
     MDITavrin &principal = abrirVentanaPrincipal();
     for (int numero : {68, 75, 83, 86, 379, 381, 387, 389, 823}) {
         for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
