@@ -62,8 +62,7 @@ const Lugar Lugares[] = {
     {"Frame2", nullptr, 7530, 60, 1815, 525},
     {"cmdBuscar", "Frame2", 0, 30, 900, 480},
     {"cmdTodos", "Frame2", 900, 30, 900, 480},
-    // As wide as the command bar below it.
-    {"flxDeclaraciones", nullptr, 90, 600, 9600, 3945},
+    {"flxDeclaraciones", nullptr, 90, 600, 9255, 3945},
     {"lblResultado", nullptr, 180, 4560, 7215, 225},
     {"Frame3", nullptr, 0, 4830, 9700, 500},
     {"cmdVerDeclaracion", "Frame3", 100, 0, 1450, 500},
@@ -88,12 +87,12 @@ struct ColumnaRejilla {
 
 // The reference and the marked sections are what tell a copy from its
 // original: their columns hold the longest of them whole, and the kinds of
-// declaration in Spanish, beside the scroll bar of a full list; the name
-// gives up the room.
+// declaration in Spanish; the name gives up the room, the columns together
+// as wide as before.
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},
     {355, 1000, Qt::AlignLeft | Qt::AlignVCenter},
-    {356, 2300, Qt::AlignLeft | Qt::AlignVCenter},
+    {356, 2150, Qt::AlignLeft | Qt::AlignVCenter},
     {577, 1150, Qt::AlignLeft | Qt::AlignVCenter},
     {578, 1000, Qt::AlignLeft | Qt::AlignVCenter},
     {579, 2400, Qt::AlignLeft | Qt::AlignVCenter},
