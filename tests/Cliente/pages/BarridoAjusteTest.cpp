@@ -10,9 +10,9 @@
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
 #include "Rejilla.h"
+#include "ServicioMensajesQt.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
-#include "ServicioMensajesQt.h"
 #include "frmAbout.h"
 #include "frmInicio.h"
 
@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +30,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -305,8 +302,8 @@ private:
                 if (comun.width() > holgura && comun.height() > holgura)
                     solapes << QStringLiteral("%1 / %2 (%3x%4)")
                                    .arg(Nombre(a.control), Nombre(b.control))
-                                   .arg(a.rect.intersected(b.rect).width())
-                                   .arg(a.rect.intersected(b.rect).height());
+                                   .arg(comun.width())
+                                   .arg(comun.height());
             }
         }
     }
