@@ -3,6 +3,7 @@
 #include "CajaTexto.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -53,6 +54,45 @@ QString CasillaFoco::textoReposo() const
     return numeroReposo_ != 0 ? texto(numeroReposo_) : reposoFijo_;
 }
 
+QString CasillaFoco::textoFoco() const
+{
+    return numeroMarcador_ != 0 ? texto(numeroMarcador_) : textoReposo();
+}
+
+QString CasillaFoco::captionMostrado(const QString &caption) const
+{
+    const QString reposo = textoReposo();
+    if (numeroMarcador_ == 0 || caption == reposo || !reposo.endsWith(u')'))
+        return caption;
+    // A bare number is a caption the marker takes the place of.
+    const qsizetype abre = reposo.lastIndexOf(u'(');
+    if (abre <= 0 || reposo.left(abre).trimmed().isEmpty())
+        return caption;
+    const QString numero = reposo.mid(abre);
+    if (caption.contains(numero))
+        return caption;
+    return caption + u' ' + numero;
+}
+
+TextoAjustado CasillaFoco::captionAjustado(const QString &caption) const
+{
+    const int sitio = rectTexto().width();
+    const QFontMetrics medidas(font());
+    const auto ancho = [&](const QString &t) { return medidas.horizontalAdvance(QString(t).remove(u'&')); };
+    if (ancho(caption) <= sitio)
+        return {font(), caption};
+    // A box without room beside it draws no caption over its square.
+    if (sitio <= 0)
+        return {font(), QString(), true};
+    qsizetype blancos = 0;
+    while (blancos < caption.size() && caption.at(blancos) == u' ')
+        ++blancos;
+    const QString palabras = caption.mid(blancos);
+    if (ancho(palabras) <= sitio)
+        return {font(), palabras};
+    return AjustarTexto(font(), palabras, sitio);
+}
+
 QRect CasillaFoco::rectCasilla() const
 {
     // Placed by hand at the right edge: the style would mirror it with the
@@ -82,8 +122,11 @@ void CasillaFoco::paintEvent(QPaintEvent *)
 
     const QRect zonaTexto = rectTexto();
     pintor.setLayoutDirection(Qt::LeftToRight);
+    const TextoAjustado caption = captionAjustado(captionMostrado(text()));
+    pintor.setFont(caption.letra);
     pintor.drawItemText(zonaTexto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opcion.palette,
-                        isEnabled(), text(), QPalette::WindowText);
+                        isEnabled(), caption.texto, QPalette::WindowText);
+    pintor.setFont(font());
     if (hasFocus()) {
         QStyleOptionFocusRect foco;
         foco.initFrom(this);

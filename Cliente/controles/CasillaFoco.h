@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LetraAjustada.h"
+
 #include <QCheckBox>
 
 // A check box with its caption at the left of the square, whose caption
@@ -26,6 +28,18 @@ public:
     void fijarReposo(int numeroTexto);
     void fijarReposoFijo(const QString &texto);
     QString textoReposo() const;
+    // The caption while it holds the focus: the marker, or the resting
+    // caption when it has none.
+    QString textoFoco() const;
+    // What the box shows for a caption: the caption, and after a marker the
+    // box's number on the paper form that its resting caption ends with
+    // after its words ("ALTA  (75)"), so that the focus hides neither.
+    QString captionMostrado(const QString &caption) const;
+
+    // A caption as the box draws it in its place: whole where it fits;
+    // else without the blanks that bring a marker near the square, then in
+    // a smaller letter, and cut short only when even that is too wide.
+    TextoAjustado captionAjustado(const QString &caption) const;
 
     // Where the square and the caption are drawn.
     QRect rectCasilla() const;

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A cell's text in the room its column leaves it: in a smaller letter when
+// the grid's own is too wide, cut short only when even that is.
+TextoAjustado AjustarCelda(const QWidget *rejilla, const QFont &letra, const QString &texto, int anchoCelda)
+{
+    const int margen = rejilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rejilla) + 1;
+    return AjustarTexto(letra, texto, anchoCelda - 2 * margen);
+}
+
 // Draws selected cells as unselected while the grid's highlight is off, so
 // the cell colours stay visible.
 class DelegadoSinResaltado : public QStyledItemDelegate {
@@ -28,6 +36,12 @@ protected:
         QStyledItemDelegate::initStyleOption(opcion, indice);
         if (!rejilla_->resaltado())
             opcion->state &= ~QStyle::State_Selected;
+        if (opcion->rect.width() > 0 && !opcion->text.isEmpty()) {
+            const TextoAjustado ajuste = AjustarCelda(rejilla_, opcion->font, opcion->text, opcion->rect.width());
+            opcion->font = ajuste.letra;
+            opcion->fontMetrics = QFontMetrics(ajuste.letra);
+            opcion->text = ajuste.texto;
+        }
     }
 
 private:
@@ -50,16 +64,32 @@ protected:
         initStyleOption(&opcion);
         initStyleOptionForIndex(&opcion, seccion);
         opcion.rect = rect;
-        const QString texto = model()->headerData(seccion, orientation(), Qt::DisplayRole).toString();
-        // The room the style leaves for the text, less a pixel on each side.
-        const int sitio = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this).width() - 2;
-        const TextoAjustado ajuste = AjustarTexto(font(), texto, sitio);
+        const TextoAjustado ajuste = ajustar(opcion, seccion);
         opcion.fontMetrics = QFontMetrics(ajuste.letra);
         opcion.text = ajuste.texto;
         pintor->save();
         pintor->setFont(ajuste.letra);
         style()->drawControl(QStyle::CE_Header, &opcion, pintor, this);
         pintor->restore();
+    }
+
+public:
+    TextoAjustado cabeceraMostrada(int seccion) const
+    {
+        QStyleOptionHeader opcion;
+        initStyleOption(&opcion);
+        initStyleOptionForIndex(&opcion, seccion);
+        opcion.rect = QRect(sectionViewportPosition(seccion), 0, sectionSize(seccion), height());
+        return ajustar(opcion, seccion);
+    }
+
+private:
+    TextoAjustado ajustar(const QStyleOptionHeader &opcion, int seccion) const
+    {
+        const QString texto = model()->headerData(seccion, orientation(), Qt::DisplayRole).toString();
+        // The room the style leaves for the text, less a pixel on each side.
+        const int sitio = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this).width() - 2;
+        return AjustarTexto(font(), texto, sitio);
     }
 };
 
@@ -125,6 +155,16 @@ QString Rejilla::texto(int fila, int columna) const
 void Rejilla::fijarTexto(int fila, int columna, const QString &texto)
 {
     modelo_->fijarTexto(fila, columna, texto);
+}
+
+TextoAjustado Rejilla::celdaMostrada(int fila, int columna) const
+{
+    return AjustarCelda(this, font(), texto(fila, columna), columnWidth(columna));
+}
+
+TextoAjustado Rejilla::cabeceraMostrada(int columna) const
+{
+    return static_cast<const CabeceraRejilla *>(horizontalHeader())->cabeceraMostrada(columna);
 }
 
 int Rejilla::anchoColumna(int columna) const

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "FiltroTecla.h"
+#include "LetraAjustada.h"
 
 #include <functional>
 
@@ -70,6 +71,12 @@ public:
     // header); for boxes laid over a cell.
     QRect rectCelda(int fila, int columna) const;
     int altoFila(int fila) const;
+
+    // A column's caption as the header draws it: in a smaller letter when
+    // its own is too wide, cut short only when even that is.
+    TextoAjustado cabeceraMostrada(int columna) const;
+    // A data cell's text as the grid draws it, by the same rule.
+    TextoAjustado celdaMostrada(int fila, int columna) const;
 
     void fijarFiltroTecla(FiltroTecla filtro) { filtro_ = std::move(filtro); }
 

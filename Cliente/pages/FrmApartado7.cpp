@@ -116,12 +116,13 @@ const kit::Control<Esta> Controles[] = {
     // Distance sales from other member states.
     {KIT_CONTROL(fraVtasDesde), "", {5025, 540, 6420, 2190}, 0, kit::Borde},
     {KIT_CONTROL(lblDVentas), "fraVtasDesde", {120, 120, 6180, 255}, 0, kit::Subrayado},
-    {KIT_CONTROL(lblDVBienesIIEE), "fraVtasDesde", {120, 600, 2500, 225}},
+    // Two lines where one cannot hold the caption, centred on their row.
+    {KIT_CONTROL(lblDVBienesIIEE), "fraVtasDesde", {120, 480, 2500, 465}, 0, kit::VariasLineas},
     {KIT_CONTROL(chkDVBienesIIEE), "fraVtasDesde", {2640, 600, 1640, 225}},
     {KIT_CONTROL(lblDVBSupLim), "fraVtasDesde", {120, 1080, 2500, 225}},
     {KIT_CONTROL(chkDVBSupLimS), "fraVtasDesde", {2640, 1080, 1640, 225}},
     {KIT_CONTROL(chkDVBSupLimN), "fraVtasDesde", {4380, 1080, 1900, 225}},
-    {KIT_CONTROL(lblDVDestRev), "fraVtasDesde", {120, 1560, 2500, 225}},
+    {KIT_CONTROL(lblDVDestRev), "fraVtasDesde", {120, 1440, 2500, 465}, 0, kit::VariasLineas},
     {KIT_CONTROL(chkDVD), "fraVtasDesde", {2640, 1560, 1640, 225}},
     {KIT_CONTROL(chkDVR), "fraVtasDesde", {4380, 1560, 1900, 225}},
     // Telecommunication, broadcasting and electronic services.
@@ -147,11 +148,11 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(lblDVSFecha), "fraDesde", {120, 3045, 2500, 225}},
     {KIT_CONTROL(mskDVSFecha), "fraDesde", {3065, 3015, 1215, 300}},
     // Kinds of taxpayer and intra-community acquisitions.
-    {KIT_CONTROL(Label24), "", {255, 6210, 8955, 375}, 0, kit::VariasLineas},
+    {KIT_CONTROL(Label24), "", {255, 6210, 8955, 405}, 0, kit::VariasLineas},
     {KIT_CONTROL(Label25), "", {255, 6615, 4000, 225}},
     {KIT_CONTROL(chkAgric), "", {4350, 6615, 600, 225}},
     {KIT_CONTROL(Label26), "", {5100, 6600, 2200, 225}},
-    {KIT_CONTROL(chkExentos), "", {7365, 6585, 600, 225}},
+    {KIT_CONTROL(chkExentos), "", {7365, 6615, 600, 225}},
     {KIT_CONTROL(Label27), "", {255, 6840, 4000, 225}},
     {KIT_CONTROL(chkNoEmp), "", {4350, 6840, 600, 225}},
     {KIT_CONTROL(Label28), "", {255, 7065, 5850, 225}},

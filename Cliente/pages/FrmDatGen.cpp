@@ -53,7 +53,7 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(FraSolicitud), "", {480, 1710, 8655, 1035}},
     {KIT_CONTROL(FraModificacion), "", {450, 1680, 8655, 1035}},
     {KIT_CONTROL(shpFechas), "", {360, 2865, 9000, 435}, 0, kit::Redondeado},
-    {KIT_CONTROL(Frame3), "", {-15, 5145, 4785, 630}},
+    {KIT_CONTROL(Frame3), "", {-15, 5145, 4785, 645}},
     // Declarant.
     {KIT_CONTROL(txtDNI), "", {720, 15, 1095, 240}, 9},
     {KIT_CONTROL(txtNombre), "", {5040, 15, 4335, 240}, 40},
@@ -61,7 +61,8 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(mskFechaDeclaracion), "", {5040, 300, 1200, 300}},
     // Type of declaration.
     {KIT_CONTROL(chkDeclaracionPrevia), "", {30, 960, AnchoCasilla, AltoCasilla}},
-    {KIT_CONTROL(chkDeclaracionInicio), "", {2610, 960, 195, AltoCasilla}},
+    // Room at the left of the square for its marker.
+    {KIT_CONTROL(chkDeclaracionInicio), "", {2330, 960, 475, AltoCasilla}},
     {KIT_CONTROL(chkDeclaracionModificacion), "", {4350, 960, AnchoCasilla, AltoCasilla}},
     {KIT_CONTROL(chkDeclaracionCese), "", {6990, 960, AnchoCasilla, AltoCasilla}},
     // Request reasons (tab 1).
@@ -119,7 +120,7 @@ const kit::Control<Esta> Controles[] = {
     {KIT_SUELTO(QLabel, "lblFechaDeclaracion"), "", {3240, 345, 0, 195}, 0, kit::AnchoDelTexto},
     {KIT_SUELTO(QLabel, "lblTexto1"), "", {360, 645, 0, 195}, 0, kit::AnchoDelTexto | kit::Subrayado},
     {KIT_SUELTO(QLabel, "lblTexto2"), "", {5220, 645, 0, 195}, 0, kit::AnchoDelTexto | kit::Subrayado},
-    {KIT_SUELTO(QLabel, "lblDeclaracionPrevia"), "", {570, 885, 1920, 450}, 0, kit::VariasLineas},
+    {KIT_SUELTO(QLabel, "lblDeclaracionPrevia"), "", {570, 885, 1700, 450}, 0, kit::VariasLineas},
     {KIT_SUELTO(QLabel, "lblDeclaracionInicio"), "", {2850, 990, 0, 195}, 0, kit::AnchoDelTexto},
     {KIT_SUELTO(QLabel, "lblDeclaracionModificacion"), "", {4890, 990, 0, 195}, 0, kit::AnchoDelTexto},
     {KIT_SUELTO(QLabel, "lblDeclaracionCese"), "", {7530, 990, 0, 195}, 0, kit::AnchoDelTexto},

@@ -86,14 +86,18 @@ struct ColumnaRejilla {
     Qt::Alignment alineacion;
 };
 
+// The reference and the marked sections are what tell a copy from its
+// original: their columns hold the longest of them whole, and the kinds of
+// declaration in Spanish; the name gives up the room, the columns together
+// as wide as before.
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},
     {355, 1000, Qt::AlignLeft | Qt::AlignVCenter},
-    {356, 3050, Qt::AlignLeft | Qt::AlignVCenter},
-    {577, 750, Qt::AlignLeft | Qt::AlignVCenter},
-    {578, 1050, Qt::AlignLeft | Qt::AlignVCenter},
-    {579, 2300, Qt::AlignLeft | Qt::AlignVCenter},
-    {439, 1000, Qt::AlignLeft | Qt::AlignVCenter},
+    {356, 2150, Qt::AlignLeft | Qt::AlignVCenter},
+    {577, 1150, Qt::AlignLeft | Qt::AlignVCenter},
+    {578, 1000, Qt::AlignLeft | Qt::AlignVCenter},
+    {579, 2400, Qt::AlignLeft | Qt::AlignVCenter},
+    {439, 1450, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
 constexpr int ColumnasRejilla = int(std::size(Columnas));

@@ -138,7 +138,14 @@ void EncajarEtiquetas(QWidget *pagina)
         const int margenes = etiqueta->contentsMargins().left() + etiqueta->contentsMargins().right() +
                              2 * etiqueta->margin() + (etiqueta->indent() > 0 ? etiqueta->indent() : 0);
         const QString completo = etiqueta->text();
-        const TextoAjustado ajuste = AjustarTexto(letra, completo, sitio, margenes);
+        // Blanks after the words of a caption read from the left take no
+        // room that shows, and must not make its words smaller.
+        QString medido = completo;
+        if (etiqueta->alignment() & Qt::AlignLeft) {
+            while (medido.endsWith(u' '))
+                medido.chop(1);
+        }
+        const TextoAjustado ajuste = AjustarTexto(letra, medido, sitio, margenes);
         if (sitio <= 0 || (ajuste.letra == letra && !ajuste.recortado))
             continue;
         etiqueta->setFont(ajuste.letra);

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -112,12 +114,29 @@ void ServicioMensajesQt::traducirBotones(QMessageBox &caja)
     }
 }
 
+void ServicioMensajesQt::DarSitioTitulo(QMessageBox &caja)
+{
+    // Title bars draw the title bold, beside an icon, three buttons and
+    // their margins; the box sizes itself by its layout's least width, which
+    // an empty row as wide as that makes room for.
+    constexpr int BotonesVentana = 6 * 24;
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    const int ancho = QFontMetrics(letra).horizontalAdvance(caja.windowTitle()) + BotonesVentana;
+    auto *rejilla = qobject_cast<QGridLayout *>(caja.layout());
+    if (rejilla == nullptr)
+        return;
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), rejilla->rowCount(), 0, 1,
+                     rejilla->columnCount());
+}
+
 RespuestaMensaje ServicioMensajesQt::mostrar(const Mensaje &mensaje)
 {
     QMessageBox caja(icono(mensaje.icono), mensaje.titulo, mensaje.texto, botones(mensaje.botones),
                      QApplication::activeWindow());
     caja.setDefaultButton(botonPorDefecto(mensaje.botones));
     traducirBotones(caja);
+    DarSitioTitulo(caja);
     return respuesta(caja.exec());
 }
 

@@ -23,4 +23,7 @@ public:
     // Gives every standard button of a box its caption in the user's
     // language (for any message box the program opens).
     static void traducirBotones(QMessageBox &caja);
+    // Widens a box, where its text would leave it narrower, so that the
+    // whole title stands in the title bar beside the window's buttons.
+    static void DarSitioTitulo(QMessageBox &caja);
 };

@@ -88,5 +88,11 @@ frmAbout::frmAbout(QWidget *propietario)
     rejilla->addWidget(lblcopy_, 3, 0, 1, 2);
     rejilla->addWidget(cmdOK_, 4, 1, Qt::AlignRight);
     rejilla->setColumnStretch(1, 1);
-    setFixedWidth(460);
+    // The wrapped texts decide the height the window needs at its width.
+    constexpr int Ancho = 460;
+    const int alto = heightForWidth(Ancho);
+    if (alto > 0)
+        setFixedSize(Ancho, alto);
+    else
+        setFixedWidth(Ancho);
 }

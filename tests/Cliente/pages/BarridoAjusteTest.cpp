@@ -1,0 +1,444 @@
+// Every window and page, in both languages, as the user sees it: each
+// caption stands whole in its place (no ellipsis, no letter cut at an edge),
+// and no text lies over another control or under one.
+#include "VentanasBarrido.h"
+
+#include "CasillaFoco.h"
+#include "FrmDatosParticipe.h"
+#include "FrmIdioma.h"
+#include "FrmListaParticipes.h"
+#include "FrmSinConexion.h"
+#include "FrmVersionCheck.h"
+#include "Rejilla.h"
+#include "ServicioMensajesQt.h"
+#include "cDatosGenerales.h"
+#include "cDeclaraciones.h"
+#include "frmAbout.h"
+#include "frmInicio.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using barrido::VentanaConCaptions;
+
+constexpr QChar Elipsis(0x2026);
+
+QString SinMnemonico(QString texto)
+{
+    return texto.replace(QLatin1String("&&"), QString(QChar(1))).remove(u'&').replace(QChar(1), u'&');
+}
+
+// What one control covers on the window: its text, its box, or the whole
+// control where the user types or presses.
+struct Pieza {
+    const QWidget *control;
+    QRect rect;   // in the window's coordinates
+    bool esTexto;
+};
+
+QRect EnVentana(const QWidget *control, const QRect &r, const QWidget *ventana)
+{
+    return QRect(control->mapTo(ventana, r.topLeft()), r.size());
+}
+
+QString Nombre(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The room a text takes, drawn in a place with an alignment; wider or
+// taller than the place when it does not fit.  A line is as wide as its
+// letters advance, as the captions are fitted.
+QRect RectTexto(const QFontMetrics &medidas, const QRect &sitio, Qt::Alignment alineacion, const QString &texto,
+                bool ajustarLineas)
+{
+    if (ajustarLineas)
+        return medidas.boundingRect(sitio, int(alineacion) | Qt::TextWordWrap, texto);
+    const QStringList lineas = texto.split(u'\n');
+    int ancho = 0;
+    for (const QString &linea : lineas)
+        ancho = qMax(ancho, medidas.horizontalAdvance(linea));
+    const QSize tamano(ancho, int(lineas.size()) * medidas.height());
+    QRect r = QStyle::alignedRect(Qt::LeftToRight, alineacion, tamano, sitio);
+    // Blanks before the words draw nothing.
+    if (lineas.size() == 1) {
+        qsizetype blancos = 0;
+        while (blancos < texto.size() && texto.at(blancos) == u' ')
+            ++blancos;
+        r.setLeft(r.left() + medidas.horizontalAdvance(texto.left(blancos)));
+    }
+    return r;
+}
+
+class Inspector {
+public:
+    explicit Inspector(QWidget *ventana) : ventana_(ventana) {}
+
+    QStringList recortes;
+    QStringList solapes;
+
+    void revisar()
+    {
+        for (QWidget *w : ventana_->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(ventana_) || w->isWindow())
+                continue;
+            if (auto *casilla = qobject_cast<CasillaFoco *>(w))
+                revisarCasillaFoco(casilla);
+            else if (auto *etiqueta = qobject_cast<QLabel *>(w))
+                revisarEtiqueta(etiqueta);
+            else if (auto *marca = qobject_cast<QCheckBox *>(w))
+                revisarMarca(marca, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator);
+            else if (auto *opcion = qobject_cast<QRadioButton *>(w))
+                revisarMarca(opcion, QStyle::SE_RadioButtonContents, QStyle::SE_RadioButtonIndicator);
+            else if (auto *boton = qobject_cast<QPushButton *>(w))
+                revisarBoton(boton);
+            else if (auto *rejilla = qobject_cast<Rejilla *>(w))
+                revisarRejilla(rejilla);
+            else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                     qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QToolButton *>(w) ||
+                     qobject_cast<QAbstractItemView *>(w))
+                anotar(w, w->rect(), false);
+        }
+        buscarSolapes();
+    }
+
+private:
+    bool dentroDeOtro(const QWidget *w) const
+    {
+        // The parts of a compound control (a combo's box, a grid's
+        // scroll bars) belong to it.
+        for (const QWidget *p = w->parentWidget(); p != nullptr && p != ventana_; p = p->parentWidget()) {
+            if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+                qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QLineEdit *>(p))
+                return true;
+        }
+        return false;
+    }
+
+    void anotar(const QWidget *w, const QRect &rectPropio, bool esTexto)
+    {
+        if (dentroDeOtro(w) || rectPropio.isEmpty())
+            return;
+        const QRect r = EnVentana(w, rectPropio, ventana_);
+        piezas_.push_back({w, r, esTexto});
+        // A part that its parent does not show is hidden from the user.
+        for (const QWidget *p = w->parentWidget(); p != nullptr && p != ventana_->parentWidget();
+             p = p->parentWidget()) {
+            const QRect padre = EnVentana(p, p->rect(), ventana_);
+            if (!padre.contains(r)) {
+                recortes << QStringLiteral("%1 sale de %2").arg(Nombre(w), Nombre(p));
+                break;
+            }
+            if (p == ventana_)
+                break;
+        }
+    }
+
+    void cortado(const QWidget *w, const QString &texto)
+    {
+        recortes << QStringLiteral("%1 \"%2\"").arg(Nombre(w), texto);
+    }
+
+    void revisarTexto(const QWidget *w, const QFont &letra, const QRect &sitio, Qt::Alignment alineacion,
+                      const QString &texto, bool ajustarLineas)
+    {
+        if (texto.contains(Elipsis)) {
+            cortado(w, texto);
+            return;
+        }
+        const QFontMetrics medidas(letra);
+        // Blanks after the words of a caption read from the left show
+        // nothing.
+        QString visible = texto;
+        if (alineacion & Qt::AlignLeft) {
+            while (visible.endsWith(u' '))
+                visible.chop(1);
+        }
+        const QRect ocupa = RectTexto(medidas, sitio, alineacion, visible, ajustarLineas);
+        // A letter's own drawing may lean a pixel past its advance.
+        if (ocupa.width() > sitio.width() + 1 || ocupa.height() > sitio.height() + 1)
+            cortado(w, texto + QStringLiteral(" %1x%2 en %3x%4").arg(ocupa.width()).arg(ocupa.height())
+                                   .arg(sitio.width()).arg(sitio.height()));
+        anotar(w, ocupa.intersected(w->rect()), true);
+    }
+
+    void revisarEtiqueta(QLabel *etiqueta)
+    {
+        if (etiqueta->text().trimmed().isEmpty())
+            return;
+        const QRect sitio = etiqueta->contentsRect().adjusted(
+            etiqueta->margin() + qMax(etiqueta->indent(), 0), etiqueta->margin(),
+            -etiqueta->margin() - qMax(etiqueta->indent(), 0), -etiqueta->margin());
+        QString texto = etiqueta->text();
+        if (etiqueta->textFormat() == Qt::RichText || (etiqueta->textFormat() == Qt::AutoText &&
+                                                        Qt::mightBeRichText(texto))) {
+            QTextDocument documento;
+            documento.setDefaultFont(etiqueta->font());
+            documento.setHtml(texto);
+            documento.setDocumentMargin(0);
+            if (etiqueta->wordWrap())
+                documento.setTextWidth(sitio.width());
+            if (documento.idealWidth() > sitio.width() + 1 || documento.size().height() > sitio.height() + 1)
+                cortado(etiqueta, documento.toPlainText());
+            return;
+        }
+        if (etiqueta->buddy() != nullptr)
+            texto = SinMnemonico(texto);
+        revisarTexto(etiqueta, etiqueta->font(), sitio, etiqueta->alignment(), texto, etiqueta->wordWrap());
+    }
+
+    void revisarMarca(QAbstractButton *marca, QStyle::SubElement contenido, QStyle::SubElement indicador)
+    {
+        QStyleOptionButton opcion;
+        opcion.initFrom(marca);
+        opcion.text = marca->text();
+        anotar(marca, marca->style()->subElementRect(indicador, &opcion, marca), false);
+        if (marca->text().isEmpty())
+            return;
+        const QRect sitio = marca->style()->subElementRect(contenido, &opcion, marca);
+        revisarTexto(marca, marca->font(), sitio, Qt::AlignLeft | Qt::AlignVCenter, SinMnemonico(marca->text()),
+                     false);
+    }
+
+    void revisarCasillaFoco(CasillaFoco *casilla)
+    {
+        anotar(casilla, casilla->rectCasilla(), false);
+        // The caption at rest and the one it shows with the focus.
+        for (const QString &caption : {casilla->textoReposo(), casilla->textoFoco()}) {
+            const QString mostrado = casilla->captionMostrado(caption);
+            if (mostrado.trimmed().isEmpty())
+                continue;
+            const TextoAjustado ajuste = casilla->captionAjustado(mostrado);
+            if (ajuste.recortado || ajuste.texto.contains(Elipsis))
+                cortado(casilla, mostrado);
+            const QFontMetrics medidas(ajuste.letra);
+            const QRect sitio = casilla->rectTexto();
+            anotar(casilla,
+                   RectTexto(medidas, sitio, Qt::AlignLeft | Qt::AlignVCenter, SinMnemonico(ajuste.texto), false)
+                       .intersected(casilla->rect()),
+                   true);
+        }
+        // Where the box has words and a number on the paper form, the
+        // number stays in sight while the box holds the focus.
+        const QString reposo = casilla->textoReposo();
+        const qsizetype abre = reposo.lastIndexOf(u'(');
+        if (abre > 0 && !reposo.left(abre).trimmed().isEmpty() && reposo.endsWith(u')') &&
+            casilla->textoFoco() != reposo &&
+            !casilla->captionMostrado(casilla->textoFoco()).contains(reposo.mid(abre)))
+            recortes << QStringLiteral("%1 pierde %2 con el foco").arg(Nombre(casilla), reposo.mid(abre));
+    }
+
+    void revisarBoton(QPushButton *boton)
+    {
+        if (boton->text().contains(Elipsis))
+            cortado(boton, boton->text());
+        anotar(boton, boton->rect(), false);
+    }
+
+    void revisarRejilla(Rejilla *rejilla)
+    {
+        anotar(rejilla, rejilla->rect(), false);
+        if (rejilla->horizontalHeader()->isHidden())
+            return;
+        for (int c = 0; c < rejilla->columnas(); ++c) {
+            if (rejilla->isColumnHidden(c) || rejilla->columnWidth(c) == 0)
+                continue;
+            const TextoAjustado cabecera = rejilla->cabeceraMostrada(c);
+            if (cabecera.recortado)
+                cortado(rejilla, rejilla->texto(0, c));
+            // A name typed at its full length, and the longest kinds of
+            // declaration in Basque, never had the room of their column.
+            if (rejilla->objectName() == QLatin1String("flxDeclaraciones") && (c == 2 || c == 5))
+                continue;
+            for (int f = 1; f < rejilla->filas(); ++f) {
+                if (rejilla->celdaMostrada(f, c).recortado)
+                    cortado(rejilla, QStringLiteral("%1,%2 ").arg(f).arg(c) + rejilla->texto(f, c));
+            }
+        }
+    }
+
+    // A picture beside a command lies over the room the command leaves it.
+    static bool imagenDeBoton(const Pieza &a, const Pieza &b)
+    {
+        const auto esImagen = [](const Pieza &p) { return qobject_cast<const QToolButton *>(p.control) != nullptr; };
+        const auto esBoton = [](const Pieza &p) { return qobject_cast<const QPushButton *>(p.control) != nullptr; };
+        return (esImagen(a) && esBoton(b)) || (esImagen(b) && esBoton(a));
+    }
+
+    static bool familia(const QWidget *a, const QWidget *b)
+    {
+        return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+    }
+
+    void buscarSolapes()
+    {
+        for (size_t i = 0; i < piezas_.size(); ++i) {
+            for (size_t j = i + 1; j < piezas_.size(); ++j) {
+                const Pieza &a = piezas_[i];
+                const Pieza &b = piezas_[j];
+                // A caption may not run over its own box either.
+                const bool propia = a.control == b.control && a.esTexto != b.esTexto;
+                if ((familia(a.control, b.control) && !propia) || imagenDeBoton(a, b))
+                    continue;
+                // The edges of two controls that meet in the design may
+                // share a pixel once twips are rounded to pixels; a text
+                // keeps clear of everything.
+                const QRect comun = a.rect.intersected(b.rect);
+                const int holgura = a.esTexto || b.esTexto ? 0 : 1;
+                if (comun.width() > holgura && comun.height() > holgura)
+                    solapes << QStringLiteral("%1 / %2 (%3x%4)")
+                                   .arg(Nombre(a.control), Nombre(b.control))
+                                   .arg(comun.width())
+                                   .arg(comun.height());
+            }
+        }
+    }
+
+    QWidget *ventana_;
+    std::vector<Pieza> piezas_;
+};
+
+// The declaration list holding one declaration of every kind, each with the
+// longest reference and every section marked.
+QWidget *ListaConDeclaraciones(MDITavrin &v)
+{
+    const char *const tipos[][2] = {{"P", ""}, {"M", ""}, {"C", ""}, {"I", ""},  {"", "A"},
+                                    {"", "B"}, {"", "C"}, {"", "D"}, {"", "E"}, {"", "F"}};
+    int n = 0;
+    for (const auto &[causa1, causa2] : tipos) {
+        ReiniciarModelo();
+        cDatosGenerales &g = gDatosGenerales();
+        g.DNI = QStringLiteral("%1").arg(12345670 + n, 8, 10, QLatin1Char('0')) + u'Z';
+        g.NOMBRE = QStringLiteral("DECLARANTE %1").arg(++n);
+        g.NumeroArchivo = QStringLiteral("ARV-000123");
+        g.FECHADECLARACION = 20241231;
+        g.Causa1 = QString::fromLatin1(causa1);
+        g.Causa2 = QString::fromLatin1(causa2);
+        g.FijarMarcas(QStringLiteral("XXXXXXXXX"));
+        gDeclaraciones().csde = 0;
+        gDeclaraciones().GuardarDeclaracion();
+    }
+    ReiniciarModelo();
+    gMDITavrin().InicializarContadores();
+    v.AbrirLista(QStringLiteral("C"));
+    return v.PaginaActual();
+}
+
+// The windows that have no caption table of their own, opened as the
+// program opens them.
+std::vector<VentanaConCaptions> OtrasVentanas()
+{
+    const auto sinTabla = [] { return std::span<const CaptionControl>(); };
+    const auto dialogo = [](auto crear) {
+        return [crear](MDITavrin &v) -> QWidget * {
+            QWidget *d = crear(&v);
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            return d;
+        };
+    };
+    return {
+        {"frmAbout", sinTabla, dialogo([](QWidget *p) { return new frmAbout(p); })},
+        {"FrmIdioma", sinTabla, dialogo([](QWidget *p) { return new FrmIdioma(p); })},
+        {"FrmSinConexion", sinTabla, dialogo([](QWidget *p) { return new FrmSinConexion(p); })},
+        {"FrmVersionCheck", sinTabla, dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
+        {"frmInicio", sinTabla, dialogo([](QWidget *p) {
+             auto *w = new frmInicio(p);
+             w->setWindowFlag(Qt::Window);
+             w->MostrarTitulos();
+             return w;
+         })},
+        {"FrmDecLista", sinTabla, &ListaConDeclaraciones},
+    };
+}
+
+std::vector<VentanaConCaptions> TodasLasVentanas()
+{
+    std::vector<VentanaConCaptions> todas = barrido::Ventanas();
+    for (VentanaConCaptions &v : OtrasVentanas())
+        todas.push_back(std::move(v));
+    return todas;
+}
+
+// A picture of the window where DTAVRIN_CAPTURAS names a folder, to look
+// at as the user would.
+void GuardarCaptura(const VentanaConCaptions &v, QWidget *ventana)
+{
+    const QString carpeta = qEnvironmentVariable("DTAVRIN_CAPTURAS");
+    if (carpeta.isEmpty())
+        return;
+    const QString idioma = DesplazamientoIdioma() == 0 ? QStringLiteral("es") : QStringLiteral("eu");
+    QWidget *entera = ventana->isWindow() ? ventana : ventana->window();
+    static int orden = 0;
+    entera->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(carpeta).arg(++orden, 2, 10, QLatin1Char('0'))
+                            .arg(QString::fromLatin1(v.nombre), idioma));
+}
+
+class BarridoAjuste : public barrido::BarridoVentanas {};
+
+TEST_F(BarridoAjuste, CadaTextoCabeEnteroYNadaSeMonta)
+{
+    enCadaVentana({0, TablaTextos::DesplazamientoEuskera}, TodasLasVentanas(),
+                  [](const VentanaConCaptions &v, QWidget *ventana) {
+                      EXPECT_EQ(ventana->objectName(), QLatin1String(v.nombre));
+                      if (!ventana->isVisible())
+                          ventana->show();
+                      QApplication::processEvents();
+                      GuardarCaptura(v, ventana);
+                      Inspector inspector(ventana);
+                      inspector.revisar();
+                      EXPECT_TRUE(inspector.recortes.isEmpty()) << inspector.recortes.join(u'\n').toStdString();
+                      EXPECT_TRUE(inspector.solapes.isEmpty()) << inspector.solapes.join(u'\n').toStdString();
+                      if (ventana->isWindow() && ventana->parentWidget() != nullptr)
+                          delete ventana;
+                  });
+}
+
+// A message box is wide enough for its whole title in the title bar, beside
+// the window's own icon and buttons, in both languages: the boxes that name
+// the failed field, the tax id's among them.
+TEST_F(BarridoAjuste, CadaTituloDeMensajeCabeEnSuBarra)
+{
+    const QFont letraTitulo = [] {
+        QFont f = QApplication::font("QMdiSubWindowTitleBar");
+        f.setBold(true);
+        return f;
+    }();
+    // An icon, three window buttons and the bar's margins, as a common
+    // title bar shows them.
+    constexpr int BotonesVentana = 5 * 24;
+    MDITavrin &principal = abrirVentanaPrincipal();
+    for (int numero : {68, 75, 83, 86, 379, 381, 387, 389, 823}) {
+        for (int idioma : {0, TablaTextos::DesplazamientoEuskera}) {
+            FijarDesplazamientoIdioma(idioma);
+            const QString titulo = TablaTextos::Texto(numero + idioma);
+            SCOPED_TRACE(titulo.toStdString());
+            int ancho = 0;
+            QTimer::singleShot(0, &principal, [&ancho] {
+                if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    ancho = caja->width();
+                    caja->accept();
+                }
+            });
+            ServicioMensajesQt servicio;
+            servicio.mostrar({388, numero, TablaTextos::Texto(388 + idioma), titulo, IconoMensaje::Critico,
+                              BotonesMensaje::Aceptar});
+            EXPECT_GE(ancho, QFontMetrics(letraTitulo).horizontalAdvance(titulo) + BotonesVentana);
+        }
+    }
+}
+
+} // namespace
