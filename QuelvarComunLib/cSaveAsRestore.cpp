@@ -148,26 +148,33 @@ bool cSaveAsRestore::CrearRestore()
 
     // Only a sound declarations database of this program is taken, in the
     // layout of one of its releases, with no trigger or view that would run
-    // inside the program's saves.
+    // inside the program's saves.  The files of the first releases carry no
+    // application id; taken on their layout alone, they are brought up to
+    // date by the upgrade that follows every restore, as at start-up.
     std::optional<comun::BaseDatos> bd;
     std::optional<TextoId> rechazo;
     comun::ComprobacionDisposicion disposicion;
     try {
-        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura));
-        // An older copy's text indexes are in the order they were built in;
-        // the upgrade after the restore rebuilds them.
-        if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
-            bd->nocaseComoAntes();
-        comun::Consulta q = bd->consultar("PRAGMA integrity_check");
-        if (q.eof() || q.campo(0).aTexto() != "ok") {
-            rechazo = Danada;
-        } else if (!bd->existeTabla("TDeclaraciones")) {
+        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura, comun::Verificacion::Ninguna));
+        const int32_t id = bd->idAplicacion();
+        if (id != comun::IdAplicacion && id != 0) {
             rechazo = NoEsDeclaraciones;
         } else {
-            q.cerrar();
-            disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
-            if (!disposicion.aceptable())
-                rechazo = DisposicionAjena;
+            // An older copy's text indexes are in the order they were built
+            // in; the upgrade after the restore rebuilds them.
+            if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
+                bd->nocaseComoAntes();
+            comun::Consulta q = bd->consultar("PRAGMA integrity_check");
+            if (q.eof() || q.campo(0).aTexto() != "ok") {
+                rechazo = Danada;
+            } else if (!bd->existeTabla("TDeclaraciones")) {
+                rechazo = NoEsDeclaraciones;
+            } else {
+                q.cerrar();
+                disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
+                if (!disposicion.aceptable())
+                    rechazo = DisposicionAjena;
+            }
         }
     } catch (const comun::Error &e) {
         // Opened but unreadable is damage; not opened is a missing or foreign file.
