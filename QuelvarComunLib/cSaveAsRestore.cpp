@@ -102,6 +102,8 @@ bool cSaveAsRestore::CrearBackup()
     const std::string sugerido = unir(RutaDestino, ArchivoDestino);
     std::error_code ec;
     fs::create_directories(fs::path(sugerido).parent_path(), ec);
+    // What a backup killed half-way left beside the usual copy.
+    comun::BorrarRestosCopia(sugerido);
 
     const auto elegido = ElegirArchivo(true, sugerido, Filtro, Idioma);
     if (!elegido)
@@ -131,6 +133,8 @@ bool cSaveAsRestore::CrearRestore()
     const std::string titulo = texto(TituloRestaurar, Idioma);
     const std::string nada = euskera(Idioma) ? NadaCambiado.euskera : NadaCambiado.castellano;
     const std::string actual = unir(RutaDestino, ArchivoDestino);
+    // What a restore killed half-way left beside the current database.
+    comun::BorrarRestosCopia(actual);
     const auto elegido = ElegirArchivo(false, unir(RutaOrigen, ArchivoOrigen), Filtro, Idioma);
     if (!elegido)
         return false;

@@ -187,6 +187,11 @@ bool Main(const QString &carpetaPrograma)
     CrearMutex();
     LeerVersionPrograma();
     EstablecerRutasBD(carpetaPrograma);
+    // A restore or a backup killed half-way left its new file beside the
+    // store or the usual backup; nothing else is touched.
+    comun::BorrarRestosCopia(gEstado().RutaBDMod.toStdString());
+    comun::BorrarRestosCopia(
+        QDir(carpetaPrograma).filePath(QStringLiteral("backups/DTavrinMod_bak.mdb")).toStdString());
     // Missing files are named before anything opens them, so that nothing
     // is created in their place.
     for (const QString &ruta : {gEstado().RutaBDLec, gEstado().RutaBDMod}) {

@@ -2,6 +2,7 @@
 #include "CarpetaTemporal.h"
 #include "Enganches.h"
 #include "Objeto.h"
+#include "RestosCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,30 @@ TEST_F(Copia, RestaurarTomaUnaCopiaDeLasPrimerasVersionesYSeActualiza)
     EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
     EXPECT_NE(programa.mensajes[0].texto.find("No se ha cambiado nada"), std::string::npos);
     EXPECT_TRUE(leerBytes(actual) == antes);
+}
+
+// A backup or a restore killed half-way left its new file and journal
+// beside its destination: the next backup (wherever it goes) and the next
+// restore (even one that is refused) remove them, and nothing else.
+TEST_F(Copia, LosRestosDeUnaCopiaCortadaSeBorranEnLaSiguiente)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    const std::string ajeno = carpeta.archivo("backups/DTavrinMod_bak.mdb.dtavrin-nuevo.txt");
+    escribirBytes(ajeno, "notas\n");
+
+    dejarRestosCopia(actual, copia);
+    ASSERT_TRUE(fs::exists(copia + ".dtavrin-nuevo"));
+    ASSERT_TRUE(hacerCopia(carpeta.archivo("otra.mdb")));
+    EXPECT_EQ(archivos(carpeta.ruta() / "backups"), std::set<std::string>{"DTavrinMod_bak.mdb.dtavrin-nuevo.txt"});
+
+    dejarRestosCopia(actual, actual);
+    ASSERT_TRUE(fs::exists(actual + ".dtavrin-nuevo"));
+    const std::string antes = leerBytes(actual);
+    escribirBytes(carpeta.archivo("texto.mdb"), "no es una base\n");
+    EXPECT_FALSE(restaurar(carpeta.archivo("texto.mdb")));
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    EXPECT_TRUE(leerBytes(actual) == antes);
+    EXPECT_EQ(leerBytes(ajeno), "notas\n");
 }
 
 TEST_F(Copia, RestaurarRechazaLaBaseEnUso)

@@ -10,6 +10,7 @@
 #include "Mensajes.h"
 #include "ModGeneral.h"
 #include "Objeto.h"
+#include "RestosCopia.h"
 #include "cActOnline.h"
 #include "frmInicio.h"
 
@@ -458,4 +459,26 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
         EXPECT_FALSE(arrancar());
         comprobar(984, true);
     }
+}
+
+// A restore or a backup killed half-way left its new file beside the store
+// or the usual backup; the next start removes it, and only it.
+TEST_F(ArranqueTest, LeftoversOfAKilledCopyGoAtStartUp)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    fs::create_directories(programa_ / "backups");
+    const std::string copia = (programa_ / "backups" / "DTavrinMod_bak.mdb").string();
+    dejarRestosCopia(mod, mod);
+    dejarRestosCopia(mod, copia);
+    escribirBytes((tablas_ / "notas.dtavrin-nuevo").string(), "del usuario\n");
+    ASSERT_TRUE(fs::exists(mod + ".dtavrin-nuevo"));
+    ASSERT_TRUE(fs::exists(copia + ".dtavrin-nuevo"));
+
+    ASSERT_TRUE(arrancar()) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    std::set<std::string> quedan;
+    for (const auto &e : fs::directory_iterator(tablas_))
+        quedan.insert(e.path().filename().string());
+    EXPECT_EQ(quedan, (std::set<std::string>{"DTavrinLec.mdb", "DTavrinMod.mdb", "notas.dtavrin-nuevo"}));
+    EXPECT_TRUE(fs::is_empty(programa_ / "backups"));
 }
