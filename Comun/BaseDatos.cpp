@@ -525,6 +525,15 @@ void BaseDatos::copiarEn(const std::string &destino) const
     sqlite3 *origen = conexion().db;
     const std::string temporal = nombreTemporal(destino);
     BorrarRestosCopia(destino);
+    // What is still there is not a leftover of ours (a file of the user's,
+    // a link, a copy under way in another process): it is never written
+    // over nor removed.
+    for (const std::string &ruta : {temporal, temporal + "-journal"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(ruta, ec)))
+            lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente,
+                   "Ya hay un archivo " + citarRuta(ruta) + " que el programa no puede usar; muévalo o bórrelo.");
+    }
     sqlite3 *db = nullptr;
     std::string motivo;
     int codigo = SQLITE_OK;

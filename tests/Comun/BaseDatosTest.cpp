@@ -540,6 +540,11 @@ TEST(BaseDatosCopia, LosRestosDeUnaCopiaCortadaSeBorranYNadaMas)
     BorrarRestosCopia(destino);
     EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
     EXPECT_EQ(leerBytes(diario), "más notas\n");
+    // Nor does a copy write over them or take them away.
+    EXPECT_NE(numeroDe([&] { BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino); }), 0);
+    EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
+    EXPECT_EQ(leerBytes(diario), "más notas\n");
+    EXPECT_FALSE(fs::exists(destino));
     fs::remove(nuevo);
     fs::remove(diario);
 
