@@ -237,7 +237,9 @@ public:
             // whole, so the file stays as the last whole step left it, and
             // the next start runs the step again.
             const auto *error = dynamic_cast<const comun::Error *>(&e);
-            const std::string motivo = error ? error->descripcion() : e.what();
+            std::string motivo = error ? error->descripcion() : e.what();
+            if (motivo.empty() || motivo.back() != '.')
+                motivo += '.';
             const std::string paso = std::to_string(p.paso);
             comun::lanzar(error ? error->numero() : comun::ErrBaseDatos + SQLITE_ERROR, kFuente,
                           "No se ha podido poner al día la base de declaraciones (paso " + paso + "): " + motivo +
