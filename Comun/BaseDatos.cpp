@@ -2,9 +2,12 @@
 #include "BaseDatosInterno.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <system_error>
@@ -439,6 +442,47 @@ void borrarConDiario(const std::string &ruta)
     std::filesystem::remove(ruta + "-journal", ec);
 }
 
+// The name copiarEn writes beside its destination before the rename.
+std::string nombreTemporal(const std::string &destino) { return destino + ".dtavrin-nuevo"; }
+
+enum class Resto { Base, Diario };
+
+// Whether the file at ruta is what a copy cut short leaves: a plain file
+// (never a link) that no other process holds a lock on (a copy still under
+// way), empty or beginning as SQLite begins a database (its header, or the
+// zeros of a first page not yet written) or a journal (its magic number).
+bool esRestoDeCopia(const std::string &ruta, Resto tipo)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct Cerrar {
+        int fd;
+        ~Cerrar() { ::close(fd); }
+    } cerrar{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    struct flock cerrojo {};
+    cerrojo.l_type = F_WRLCK;
+    cerrojo.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_GETLK, &cerrojo) != 0 || cerrojo.l_type != F_UNLCK)
+        return false;
+    std::array<unsigned char, 16> inicio {};
+    const ssize_t leidos = ::read(fd, inicio.data(), inicio.size());
+    if (leidos == 0)
+        return true;
+    if (leidos != static_cast<ssize_t>(inicio.size()))
+        return false;
+    static constexpr unsigned char kCabeceraBase[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                                        'o', 'r', 'm', 'a', 't', ' ', '3', 0};
+    static constexpr unsigned char kMagiaDiario[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    if (tipo == Resto::Diario)
+        return std::equal(std::begin(kMagiaDiario), std::end(kMagiaDiario), inicio.begin());
+    return std::equal(std::begin(kCabeceraBase), std::end(kCabeceraBase), inicio.begin()) ||
+           std::all_of(inicio.begin(), inicio.end(), [](unsigned char c) { return c == 0; });
+}
+
 // While a statement is checked, only reading is allowed: reading tables and
 // views, calling functions, selecting.  Anything else (ATTACH, PRAGMA, a
 // write, a transaction) makes the check's preparation fail.
@@ -457,11 +501,39 @@ int soloLectura(void *, int accion, const char *, const char *, const char *, co
 
 } // namespace
 
+void BorrarRestosCopia(const std::string &destino) noexcept
+{
+    try {
+        const std::string temporal = nombreTemporal(destino);
+        const std::string diario = temporal + "-journal";
+        std::error_code ec;
+        // A copy still under way in another process holds a lock on its new
+        // file (none on the journal): both are left to it.
+        if (std::filesystem::exists(temporal, ec) && !esRestoDeCopia(temporal, Resto::Base))
+            return;
+        if (esRestoDeCopia(diario, Resto::Diario))
+            std::filesystem::remove(diario, ec);
+        if (esRestoDeCopia(temporal, Resto::Base))
+            std::filesystem::remove(temporal, ec);
+    } catch (...) {
+        // Leftovers only take room: the next backup, restore or start tries again.
+    }
+}
+
 void BaseDatos::copiarEn(const std::string &destino) const
 {
     sqlite3 *origen = conexion().db;
-    const std::string temporal = destino + ".dtavrin-nuevo";
-    borrarConDiario(temporal);
+    const std::string temporal = nombreTemporal(destino);
+    BorrarRestosCopia(destino);
+    // What is still there is not a leftover of ours (a file of the user's,
+    // a link, a copy under way in another process): it is never written
+    // over nor removed.
+    for (const std::string &ruta : {temporal, temporal + "-journal"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(ruta, ec)))
+            lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente,
+                   "Ya hay un archivo " + citarRuta(ruta) + " que el programa no puede usar; muévalo o bórrelo.");
+    }
     sqlite3 *db = nullptr;
     std::string motivo;
     int codigo = SQLITE_OK;

@@ -229,9 +229,10 @@ public:
 
     // Copies the whole open file to destino: to a new file beside it first,
     // renamed over destino once complete, so that a failure leaves destino as
-    // it was and nothing else behind.  A moment of another connection
-    // writing makes it wait and try again.  Raises ErrBaseDatos + the
-    // engine's code, the reason as description.
+    // it was and nothing else behind (a copy killed half-way leaves what
+    // BorrarRestosCopia removes).  A moment of another connection writing
+    // makes it wait and try again.  Raises ErrBaseDatos + the engine's code,
+    // the reason as description.
     void copiarEn(const std::string &destino) const;
 
     // Why a statement could change something (more than one statement, a
@@ -248,6 +249,13 @@ private:
     void reconstruir(std::string_view tabla, const std::vector<DefColumna> &nuevas);
     std::shared_ptr<detalle::Conexion> c_;
 };
+
+// Removes what a copy to destino (BaseDatos::copiarEn) that was killed
+// half-way left beside it: its new file and that file's journal.  Only what
+// the program made is removed: files of exactly those names, plain files
+// (never a link), empty or starting as a database or a journal does, and
+// held by no other process (a copy still under way).  Never throws.
+void BorrarRestosCopia(const std::string &destino) noexcept;
 
 // A transaction that is undone unless confirmed.  Inside another one it
 // becomes a savepoint, so that schema changes can run inside a caller's

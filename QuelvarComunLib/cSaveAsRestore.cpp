@@ -102,6 +102,8 @@ bool cSaveAsRestore::CrearBackup()
     const std::string sugerido = unir(RutaDestino, ArchivoDestino);
     std::error_code ec;
     fs::create_directories(fs::path(sugerido).parent_path(), ec);
+    // What a backup killed half-way left beside the usual copy.
+    comun::BorrarRestosCopia(sugerido);
 
     const auto elegido = ElegirArchivo(true, sugerido, Filtro, Idioma);
     if (!elegido)
@@ -131,6 +133,8 @@ bool cSaveAsRestore::CrearRestore()
     const std::string titulo = texto(TituloRestaurar, Idioma);
     const std::string nada = euskera(Idioma) ? NadaCambiado.euskera : NadaCambiado.castellano;
     const std::string actual = unir(RutaDestino, ArchivoDestino);
+    // What a restore killed half-way left beside the current database.
+    comun::BorrarRestosCopia(actual);
     const auto elegido = ElegirArchivo(false, unir(RutaOrigen, ArchivoOrigen), Filtro, Idioma);
     if (!elegido)
         return false;
@@ -148,26 +152,33 @@ bool cSaveAsRestore::CrearRestore()
 
     // Only a sound declarations database of this program is taken, in the
     // layout of one of its releases, with no trigger or view that would run
-    // inside the program's saves.
+    // inside the program's saves.  The files of the first releases carry no
+    // application id; taken on their layout alone, they are brought up to
+    // date by the upgrade that follows every restore, as at start-up.
     std::optional<comun::BaseDatos> bd;
     std::optional<TextoId> rechazo;
     comun::ComprobacionDisposicion disposicion;
     try {
-        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura));
-        // An older copy's text indexes are in the order they were built in;
-        // the upgrade after the restore rebuilds them.
-        if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
-            bd->nocaseComoAntes();
-        comun::Consulta q = bd->consultar("PRAGMA integrity_check");
-        if (q.eof() || q.campo(0).aTexto() != "ok") {
-            rechazo = Danada;
-        } else if (!bd->existeTabla("TDeclaraciones")) {
+        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura, comun::Verificacion::Ninguna));
+        const int32_t id = bd->idAplicacion();
+        if (id != comun::IdAplicacion && id != 0) {
             rechazo = NoEsDeclaraciones;
         } else {
-            q.cerrar();
-            disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
-            if (!disposicion.aceptable())
-                rechazo = DisposicionAjena;
+            // An older copy's text indexes are in the order they were built
+            // in; the upgrade after the restore rebuilds them.
+            if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
+                bd->nocaseComoAntes();
+            comun::Consulta q = bd->consultar("PRAGMA integrity_check");
+            if (q.eof() || q.campo(0).aTexto() != "ok") {
+                rechazo = Danada;
+            } else if (!bd->existeTabla("TDeclaraciones")) {
+                rechazo = NoEsDeclaraciones;
+            } else {
+                q.cerrar();
+                disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
+                if (!disposicion.aceptable())
+                    rechazo = DisposicionAjena;
+            }
         }
     } catch (const comun::Error &e) {
         // Opened but unreadable is damage; not opened is a missing or foreign file.

@@ -12,9 +12,13 @@ namespace quelvar {
 // The copy goes through SQLite's online backup, so it is consistent even
 // while the program has the database open, and it is written beside its
 // destination and renamed over it once complete: the destination is either
-// the old file or the whole new one, never half of each.  A restore takes
-// only a sound declarations database of this program; anything else is
-// refused and the current database is left exactly as it was.
+// the old file or the whole new one, never half of each; what a copy killed
+// half-way leaves beside the usual backup or the current database is
+// removed by the next backup or restore.  A restore takes only a sound
+// declarations database of this program, of any of its releases (those of
+// the first ones carry no application id; the upgrade that follows the
+// restore brings them up to date); anything else is refused and the
+// current database is left exactly as it was.
 class cSaveAsRestore {
 public:
     std::string ArchivoOrigen;

@@ -223,9 +223,30 @@ public:
             colocar(p);
             punto(p.paso, true);
             t.confirmar();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
             completa_ = false;
-            Avisar(p.mensaje, "");
+            // Every column of the step is there already, one of them under
+            // another spelling, which the engine takes for the same name:
+            // nothing is missing, and the program works with the file.
+            if (columnasPresentes(p)) {
+                Avisar(p.mensaje, "");
+                return;
+            }
+            // Otherwise the program would start and fail at every save for
+            // the missing columns.  Start-up stops here; the step was undone
+            // whole, so the file stays as the last whole step left it, and
+            // the next start runs the step again.
+            const auto *error = dynamic_cast<const comun::Error *>(&e);
+            std::string motivo = error ? error->descripcion() : e.what();
+            if (motivo.empty() || motivo.back() != '.')
+                motivo += '.';
+            const std::string paso = std::to_string(p.paso);
+            comun::lanzar(error ? error->numero() : comun::ErrBaseDatos + SQLITE_ERROR, kFuente,
+                          "No se ha podido poner al día la base de declaraciones (paso " + paso + "): " + motivo +
+                              " La base queda como la dejó el último paso completo; se completará al iniciar "
+                              "de nuevo el programa. / Ezin izan da aitorpenen datu-basea eguneratu (" + paso +
+                              ". urratsa). Datu-basea osatutako azken urratsak utzi zuen bezala geratzen da; "
+                              "programa berriro abiaraztean osatuko da.");
         }
     }
 
@@ -354,6 +375,20 @@ public:
     bool completa() const { return completa_; }
 
 private:
+    // Whether the table has every column of the step, in any spelling.
+    bool columnasPresentes(const PasoColumnas &p)
+    {
+        try {
+            for (const auto &g : p.grupos)
+                for (const auto &c : g.columnas)
+                    if (!bd_.existeColumna(p.tabla, c.nombre))
+                        return false;
+            return true;
+        } catch (const comun::Error &) {
+            return false;
+        }
+    }
+
     // The new columns are appended; one rebuild then puts each group in its
     // place, the other columns keeping their order.
     void colocar(const PasoColumnas &p)

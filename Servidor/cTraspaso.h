@@ -12,9 +12,13 @@ namespace svr {
 // in a transaction of its own: it is done whole or not at all, so a run that
 // stops half-way (a failure, a power cut) leaves the database at the end of
 // its last whole upgrade, and the next run goes on from there.  An upgrade
-// that adds columns and fails is undone, its message is shown through the
-// data server's message hook (AvisosServidor.h), the later upgrades still
-// run, and the next start tries it again.
+// that adds columns and fails is undone and stops the run with an error
+// that names it (the engine's number, so that a full disk reads as one):
+// the program must not start on a file without the columns it writes, and
+// the next start tries the upgrade again.  Only when the table already has
+// every column of that upgrade under another spelling (which the engine
+// takes for the same) is its message shown through the data server's
+// message hook (AvisosServidor.h) and the run goes on.
 //
 // A file is taken for a declarations database when it holds a TDeclaraciones
 // table, carries the program's application id or none at all (the files of
@@ -39,8 +43,7 @@ public:
     // Upgrades the database named by mdbmod.  Always returns false (the
     // program ends at start-up when it returns true).  Raises comun::Error
     // when the file cannot be opened or is not a declarations database, and
-    // when one of the table upgrades (successors table, settings table,
-    // stray column) fails: the upgrades after it then do not run.
+    // when an upgrade fails as above: the upgrades after it then do not run.
     bool Traspaso();
 
     // For tests: called before each upgrade (dentro false) and inside it,

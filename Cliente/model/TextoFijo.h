@@ -4,10 +4,17 @@
 
 // Members of a fixed width always hold exactly that many characters: a longer
 // value is cut, a shorter one padded with blanks on the right, so a
-// one-character answer set to the empty text reads back as " ".
+// one-character answer set to the empty text reads back as " ".  The width
+// counts UTF-16 units, as the store's columns do; a character outside the
+// basic plane takes two, and a cut that would fall between them leaves the
+// whole character out (half of one is no text at all).
 inline QString fijarAncho(const QString &valor, int ancho)
 {
-    return valor.left(ancho).leftJustified(ancho, QLatin1Char(' '));
+    qsizetype corte = ancho;
+    if (corte > 0 && corte < valor.size() && valor.at(corte - 1).isHighSurrogate() &&
+        valor.at(corte).isLowSurrogate())
+        --corte;
+    return valor.left(corte).leftJustified(ancho, QLatin1Char(' '));
 }
 
 template <int Ancho>

@@ -99,31 +99,49 @@ void cDeclaraciones::InicializarDeclaracion()
     gParLista().LimpiarTablaParticipes();
 }
 
+namespace {
+
+// What the data server's load gives, in the order of its arguments after
+// the key.
+enum ArregloCarga {
+    CargaGenerales,
+    CargaSecciones,
+    CargaParticipes = CargaSecciones + NumeroSecciones,
+    CargaNumParti,
+    CargaAnexoII,
+    CargaAnexoIII,
+    NumeroArreglosCarga
+};
+
+} // namespace
+
+cDeclaraciones::DeclaracionAlmacenada cDeclaraciones::LeerAlmacenada(int32_t clave)
+{
+    DeclaracionAlmacenada d{clave, std::vector<Variant>(NumeroArreglosCarga)};
+    d.arreglos[CargaNumParti] = int16_t(0);
+    Variant csde = clave;
+    std::vector<Variant *> argumentos{&csde};
+    for (Variant &a : d.arreglos)
+        argumentos.push_back(&a);
+    CrearServicioDeclaraciones()->llamar("CargarDeclaracion", std::move(argumentos));
+    return d;
+}
+
 void cDeclaraciones::CargarDeclaracion()
 {
-    Variant clave = csde;
-    Variant generales;
-    std::array<Variant, NumeroSecciones> secciones;
-    Variant participes;
-    Variant numParti = int16_t(0);
-    Variant anexoII;
-    Variant anexoIII;
-    {
-        auto servicio = CrearServicioDeclaraciones();
-        servicio->llamar("CargarDeclaracion",
-                         {&clave, &generales, &secciones[0], &secciones[1], &secciones[2], &secciones[3],
-                          &secciones[4], &secciones[5], &participes, &numParti, &anexoII, &anexoIII});
-    }
+    DeclaracionAlmacenada leida = LeerAlmacenada(csde);
+    const std::vector<Variant> &a = leida.arreglos;
     // The general data first: every other part takes its filled flag from
     // the marks, and the participants their count.
-    gDatosGenerales().CargarDatos(generales, numParti.aEntero());
+    gDatosGenerales().CargarDatos(a[CargaGenerales], a[CargaNumParti].aEntero());
     for (int i = 0; i < NumeroSecciones; ++i)
-        Secciones[i].cargar(secciones[i]);
-    gParLista().CargarDatos(participes);
-    AnexoII.cargar(anexoII);
-    gAnexoIII().CargarDatos(anexoIII);
+        Secciones[i].cargar(a[CargaSecciones + i]);
+    gParLista().CargarDatos(a[CargaParticipes]);
+    AnexoII.cargar(a[CargaAnexoII]);
+    gAnexoIII().CargarDatos(a[CargaAnexoIII]);
     gParticipes() = std::make_shared<cParticipes>();
     gParticipes()->InicializarDatos();
+    almacenada_ = std::move(leida);
 }
 
 int32_t cDeclaraciones::GuardarDeclaracion()
@@ -172,6 +190,10 @@ QString DescribirError(const std::exception &error) { return DescripcionError(er
 
 constexpr int TituloGrabacion = 539;   // "Grabación de la declaración"
 constexpr int TxtNadaGrabado = 950;    // nothing stored, the declaration as before Accept
+constexpr int TxtCambiadaEnOtraCopia = 980;   // another copy changed it: nothing stored, open it again
+
+// The store no longer holds the declaration as this copy read it.
+struct CambiadaEnOtraCopia {};
 
 // What a save writes in memory: the declaration's key and mode, the keys
 // and modes of its participants, the keys of its successors, the section
@@ -265,6 +287,13 @@ bool cDeclaraciones::GuardarDeclaracionCompleta()
         GrabacionEnCurso grabacion;
         const bool nueva = Modo == QLatin1String("A");
         const bool escribirParticipes = nueva || Modo == QLatin1String("C");
+        // Inside the save the store is this copy's alone: what it holds now
+        // stays so until the save ends.  (A declaration this copy has not
+        // read has nothing to compare with; the store then refuses a
+        // rewrite of rows that are gone.)
+        if (!nueva && csde > 0 && almacenada_ && almacenada_->csde == csde &&
+            LeerAlmacenada(csde).arreglos != almacenada_->arreglos)
+            throw CambiadaEnOtraCopia{};
         if (nueva)
             SepararDeLoGuardado();
         MarcarApartados();
@@ -272,8 +301,13 @@ bool cDeclaraciones::GuardarDeclaracionCompleta()
         if (escribirParticipes)
             GuardarParticipes(clave);
         gAnexoIII().GuardarSucesores(clave);
+        DeclaracionAlmacenada guardada = LeerAlmacenada(clave);
         grabacion.Confirmar();
+        almacenada_ = std::move(guardada);
         return true;
+    } catch (const CambiadaEnOtraCopia &) {
+        MostrarMensaje(TxtCambiadaEnOtraCopia, TituloGrabacion, IconoMensaje::Exclamacion);
+        return false;
     } catch (const std::exception &e) {
         // The save was undone whole, in the store and in memory, before
         // the user is told.

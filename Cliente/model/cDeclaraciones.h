@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Variant.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The open declaration as a whole: its key and how it was reached, the
 // participant count and the sum of the participants' percentages, and the
@@ -32,9 +36,26 @@ public:
     // undoes the whole save, in the store and in memory (keys, modes,
     // marks), is shown to the user and answers false: the declaration is as
     // it was before, and saving again stores it once.
+    //
+    // A second copy of the program may have the same declaration open: a
+    // stored declaration is saved only while the store still holds it
+    // (row, participants and successors) exactly as this copy last loaded
+    // or saved it.  Otherwise nothing is stored, the user is told to open
+    // it again, and the declaration stays in memory as typed.
     bool GuardarDeclaracionCompleta();
     // Sets the nine marks of the general data from what is filled.
     void MarcarApartados();
+
+private:
+    // The stored declaration as this copy last read or wrote it: its key
+    // and what the data server gave for it, row, participants and
+    // successors.
+    struct DeclaracionAlmacenada {
+        int32_t csde = 0;
+        std::vector<comun::Variant> arreglos;
+    };
+    static DeclaracionAlmacenada LeerAlmacenada(int32_t clave);
+    std::optional<DeclaracionAlmacenada> almacenada_;
 };
 
 cDeclaraciones &gDeclaraciones();

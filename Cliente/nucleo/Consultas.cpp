@@ -217,6 +217,10 @@ QString TextoSql(const QString &texto)
 {
     QString t = texto;
     t.replace(QLatin1Char('\''), QLatin1String("''"));
+    // The engine reads a statement only up to a NUL: one inside the value
+    // goes in as the character it is, so that the value is compared whole
+    // (and matches no code) instead of cutting the statement short.
+    t.replace(QChar(u'\0'), QLatin1String("' || char(0) || '"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 

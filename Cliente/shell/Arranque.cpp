@@ -1,5 +1,6 @@
 #include "Arranque.h"
 
+#include "BaseDatos.h"
 #include "CasillaFoco.h"
 #include "EnlaceServidor.h"
 #include "EstadoPrograma.h"
@@ -12,6 +13,7 @@
 #include "Ocupado.h"
 #include "ServicioComprobaciones.h"
 #include "ServicioMensajesQt.h"
+#include "TablaTextos.h"
 #include "TraduccionesQt.h"
 #include "frmInicio.h"
 
@@ -24,6 +26,8 @@
 #include <QThread>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -48,16 +52,16 @@ void CrearMutex()
     (void)cerrojo;
 }
 
-// A clear message, in both languages since the language may be unknown yet.
-void AvisarFalloArranque(const QString &detalle)
+// A clear message, in both languages since the language may be unknown yet,
+// with what to do about its cause (consejo, a text number; 0 when the
+// detail says it).
+void AvisarFalloArranque(const QString &detalle, int consejo)
 {
-    const QString texto =
-        QStringLiteral("DTavrin no puede iniciarse. / DTavrin ezin da abiarazi.\n\n") + detalle +
-        QStringLiteral("\n\nCompruebe que la carpeta de bases de datos contiene DTavrinLec.mdb y DTavrinMod.mdb "
-                       "válidos, o recupere una copia de seguridad.\n"
-                       "Egiaztatu datu-baseen karpetak DTavrinLec.mdb eta DTavrinMod.mdb baliozkoak dituela, "
-                       "edo berreskuratu segurtasun-kopia bat.\n\n") +
-        QDir::toNativeSeparators(gEstado().RutaTablas);
+    QString texto = QStringLiteral("DTavrin no puede iniciarse. / DTavrin ezin da abiarazi.\n\n") + detalle;
+    if (consejo != 0)
+        texto += QStringLiteral("\n\n") + TablaTextos::Texto(consejo) + QStringLiteral("\n") +
+                 TablaTextos::Texto(consejo + TablaTextos::DesplazamientoEuskera);
+    texto += QStringLiteral("\n\n") + QDir::toNativeSeparators(gEstado().RutaTablas);
     ServicioMensajes::actual().mostrar(
         Mensaje{0, 0, texto, QStringLiteral("DTavrin"), IconoMensaje::Critico, BotonesMensaje::Aceptar});
 }
@@ -88,6 +92,54 @@ private:
 
 namespace {
 constexpr char PasoComprobarBDVersion[] = "ComprobarBDVersion";
+
+// The advice for each cause of a failed start.  Restoring a backup is
+// advised only for a damaged or foreign file: over a sound store that is
+// only locked or short of room, an old backup would lose what was saved
+// since.
+constexpr int ConsejoBloqueada = 981;
+constexpr int ConsejoDiscoLleno = 982;
+constexpr int ConsejoSoloLectura = 983;
+constexpr int ConsejoDanada = 984;
+constexpr int ConsejoOtro = 985;
+} // namespace
+
+int ConsejoFalloArranque(const std::exception &error)
+{
+    const auto *e = dynamic_cast<const comun::Error *>(&error);
+    if (e == nullptr)
+        return ConsejoOtro;
+    // The database layer's own numbers first: they lie in the engine's range.
+    switch (e->numero()) {
+    case comun::ErrRecuperacionSinEscritura:
+        return 0;   // its own text says what to do
+    case comun::ErrArchivoNoReconocido:
+        return ConsejoDanada;
+    case comun::ErrArchivoNoEncontrado:
+    case comun::ErrSinRegistroActual:
+    case comun::ErrArchivoYaExiste:
+    case comun::ErrElementoNoEncontrado:
+        return ConsejoOtro;
+    default:
+        break;
+    }
+    if (e->numero() <= comun::ErrBaseDatos)
+        return ConsejoOtro;
+    switch ((e->numero() - comun::ErrBaseDatos) & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ConsejoBloqueada;
+    case SQLITE_FULL:
+        return ConsejoDiscoLleno;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return ConsejoSoloLectura;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return ConsejoDanada;
+    default:
+        return ConsejoOtro;
+    }
 }
 
 QString DescripcionParaUsuario(const QString &descripcion)
@@ -135,12 +187,18 @@ bool Main(const QString &carpetaPrograma)
     CrearMutex();
     LeerVersionPrograma();
     EstablecerRutasBD(carpetaPrograma);
+    // A restore or a backup killed half-way left its new file beside the
+    // store or the usual backup; nothing else is touched.
+    comun::BorrarRestosCopia(gEstado().RutaBDMod.toStdString());
+    comun::BorrarRestosCopia(
+        QDir(carpetaPrograma).filePath(QStringLiteral("backups/DTavrinMod_bak.mdb")).toStdString());
     // Missing files are named before anything opens them, so that nothing
     // is created in their place.
     for (const QString &ruta : {gEstado().RutaBDLec, gEstado().RutaBDMod}) {
         if (!QFileInfo(ruta).isFile()) {
             AvisarFalloArranque(QStringLiteral("No se encuentra el archivo / Ez da aurkitu fitxategia: ") +
-                                QDir::toNativeSeparators(ruta));
+                                    QDir::toNativeSeparators(ruta),
+                                ConsejoOtro);
             return false;
         }
     }
@@ -152,7 +210,8 @@ bool Main(const QString &carpetaPrograma)
     } catch (const comun::Error &e) {
         const QString explicado = DescripcionErrorBilingue(e);
         AvisarFalloArranque(explicado.isEmpty() ? DescripcionParaUsuario(QString::fromStdString(e.descripcion()))
-                                                : explicado);
+                                                : explicado,
+                            ConsejoFalloArranque(e));
         return false;
     }
     frmInicio inicio;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 class QApplication;
 class QString;
 
@@ -23,4 +25,11 @@ bool Main(const QString &carpetaPrograma);
 // between ("ComprobarBDVersionEl archivo..."); shown, the name stands on a
 // line of its own.  Trailing line breaks are dropped.
 QString DescripcionParaUsuario(const QString &descripcion);
+
+// The text number of what the user can do about a failure at start-up, by
+// its cause: the store locked by another program, a full disk, a file or
+// folder that cannot be written, a damaged or foreign file (the only cause
+// for which a backup is to be restored), anything else; 0 when the failure
+// has a text of its own that says it.
+int ConsejoFalloArranque(const std::exception &error);
 } // namespace MODGENERAL

@@ -1,6 +1,7 @@
 #include "BaseDatos.h"
 
 #include "CarpetaTemporal.h"
+#include "RestosCopia.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -497,6 +498,60 @@ TEST(BaseDatosVersion, ArchivoNuevoLlevaElIdentificadorYLaVersion)
     EXPECT_EQ(bd.versionEsquema(), 3);
     EXPECT_EQ(literalSql(Variant("l'a")), "'l''a'");
     EXPECT_EQ(citarIdentificador("a\"b"), "\"a\"\"b\"");
+}
+
+// A copy killed half-way leaves its new file and that file's journal beside
+// the destination; the clean-up removes them, and nothing the program did
+// not make: not a copy still under way, not a file of the same name with
+// other contents, not a link.
+TEST(BaseDatosCopia, LosRestosDeUnaCopiaCortadaSeBorranYNadaMas)
+{
+    namespace fs = std::filesystem;
+    CarpetaTemporal carpeta;
+    const std::string origen = carpeta.archivo("origen.db");
+    {
+        BaseDatos bd = BaseDatos::crear(origen);
+        bd.ejecutar("CREATE TABLE t (x TEXT)");
+        Transaccion t(bd);
+        for (int i = 0; i < 3000; ++i)
+            bd.ejecutar("INSERT INTO t VALUES (?)", {Variant(std::string(200, char('a' + i % 26)))});
+        t.confirmar();
+    }
+    const std::string origenAntes = leerBytes(origen);
+    const std::string destino = carpeta.archivo("copia.db");
+    const std::string nuevo = destino + ".dtavrin-nuevo";
+    const std::string diario = nuevo + "-journal";
+
+    {
+        CopiaEnCurso enCurso = CopiaEnCurso::empezar(origen, destino);
+        ASSERT_TRUE(fs::exists(nuevo));
+        ASSERT_TRUE(fs::exists(diario));
+        BorrarRestosCopia(destino);
+        EXPECT_TRUE(fs::exists(nuevo)) << "a copy under way lost its file";
+        EXPECT_TRUE(fs::exists(diario)) << "a copy under way lost its journal";
+        enCurso.terminar();
+    }
+    ASSERT_TRUE(fs::exists(nuevo));
+    BorrarRestosCopia(destino);
+    EXPECT_EQ(archivosDe(carpeta.ruta()), std::set<std::string>{"origen.db"});
+
+    escribirBytes(nuevo, "notas del usuario\n");
+    escribirBytes(diario, "más notas\n");
+    BorrarRestosCopia(destino);
+    EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
+    EXPECT_EQ(leerBytes(diario), "más notas\n");
+    // Nor does a copy write over them or take them away.
+    EXPECT_NE(numeroDe([&] { BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino); }), 0);
+    EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
+    EXPECT_EQ(leerBytes(diario), "más notas\n");
+    EXPECT_FALSE(fs::exists(destino));
+    fs::remove(nuevo);
+    fs::remove(diario);
+
+    fs::create_symlink(origen, nuevo);
+    BorrarRestosCopia(destino);
+    EXPECT_TRUE(fs::is_symlink(nuevo));
+    EXPECT_EQ(leerBytes(origen), origenAntes);
 }
 
 } // namespace

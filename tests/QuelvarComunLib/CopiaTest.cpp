@@ -2,6 +2,7 @@
 #include "CarpetaTemporal.h"
 #include "Enganches.h"
 #include "Objeto.h"
+#include "RestosCopia.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,85 @@ TEST_F(Copia, RestaurarTomaUnaCopiaDeLaVersionAnterior)
     auto bd = comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura);
     EXPECT_EQ(bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0), Variant(int32_t(6)));
     EXPECT_EQ(bd.versionEsquema(), 14);   // the upgrade that follows a restore rebuilds its indexes
+}
+
+// A backup made by the first releases carries no application id.  Its
+// layout is one the upgrade knows, so it is restored as it is and then
+// brought up to date by the upgrade that follows every restore.  A file of
+// another program without the id is still refused.
+TEST_F(Copia, RestaurarTomaUnaCopiaDeLasPrimerasVersionesYSeActualiza)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    {
+        auto bd = comun::BaseDatos::crear(copia);
+        bd.ejecutarScript("BEGIN;\n" + leerBytes(DTAVRIN_ESQUEMAS_PRUEBA "/antigua.sql") + "\nCOMMIT;");
+        bd.fijarIdAplicacion(0);
+    }
+    const auto declaraciones = [](const std::string &ruta) {
+        auto bd = comun::BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura, comun::Verificacion::Ninguna);
+        return bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0).aLargo();
+    };
+    const int32_t guardadas = declaraciones(copia);
+    ASSERT_GT(guardadas, 0);
+
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(programa.mensajes[0].tipo, QuelvarInformacion);
+    EXPECT_EQ(declaraciones(actual), guardadas);
+    EXPECT_EQ(comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura, comun::Verificacion::Ninguna)
+                  .idAplicacion(),
+              0);
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+
+    auto traspaso = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+    traspaso->asignar("mdbmod", Variant(actual));
+    traspaso->asignar("mdbPath", Variant(carpeta.archivo("Tablas") + "/"));
+    EXPECT_FALSE(traspaso->llamar("Traspaso", {}).aBooleano());
+    {
+        auto bd = comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura);
+        EXPECT_EQ(bd.idAplicacion(), comun::IdAplicacion);
+        EXPECT_TRUE(bd.existeColumna("TDeclaraciones", "DVSFecha7"));
+        EXPECT_TRUE(bd.existeTabla("TSucesores"));
+    }
+    EXPECT_EQ(declaraciones(actual), guardadas);
+
+    const std::string ajena = carpeta.archivo("ajena.mdb");
+    {
+        auto bd = comun::BaseDatos::crear(ajena);
+        bd.fijarIdAplicacion(0);
+        bd.ejecutar("CREATE TABLE TDeclaraciones (ID INTEGER, NOTA TEXT)");
+    }
+    const std::string antes = leerBytes(actual);
+    programa.mensajes.clear();
+    EXPECT_FALSE(restaurar(ajena));
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
+    EXPECT_NE(programa.mensajes[0].texto.find("No se ha cambiado nada"), std::string::npos);
+    EXPECT_TRUE(leerBytes(actual) == antes);
+}
+
+// A backup or a restore killed half-way left its new file and journal
+// beside its destination: the next backup (wherever it goes) and the next
+// restore (even one that is refused) remove them, and nothing else.
+TEST_F(Copia, LosRestosDeUnaCopiaCortadaSeBorranEnLaSiguiente)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    const std::string ajeno = carpeta.archivo("backups/DTavrinMod_bak.mdb.dtavrin-nuevo.txt");
+    escribirBytes(ajeno, "notas\n");
+
+    dejarRestosCopia(actual, copia);
+    ASSERT_TRUE(fs::exists(copia + ".dtavrin-nuevo"));
+    ASSERT_TRUE(hacerCopia(carpeta.archivo("otra.mdb")));
+    EXPECT_EQ(archivos(carpeta.ruta() / "backups"), std::set<std::string>{"DTavrinMod_bak.mdb.dtavrin-nuevo.txt"});
+
+    dejarRestosCopia(actual, actual);
+    ASSERT_TRUE(fs::exists(actual + ".dtavrin-nuevo"));
+    const std::string antes = leerBytes(actual);
+    escribirBytes(carpeta.archivo("texto.mdb"), "no es una base\n");
+    EXPECT_FALSE(restaurar(carpeta.archivo("texto.mdb")));
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    EXPECT_TRUE(leerBytes(actual) == antes);
+    EXPECT_EQ(leerBytes(ajeno), "notas\n");
 }
 
 TEST_F(Copia, RestaurarRechazaLaBaseEnUso)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -325,18 +326,23 @@ TEST_F(TraspasoTest, LosIndicesDeLaListaDeOtraFormaSeRehacenYLaVersionQuedaMarca
 
 // ------------------------------------------------- steps that cannot run ----
 
-TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)
+// A step that fails is undone whole.  Where its columns are all there under
+// another spelling (the engine takes Socpat3 for SOCPAT3) nothing is missing:
+// its message is shown and the later steps run.  Otherwise the program
+// would start on a file it cannot save to: the run stops there, naming the
+// step, and every start stops again until the step can be made.
+TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroYSoloSigueSiNadaFalta)
 {
     struct Caso {
         const char *script;
         const char *noDebeExistir;   // what the failed step must not leave behind
         const char *sigue;           // spelling the failed step leaves as it was
+        bool detiene;                // whether the run stops at the step
     };
-    // SOCPAT3 stored as Socpat3 counts as missing, but the engine refuses a
-    // second column of the same name; without IVACAJA4 its upgrade is due
-    // again and stops at IVACAJA5, which is there.
-    const Caso casos[] = {{"marcador_minusculas.sql", "SOCPAT3", "Socpat3"},
-                          {"paso_a_medias.sql", "IVACAJA4", "IVACAJA5"}};
+    // Without IVACAJA4 its upgrade is due again and stops at IVACAJA5, which
+    // is there.
+    const Caso casos[] = {{"marcador_minusculas.sql", "SOCPAT3", "Socpat3", false},
+                          {"paso_a_medias.sql", "IVACAJA4", "IVACAJA5", true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.script);
         std::filesystem::remove(ruta_);
@@ -345,8 +351,18 @@ TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)
         for (int arranque = 1; arranque <= 2; ++arranque) {
             SCOPED_TRACE(arranque);
             mensajes_.clear();
-            EXPECT_FALSE(traspasar(ruta_));
-            EXPECT_EQ(mensajes_, std::vector<std::string>{kErrorCreacion});
+            if (c.detiene) {
+                try {
+                    traspasar(ruta_);
+                    ADD_FAILURE() << "the run went on past the failed step";
+                } catch (const comun::Error &e) {
+                    EXPECT_NE(e.descripcion().find("(paso 5)"), std::string::npos) << e.descripcion();
+                }
+                EXPECT_TRUE(mensajes_.empty());
+            } else {
+                EXPECT_FALSE(traspasar(ruta_));
+                EXPECT_EQ(mensajes_, std::vector<std::string>{kErrorCreacion});
+            }
 
             BaseDatos bd = abrirParaLeer(ruta_);
             const auto cols = bd.columnas("TDeclaraciones");
@@ -355,6 +371,14 @@ TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)
                 nombres.push_back(col.nombre);
             EXPECT_EQ(std::count(nombres.begin(), nombres.end(), c.noDebeExistir), 0);
             EXPECT_EQ(std::count(nombres.begin(), nombres.end(), c.sigue), 1);
+            if (c.detiene) {
+                // The steps before it were whole already; nothing after it ran.
+                for (const auto &n : kSeccion7)
+                    EXPECT_EQ(std::count(nombres.begin(), nombres.end(), n), 0) << n;
+                EXPECT_FALSE(bd.existeColumna("TGENERAL", "Version"));
+                EXPECT_EQ(bd.consultar("SELECT PORCENPART FROM TSucesores WHERE CSSU = 1").campo(0).aLargo(), 25);
+                continue;
+            }
             // The upgrades after it ran, the successor figures rescaled once.
             for (const auto &n : kSeccion7)
                 EXPECT_EQ(std::count(nombres.begin(), nombres.end(), n), 1) << n;
@@ -365,7 +389,7 @@ TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroSeAvisaYLosDemasSiguen)
     }
 }
 
-TEST_F(TraspasoTest, ElReescaladoFallidoSeAvisaYNoDejaLaMarca)
+TEST_F(TraspasoTest, ElReescaladoFallidoDetieneElArranqueYNoDejaLaMarca)
 {
     // A successor figure the engine refuses to multiply (a constraint of the
     // table): the settings keep no Version, so the next start tries again,
@@ -376,11 +400,87 @@ TEST_F(TraspasoTest, ElReescaladoFallidoSeAvisaYNoDejaLaMarca)
                       "PORCENPART SMALLINT DEFAULT 0 CHECK (PORCENPART < 1000), CUOTA DOUBLE DEFAULT 0);"
                       "INSERT INTO T2 SELECT * FROM TSucesores; DROP TABLE TSucesores;"
                       "ALTER TABLE T2 RENAME TO TSucesores;"});
-    EXPECT_FALSE(traspasar(ruta_));
-    EXPECT_EQ(mensajes_, std::vector<std::string>{kErrorActualizacion});
+    EXPECT_THROW(traspasar(ruta_), comun::Error);
+    EXPECT_TRUE(mensajes_.empty());
     BaseDatos bd = abrirParaLeer(ruta_);
     EXPECT_FALSE(bd.existeColumna("TGENERAL", "Version"));
     EXPECT_EQ(bd.consultar("SELECT PORCENPART FROM TSucesores WHERE CSSU = 1").campo(0).aLargo(), 25);
+}
+
+// With too little room for a step, start-up stops with the engine's error
+// (a full disk reads as one) instead of starting on a file without the
+// step's columns; the file stays as the last whole step left it, and a
+// start with room completes the upgrade.
+TEST_F(TraspasoTest, UnPasoSinSitioDetieneElArranqueYElSiguienteLoCompleta)
+{
+    // A store whose only missing upgrade is the section 7 columns, large
+    // enough that adding them takes room.
+    crearBase(ruta_, {fuenteActual()});
+    {
+        BaseDatos bd = BaseDatos::abrir(ruta_);
+        for (const auto &n : kSeccion7)
+            bd.eliminarColumna("TDeclaraciones", n);
+        comun::Transaccion t(bd);
+        for (int i = 0; i < 400; ++i)
+            bd.ejecutar("INSERT INTO TDeclaraciones (dni, nombre, numarchivo) VALUES (?, ?, ?)",
+                        {comun::Variant(std::to_string(i)), comun::Variant(std::string(1500, 'N')),
+                         comun::Variant(std::string(1500, 'A'))});
+        t.confirmar();
+    }
+    const std::string antes = leerBytes(ruta_);
+
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        close(tubo[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limite = antes.size() + 64 * 1024;
+        rlimit r{limite, limite};
+        setrlimit(RLIMIT_FSIZE, &r);
+        std::string informe = "terminó sin error";
+        try {
+            traspasar(ruta_);
+        } catch (const comun::Error &e) {
+            informe = std::to_string(e.numero()) + "\n" + e.descripcion();
+        } catch (...) {
+            informe = "otro error";
+        }
+        (void)!write(tubo[1], informe.data(), informe.size());
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::string informe;
+    char buf[512];
+    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
+        informe.append(buf, static_cast<std::size_t>(n));
+    close(tubo[0]);
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    const auto fin = informe.find('\n');
+    ASSERT_NE(fin, std::string::npos) << "start-up went on: " << informe;
+    const int numero = std::stoi(informe.substr(0, fin));
+    const std::string texto = informe.substr(fin + 1);
+    // The engine's "disk is full" or the write it could not make.
+    EXPECT_TRUE(numero - comun::ErrBaseDatos == 13 || (numero - comun::ErrBaseDatos) % 256 == 10) << informe;
+    EXPECT_NE(texto.find("(paso 10)"), std::string::npos) << texto;
+
+    {
+        BaseDatos bd = abrirParaLeer(ruta_);
+        EXPECT_EQ(bd.consultar("PRAGMA integrity_check").campo(0).aTexto(), "ok");
+        for (const auto &n : kSeccion7)
+            EXPECT_FALSE(bd.existeColumna("TDeclaraciones", n)) << n;
+    }
+
+    mensajes_.clear();
+    EXPECT_FALSE(traspasar(ruta_));
+    EXPECT_TRUE(mensajes_.empty());
+    BaseDatos bd = abrirParaLeer(ruta_);
+    for (const auto &n : kSeccion7)
+        EXPECT_TRUE(bd.existeColumna("TDeclaraciones", n, comun::Comparacion::Exacta)) << n;
+    EXPECT_EQ(bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0).aLargo(), 400);
 }
 
 // -------------------------------------------------- a run that is killed ----

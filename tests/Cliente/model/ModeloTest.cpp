@@ -80,6 +80,28 @@ TEST(TextoFijo, SiempreTieneSuAncho)
     EXPECT_EQ(TextoFijo<1>().texto(), " ");
 }
 
+// A character outside the basic plane takes two UTF-16 units; a width that
+// ends between them must leave the whole character out, never half of it
+// (stored, half a character becomes "?").
+TEST(TextoFijo, NuncaParteUnCaracter)
+{
+    const QString cara = QString::fromUtf8("\xF0\x9F\x98\x80");   // U+1F600
+    struct Caso { QString valor; QString tres; };
+    const Caso casos[] = {
+        {QStringLiteral("AB") + cara, QStringLiteral("AB ")},
+        {QStringLiteral("A") + cara + QStringLiteral("B"), QStringLiteral("A") + cara},
+        {cara + cara, cara + QStringLiteral(" ")},
+        {cara, cara + QStringLiteral(" ")},
+    };
+    for (const Caso &c : casos) {
+        TextoFijo<3> tres;
+        tres = c.valor;
+        EXPECT_EQ(tres.texto(), c.tres) << c.valor.toStdString();
+    }
+    EXPECT_EQ(TextoFijo<1>(cara).texto(), " ");
+    EXPECT_EQ(fijarAncho(QStringLiteral("X") + cara, 2), QStringLiteral("X "));
+}
+
 // --- General data ---
 
 Variant arregloGenerales(const char *marcas, const char *firma)
@@ -601,6 +623,34 @@ TEST_F(ConsultasReales, DescripcionesEnCadaIdioma)
     gApartado2().CargarDatos(a);
     EXPECT_EQ(gApartado2().Fis.NombreProvincia, "ARVENDIA");
     EXPECT_EQ(gApartado2().Fis.NombreMunicipio, "ITURBERRI");
+}
+
+// A NUL inside a code never reaches a lookup statement as the end of its
+// text: the code is simply not found, and a declaration stored with one
+// loads.
+TEST_F(ConsultasReales, UnNulEnUnCodigoNoSeEncuentraYLaDeclaracionCarga)
+{
+    const QChar nul(u'\0');
+    ConsultasModelo &c = ConsultasModelo::actual();
+    EXPECT_EQ(c.descripcionSiglas(QStringLiteral("C") + nul + QStringLiteral("L")), "");
+    EXPECT_EQ(c.descripcionSiglas(QStringLiteral("CL") + nul), "");
+    EXPECT_EQ(c.descActivEcon(QStringLiteral("1011100") + nul), "");
+    EXPECT_EQ(c.descripcionSiglas(QStringLiteral("CL")), QString::fromUtf8("CALLE"));
+
+    std::filesystem::copy_file(std::filesystem::path(DTAVRIN_CARPETA_TABLAS) / "DTavrinMod.mdb",
+                               carpeta.ruta() / "DTavrinMod.mdb");
+    const QString rutaMod = gEstado().RutaBDMod;
+    gEstado().RutaBDMod = QString::fromStdString(carpeta.archivo("DTavrinMod.mdb"));
+    gApartado2().Fis.SiglasDomicilio = QStringLiteral("C") + nul;
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    const int32_t clave = gDeclaraciones().GuardarDeclaracion();
+    gDeclaraciones().InicializarDeclaracion();
+    gDeclaraciones().csde = clave;
+    EXPECT_NO_THROW(gDeclaraciones().CargarDeclaracion());
+    EXPECT_EQ(gApartado2().Fis.SiglasDomicilio, QStringLiteral("C") + nul);
+    EXPECT_EQ(gApartado2().Fis.DescripcionSiglas, "");
+    gEstado().RutaBDMod = rutaMod;
 }
 
 // --- Through the real data server ---

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -692,8 +695,8 @@ TEST_F(ParticipesServidor, OtraCopiaBorraUnParticipeYElGuardadoFallaEntero)
     EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
-    EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::number(comun::ErrSinRegistroActual)))
-        << mensajes.mensajes[0].texto.toStdString();
+    // The store no longer holds the declaration as it was opened here.
+    EXPECT_EQ(mensajes.mensajes[0].numeroTexto, 980) << mensajes.mensajes[0].texto.toStdString();
     EXPECT_EQ(participesGuardados(clave), sinElBorrado) << "nothing else of the save is stored";
     EXPECT_EQ(sucesoresGuardados(clave), sucesoresAntes);
     {
@@ -704,6 +707,91 @@ TEST_F(ParticipesServidor, OtraCopiaBorraUnParticipeYElGuardadoFallaEntero)
                   nombreAntes.toStdString());
     }
     EXPECT_EQ(Memoria::Tomar(), memoria);
+}
+
+// Two copies of the program open the same declaration; the second one
+// saves first (every text, a participant and a successor more).  The
+// first one's save then stores nothing, says why, and keeps what its user
+// typed; opened again, the declaration saves, and saves again without being
+// opened in between.
+TEST_F(ParticipesServidor, OtraCopiaGuardaAntesYEsteGuardadoNoPisaNada)
+{
+    const int32_t clave = declaracionGuardada();
+    ASSERT_FALSE(HasFatalFailure());
+    abrir(clave, "C");
+
+    const pid_t otraCopia = fork();
+    ASSERT_GE(otraCopia, 0);
+    if (otraCopia == 0) {
+        // The other process: opens, edits everything, saves, and says
+        // whether the save went through.
+        bool hecho = false;
+        try {
+            abrir(clave, "C");
+            gDatosGenerales().NOMBRE = "NOMBRE DE B";
+            gDatosGenerales().NumeroArchivo = "ARCHIVO B";
+            for (const auto &p : ColParticipes()) {
+                p->Modo = "C";
+                p->NOMBRE = "PARTICIPE DE B";
+            }
+            ColParticipes().push_back(nuevoParticipe("77777777B", "P7 DE B", "A"));
+            ColSucesores()[0]->NOMBRE = "SUCESOR DE B";
+            ColSucesores().push_back(nuevoSucesor(0, "B", "SUCESOR B", 20, 200));
+            gEstado().DeclaracionModificada = true;
+            hecho = gDeclaraciones().GuardarDeclaracionCompleta();
+        } catch (...) {
+        }
+        _exit(hecho ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(otraCopia, &estado, 0), otraCopia);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the other copy could not save";
+    const auto participesDeB = participesGuardados(clave);
+    const auto sucesoresDeB = sucesoresGuardados(clave);
+    ASSERT_EQ(participesDeB.count("77777777B"), 1u);
+    ASSERT_EQ(sucesoresDeB.count("B"), 1u);
+
+    // This copy edits what it loaded before and saves.
+    gDatosGenerales().NOMBRE = "NOMBRE DE A";
+    ColParticipes()[0]->Modo = "C";
+    ColParticipes()[0]->NOMBRE = "P1 DE A";
+    ColParticipes()[2]->Modo = "E";
+    ColSucesores().erase(ColSucesores().begin() + 1);
+    const Memoria memoria = Memoria::Tomar();
+    mensajes.limpiar();
+    EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].numeroTexto, 980);
+    EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              QString::fromUtf8("Otra copia del programa ha cambiado esta declaración después de abrirla aquí. "
+                                "No se ha grabado nada. Vuelva a abrir la declaración para ver la versión "
+                                "guardada."));
+    EXPECT_EQ(participesGuardados(clave), participesDeB);
+    EXPECT_EQ(sucesoresGuardados(clave), sucesoresDeB);
+    {
+        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+        EXPECT_EQ(bd.consultar("SELECT NOMBRE FROM TDeclaraciones WHERE CSDE = ?", {Variant(clave)})
+                      .campo(0)
+                      .aTexto()
+                      .substr(0, 11),
+                  "NOMBRE DE B");
+    }
+    // What the user typed is still on screen.
+    EXPECT_EQ(Memoria::Tomar(), memoria);
+    EXPECT_EQ(gDatosGenerales().NOMBRE.trimmed(), "NOMBRE DE A");
+    EXPECT_EQ(ColParticipes()[0]->NOMBRE.trimmed(), "P1 DE A");
+
+    // Opened again, it saves; saved once, it saves again.
+    abrir(clave, "C");
+    gDatosGenerales().NOMBRE = "NOMBRE DE A";
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(participesGuardados(clave), participesDeB);
+    ColSucesores().push_back(nuevoSucesor(0, "D", "SUCESOR D", 5, 50));
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(sucesoresGuardados(clave).size(), sucesoresDeB.size() + 1);
 }
 
 TEST_F(ParticipesServidor, BlancosAlPrincipioYUnAlmacenGrandeNoEstorban)

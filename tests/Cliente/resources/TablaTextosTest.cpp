@@ -67,8 +67,8 @@ constexpr std::array Pedidos{
     Pedido{"cApartado4", "68-71, 75-76, 78, 80, 871, 885"},
     Pedido{"cApartado5", "82-83, 674, 678-692, 704, 762-763, 782-785, 788, 871-872"},
     Pedido{"cApartado6", "75, 89-90, 765, 812"},
-    Pedido{"MODGENERAL", "86, 88, 158, 545, 652-654, 960"},
-    Pedido{"cDeclaraciones", "539, 950"},
+    Pedido{"MODGENERAL", "86, 88, 158, 545, 652-654, 960, 981-985"},
+    Pedido{"cDeclaraciones", "539, 950, 980"},
     Pedido{"ComponenteComun", "14, 826, 828-829, 970-979"},
 };
 

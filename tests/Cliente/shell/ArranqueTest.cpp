@@ -10,6 +10,7 @@
 #include "Mensajes.h"
 #include "ModGeneral.h"
 #include "Objeto.h"
+#include "RestosCopia.h"
 #include "cActOnline.h"
 #include "frmInicio.h"
 
@@ -21,8 +22,13 @@
 
 #include <sqlite3.h>
 
-#include <vector>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -326,4 +332,153 @@ TEST(DescripcionErrorTest, ReadOnlyFolderWithJournalHasItsOwnText)
     const comun::Error otro(3001, "BaseDatos", "no such column");
     EXPECT_EQ(DescripcionError(otro), QStringLiteral("3001 (BaseDatos)\nno such column"));
     EXPECT_TRUE(DescripcionErrorBilingue(otro).isEmpty());
+}
+
+// What the user is told to do depends on why the program could not start:
+// only a damaged or foreign store is to be replaced by a backup, never one
+// that is only locked, short of room or read-only.
+TEST(ConsejoFalloArranqueTest, EachCauseGetsItsOwnAdvice)
+{
+    struct Caso {
+        int numero;
+        int consejo;
+    };
+    const Caso casos[] = {
+        {3005, 981},   // busy: another program writes
+        {3261, 981},   // busy, recovering
+        {3006, 981},   // locked
+        {3013, 982},   // disk full
+        {3008, 983},   // read-only
+        {3000 + 1544, 983},   // read-only folder
+        {3003, 983},   // no permission
+        {3011, 984},   // corrupt
+        {3026, 984},   // not a database
+        {3343, 984},   // not recognised: empty, damaged, foreign, tampered
+        {3024, 985},   // missing
+        {3265, 985},   // a column not found
+        {3001, 985},   // a statement refused
+        {3778, 985},   // an I/O error
+        {3051, 0},     // journal in a read-only folder: its own text says it
+        {5, 985},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        EXPECT_EQ(MODGENERAL::ConsejoFalloArranque(comun::Error(c.numero, "BaseDatos", "x")), c.consejo);
+    }
+    for (int n = 981; n <= 985; ++n) {
+        EXPECT_FALSE(TablaTextos::Texto(n).isEmpty()) << n;
+        EXPECT_FALSE(TablaTextos::Texto(n + TablaTextos::DesplazamientoEuskera).isEmpty()) << n;
+    }
+}
+
+namespace {
+
+// A file that cannot be written: by its permissions, or for a privileged
+// user, whom they do not stop, by the immutable flag.
+class ArchivoSinEscritura {
+public:
+    explicit ArchivoSinEscritura(const std::string &ruta) : ruta_(ruta)
+    {
+        ::chmod(ruta_.c_str(), 0444);
+        if (::access(ruta_.c_str(), W_OK) == 0) {
+            fd_ = ::open(ruta_.c_str(), O_RDONLY);
+            int marcas = 0;
+            if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &marcas) == 0) {
+                marcas |= FS_IMMUTABLE_FL;
+                ::ioctl(fd_, FS_IOC_SETFLAGS, &marcas);
+            }
+        }
+    }
+    ~ArchivoSinEscritura()
+    {
+        if (fd_ >= 0) {
+            int marcas = 0;
+            if (::ioctl(fd_, FS_IOC_GETFLAGS, &marcas) == 0) {
+                marcas &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd_, FS_IOC_SETFLAGS, &marcas);
+            }
+            ::close(fd_);
+        }
+        ::chmod(ruta_.c_str(), 0644);
+    }
+    ArchivoSinEscritura(const ArchivoSinEscritura &) = delete;
+    ArchivoSinEscritura &operator=(const ArchivoSinEscritura &) = delete;
+
+private:
+    std::string ruta_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
+{
+    const QString restaurar = QStringLiteral("copia de seguridad");
+    const auto comprobar = [&](int consejo, bool restaurarCopia) {
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        const QString texto = mensajes_.mensajes[0].texto;
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(consejo))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(consejo + TablaTextos::DesplazamientoEuskera)))
+            << texto.toStdString();
+        EXPECT_EQ(texto.contains(restaurar), restaurarCopia) << texto.toStdString();
+    };
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+
+    {
+        SCOPED_TRACE("locked by another program");
+        sqlite3 *otro = nullptr;
+        ASSERT_EQ(sqlite3_open(mod.c_str(), &otro), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(otro, "BEGIN EXCLUSIVE; UPDATE TGENERAL SET Idioma = Idioma;", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(otro);
+        comprobar(981, false);
+    }
+    {
+        SCOPED_TRACE("read-only store that needs its upgrade");
+        sqlite3 *db = nullptr;
+        sqlite3_open(mod.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        mensajes_.limpiar();
+        {
+            ArchivoSinEscritura bloqueo(mod);
+            EXPECT_FALSE(arrancar());
+        }
+        comprobar(983, false);
+    }
+    {
+        SCOPED_TRACE("damaged");
+        fs::remove(mod);
+        escribirBytes(mod, std::string(4096, 'x'));
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        comprobar(984, true);
+    }
+}
+
+// A restore or a backup killed half-way left its new file beside the store
+// or the usual backup; the next start removes it, and only it.
+TEST_F(ArranqueTest, LeftoversOfAKilledCopyGoAtStartUp)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    fs::create_directories(programa_ / "backups");
+    const std::string copia = (programa_ / "backups" / "DTavrinMod_bak.mdb").string();
+    dejarRestosCopia(mod, mod);
+    dejarRestosCopia(mod, copia);
+    escribirBytes((tablas_ / "notas.dtavrin-nuevo").string(), "del usuario\n");
+    ASSERT_TRUE(fs::exists(mod + ".dtavrin-nuevo"));
+    ASSERT_TRUE(fs::exists(copia + ".dtavrin-nuevo"));
+
+    ASSERT_TRUE(arrancar()) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    std::set<std::string> quedan;
+    for (const auto &e : fs::directory_iterator(tablas_))
+        quedan.insert(e.path().filename().string());
+    EXPECT_EQ(quedan, (std::set<std::string>{"DTavrinLec.mdb", "DTavrinMod.mdb", "notas.dtavrin-nuevo"}));
+    EXPECT_TRUE(fs::is_empty(programa_ / "backups"));
 }

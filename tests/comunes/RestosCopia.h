@@ -1,0 +1,76 @@
+#pragma once
+
+// What a backup or a restore killed half-way leaves beside its destination:
+// the copy of origen is started in a process of its own, as the program
+// makes it (a new file beside the destination, written through SQLite's
+// backup), and that process is killed after the first pages.  Or, for a
+// copy still under way, left running until the returned guard ends it.
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+class CopiaEnCurso {
+public:
+    CopiaEnCurso(const CopiaEnCurso &) = delete;
+    CopiaEnCurso &operator=(const CopiaEnCurso &) = delete;
+    CopiaEnCurso(CopiaEnCurso &&o) noexcept : pid_(o.pid_) { o.pid_ = -1; }
+    ~CopiaEnCurso() { terminar(); }
+
+    // Kills the copy, as a power cut would.
+    void terminar()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        int estado = 0;
+        ::waitpid(pid_, &estado, 0);
+        pid_ = -1;
+    }
+
+    // Starts the copy of origen to destino and returns once its first pages
+    // are written, with the copy still holding its new file.
+    static CopiaEnCurso empezar(const std::string &origen, const std::string &destino)
+    {
+        int tubo[2];
+        if (::pipe(tubo) != 0)
+            return CopiaEnCurso(-1);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tubo[0]);
+            sqlite3 *de = nullptr;
+            sqlite3 *a = nullptr;
+            sqlite3_open_v2(origen.c_str(), &de, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_open_v2((destino + ".dtavrin-nuevo").c_str(), &a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr);
+            // Pages go to the file as they are copied, not all at the end.
+            sqlite3_exec(a, "PRAGMA cache_size = 1", nullptr, nullptr, nullptr);
+            sqlite3_backup *b = sqlite3_backup_init(a, "main", de, "main");
+            if (b != nullptr)
+                sqlite3_backup_step(b, 8);
+            const char hecho = 'x';
+            (void)!::write(tubo[1], &hecho, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(tubo[1]);
+        char hecho = 0;
+        (void)!::read(tubo[0], &hecho, 1);
+        ::close(tubo[0]);
+        return CopiaEnCurso(pid);
+    }
+
+private:
+    explicit CopiaEnCurso(pid_t pid) : pid_(pid) {}
+    pid_t pid_;
+};
+
+// The leftovers of a copy of origen to destino killed half-way.
+inline void dejarRestosCopia(const std::string &origen, const std::string &destino)
+{
+    CopiaEnCurso::empezar(origen, destino).terminar();
+}
