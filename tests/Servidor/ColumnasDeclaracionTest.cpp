@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace svr;
+using namespace comun::declaracion;
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
         db_.reset(db);
         char *error = nullptr;
-        ASSERT_EQ(sqlite3_exec(db, ss.str().c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        ASSERT_EQ(sqlite3_exec(db, completarScript(ss.str()).c_str(), nullptr, nullptr, &error), SQLITE_OK)
             << (error ? error : "");
     }
 

@@ -20,9 +20,9 @@
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
-using svr::ColumnaDeclaracion;
-using svr::Seccion;
-using svr::TipoColumna;
+using comun::declaracion::ColumnaDeclaracion;
+using comun::declaracion::Seccion;
+using comun::declaracion::TipoColumna;
 
 namespace {
 
@@ -43,7 +43,7 @@ constexpr std::size_t kAnexoII = 7;
 
 const ColumnaDeclaracion *columnaDe(std::size_t arreglo, int ranura)
 {
-    for (const auto &c : svr::columnasDeclaracion())
+    for (const auto &c : comun::declaracion::columnasDeclaracion())
         if (c.seccion == kArreglos[arreglo].seccion && c.hueco == ranura)
             return &c;
     return nullptr;

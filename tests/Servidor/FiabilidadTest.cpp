@@ -27,9 +27,9 @@
 
 using comun::BaseDatos;
 using comun::Variant;
-using svr::ColumnaDeclaracion;
-using svr::Seccion;
-using svr::TipoColumna;
+using comun::declaracion::ColumnaDeclaracion;
+using comun::declaracion::Seccion;
+using comun::declaracion::TipoColumna;
 
 namespace {
 
@@ -51,7 +51,7 @@ using Declaracion = std::array<Variant, 8>;
 // Calls f(arreglo, ranura, columna) for every slot that carries a column.
 void recorrer(const std::function<void(std::size_t, int, const ColumnaDeclaracion &)> &f)
 {
-    for (const auto &c : svr::columnasDeclaracion())
+    for (const auto &c : comun::declaracion::columnasDeclaracion())
         for (std::size_t a = 0; a < kArreglos.size(); ++a)
             if (c.seccion == kArreglos[a].seccion && c.hueco >= 0 && !(a == 0 && c.hueco == 0))
                 f(a, c.hueco, c);
@@ -144,7 +144,7 @@ protected:
     {
         // A fresh database of the current layout, with the list's indexes.
         BaseDatos bd = BaseDatos::crear(mod_);
-        bd.ejecutarScript("BEGIN;\n" + leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql") +
+        bd.ejecutarScript("BEGIN;\n" + comun::declaracion::completarScript(leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql")) +
                           "\nCOMMIT;");
     }
 
