@@ -187,14 +187,24 @@ void enlazar(sqlite3 *db, sqlite3_stmt *st, std::string_view sql, const std::vec
     }
 }
 
+// The program uses no triggers and no views: whatever a file holds of them,
+// whatever its name and whenever it was put there (also while the program
+// has the file open), none of them ever runs on the program's connections,
+// so no statement of the program does more than it says.  What remains of
+// the schema runs with no more than it must: it may call none of the
+// program's functions, and it cannot be written to by a statement.
+void conexionDefensiva(sqlite3 *db)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
 void prepararConexion(sqlite3 *db)
 {
     registrarOrdenTexto(db);
-    // What a file's schema holds runs with no more than it must: a view or
-    // trigger in it may call none of the program's functions, and the
-    // schema itself cannot be written to by a statement.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    conexionDefensiva(db);
     // Another copy of the program may be writing: wait a little for it.
     sqlite3_busy_timeout(db, 2000);
 }
@@ -537,7 +547,11 @@ void BaseDatos::copiarEn(const std::string &destino) const
     sqlite3 *db = nullptr;
     std::string motivo;
     int codigo = SQLITE_OK;
-    if (sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const bool abierta =
+        sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (abierta)
+        conexionDefensiva(db);
+    if (!abierta) {
         codigo = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
         motivo = db ? sqlite3_errmsg(db) : "sin memoria";
     } else if (sqlite3_backup *b = sqlite3_backup_init(db, "main", origen, "main")) {

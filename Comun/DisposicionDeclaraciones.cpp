@@ -1,87 +1,128 @@
 #include "DisposicionDeclaraciones.h"
 
+#include "ColumnasDeclaracion.h"
+
 #include <algorithm>
-#include <sstream>
+#include <optional>
 #include <vector>
 
 namespace comun {
 
 namespace {
 
-// One table: its columns in the current layout, those of them that an
-// upgrade adds (an older file may lack them), and the columns an older
-// layout had that an upgrade removes.
+// A column as a layout of the program defines it: declared type, NOT NULL,
+// default as the schema spells it, collation, and whether it is the table's
+// generated key (INTEGER PRIMARY KEY AUTOINCREMENT).
+struct Columna {
+    std::string nombre;
+    std::string tipo;
+    bool requerido = false;
+    std::optional<std::string> predeterminado;
+    std::string intercalacion = "BINARY";
+    bool clave = false;
+};
+
+Columna clave(const char *nombre) { return {nombre, "INTEGER", true, std::nullopt, "BINARY", true}; }
+Columna texto(const char *nombre, int tamano, const char *predeterminado = "''", bool requerido = false)
+{
+    return {nombre, tamano ? "VARCHAR(" + std::to_string(tamano) + ")" : "TEXT", requerido,
+            predeterminado ? std::optional<std::string>(predeterminado) : std::nullopt, "BINARY", false};
+}
+Columna numero(const char *nombre, const char *tipo, const char *predeterminado = "0", bool requerido = false)
+{
+    return {nombre, tipo, requerido, std::string(predeterminado), "BINARY", false};
+}
+Columna sinMayusculas(Columna c)
+{
+    c.intercalacion = "NOCASE";
+    return c;
+}
+
+// One table: its columns in the current layout; those of them that an
+// upgrade adds (an older file may lack them); and the definitions older
+// layouts had, of a column the upgrade redefines or of one it removes.
 struct TablaDisposicion {
     const char *nombre;
     bool creadaPorActualizacion;   // an older file may lack the whole table
-    const char *columnas;
-    const char *anadidas;
-    const char *retiradas;
+    std::vector<Columna> columnas;
+    std::vector<std::string> anadidas;
+    std::vector<Columna> anteriores;
+    std::vector<std::string> retiradas;
 };
 
-constexpr TablaDisposicion kTablas[] = {
-    {"TDeclaraciones", false,
-     "CSDE dni nombre numarchivo fechadeclar fechaconst fechainscr causa1 causa2 dniant nombreant motivo "
-     "APARTADOS fechamodif dnirepre nombrerepre firma elmismo "
-     "SIGLASDOMIFIS2 NombreViaFis2 NumeroFis2 LetraFis2 EscaleraFis2 PisoFis2 ManoFis2 CodigoPostalFis2 "
-     "CodMunicFis2 NombMunicFis2 TelefonoFis2 "
-     "SiglasDomiAct2 NombreViaAct2 NumeroAct2 LetraAct2 EscaleraAct2 PisoAct2 ManoAct2 CodPostalAct2 "
-     "CodMunicAct2 NombMunicAct2 TfnoAct2 ELMISMOACT "
-     "SiglasDomiSoc2 NombreViaSoc2 NumeroSoc2 LetraSoc2 EscaleraSoc2 PisoSoc2 ManoSoc2 CodPostalSoc2 "
-     "CodMunicSoc2 NombMunicSoc2 TfnoSoc2 ELMISMOSOC "
-     "SiglasDomiNot2 NombreViaNot2 NumeroNot2 LetraNot2 EscaleraNot2 PisoNot2 ManoNot2 CodPostalNot2 "
-     "CodMunicNot2 NombMunicNot2 TfnoNot2 ELMISMONOT "
-     "CODCALLEFIS2 CODCALLEACT2 CODCALLESOC2 CODCALLENOT2 "
-     "RESIDENTEA3 porceniva3 fechainicio3 codepigrafe3 activecon3 codforma3 descriforma3 anagrama3 "
-     "FECHACIERRE3 SOCPAT3 IDIOMAPREF3 MEDIOPREF3 CORREO3 DIRCORREO3 FAX3 NUMFAX3 MOVIL3 NUMMOVIL3 FIJO3 "
-     "NUMFIJO3 CONSENTIMIENTO3 REVOCACION3 ACTVENMOV3 "
-     "IRPFOBJET4 irpfdirect4 IVAAGRIC4 ivasimplif4 ivaexport4 ivaexportintra4 ivaagencias4 ivabienes4 "
-     "ivasocio4 nif4 NOMBRE4 SOCIEDADES4 IVACAJA4 IVACUOADU4 LLEVANZA4 EXPFAC4 RENREG4 "
-     "GRANEMP5 soci5 admin5 exentsoc5 art5 coop5 conso5 domi5 rendtrab5 rendarren5 irpfdirec5 irpfobjet5 "
-     "irpfsimplif5 iva5 general5 recargo5 agenop5 agenglob5 bienes5 margen5 agric5 simplif5 OPEXSINDCHO5 "
-     "norecar5 noagric5 noexen5 noconcier5 IVACAJA5 "
-     "fechacese6 causa6 DESCRICAUSA6 fechainscripcion6 "
-     "pais1_lim7 pais1_destino7 pais2_lim7 pais2_destino7 pais3_lim7 pais3_destino7 pais4_lim7 pais4_destino7 "
-     "pais5_lim7 pais5_destino7 pais6_lim7 pais6_destino7 pais7_lim7 pais7_destino7 pais8_lim7 pais8_destino7 "
-     "pais9_lim7 pais9_destino7 pais10_lim7 pais10_destino7 pais11_lim7 pais11_destino7 pais12_lim7 "
-     "pais12_destino7 pais13_lim7 pais13_destino7 pais14_lim7 pais14_destino7 pais15_lim7 pais15_destino7 "
-     "pais16_lim7 pais16_destino7 pais17_lim7 pais17_destino7 pais18_lim7 pais18_destino7 pais19_lim7 "
-     "pais19_destino7 pais20_lim7 pais20_destino7 pais21_lim7 pais21_destino7 pais22_lim7 pais22_destino7 "
-     "pais23_lim7 pais23_destino7 pais24_lim7 pais24_destino7 PAIS25_LIM7 PAIS25_DESTINO7 PAIS26_LIM7 "
-     "PAIS26_DESTINO7 PAIS27_LIM7 PAIS27_DESTINO7 "
-     "AGRIC7 sujet7 noemp7 euros7 TRIBUT7 SPDLimite7 SPD7 SPDFecha7 DVBienesIIEE7 DVBSupLim7 DV7 DVSSupLim7 "
-     "DVSDR7 DVSFecha7 "
-     "DirecDomAII PoblaDomAII NacioDomAII ForJuDomAII TerrHisAII ModEstabAII OtrosEsAII NIFReprAII NomReprAII "
-     "NacReprAII DomReprAII CodMunReprAII MunReprAII CodProReprAII ObligadoAII EstablecAII AplicaciAII "
-     "OpcionAplAII PorcentajeAII",
-     // The columns each upgrade adds, in the order of the upgrades.
-     "SOCPAT3 SOCIEDADES4 "
-     "IDIOMAPREF3 MEDIOPREF3 CORREO3 DIRCORREO3 FAX3 NUMFAX3 MOVIL3 NUMMOVIL3 FIJO3 NUMFIJO3 CONSENTIMIENTO3 "
-     "REVOCACION3 "
-     "CODCALLEFIS2 CODCALLEACT2 CODCALLESOC2 CODCALLENOT2 "
-     "IVACAJA4 IVACAJA5 PAIS25_LIM7 PAIS25_DESTINO7 PAIS26_LIM7 PAIS26_DESTINO7 PAIS27_LIM7 PAIS27_DESTINO7 "
-     "ACTVENMOV3 IVACUOADU4 LLEVANZA4 EXPFAC4 RENREG4 "
-     "SPDLimite7 SPD7 SPDFecha7 DVBienesIIEE7 DVBSupLim7 DV7 DVSSupLim7 DVSDR7 DVSFecha7",
-     "IVACUOADUx4"},
-    {"TParticipes", false,
-     "CSPA CSDE DNI nombre SiglasDom NombreVia Numero letra Escalera Piso Mano Telefono CodPostal CodMun "
-     "NombMun PORCENPART EDIRPF EOIRPF SimplifIVA Agric",
-     "", ""},
-    {"TparticipesAux", false,
-     "CSPA CSDE DNI nombre SiglasDom NombreVia Numero letra Escalera Piso Mano Telefono CodPostal CodMun "
-     "NombMun PORCENPART EDIRPF EOIRPF SimplifIVA Agric",
-     "", ""},
-    {"TSucesores", true, "CSSU CSDE DNI NOMBRE PORCENPART CUOTA", "", ""},
-    {"TGENERAL", true, "ActOnline Idioma Version", "Version", ""},
-};
+// What a table of the declarations database is declared with in every layout
+// of the program; anything else in a table's definition (UNIQUE, CHECK,
+// REFERENCES, ON CONFLICT, GENERATED, WITHOUT ROWID, ...) is not.
+constexpr const char *kPalabrasDefinicion[] = {"CREATE",  "TABLE", "INTEGER",  "PRIMARY", "KEY",
+                                               "AUTOINCREMENT", "NOT", "NULL", "DEFAULT", "COLLATE",
+                                               "NOCASE",  "BINARY", "TEXT",    "VARCHAR", "SMALLINT",
+                                               "DOUBLE"};
 
-std::vector<std::string> palabras(const char *texto)
+std::vector<Columna> participes(bool conClave)
 {
-    std::vector<std::string> r;
-    std::istringstream in(texto);
-    for (std::string p; in >> p;)
-        r.push_back(p);
-    return r;
+    std::vector<Columna> c = {conClave ? clave("CSPA") : numero("CSPA", "INTEGER"),
+                              numero("CSDE", "INTEGER"),
+                              sinMayusculas(texto("DNI", 9)),
+                              sinMayusculas(texto("nombre", 30)),
+                              texto("SiglasDom", 2),
+                              texto("NombreVia", 30),
+                              numero("Numero", "INTEGER"),
+                              texto("letra", 2),
+                              texto("Escalera", 2),
+                              texto("Piso", 2),
+                              texto("Mano", 3),
+                              numero("Telefono", "INTEGER"),
+                              numero("CodPostal", "INTEGER"),
+                              numero("CodMun", "INTEGER"),
+                              texto("NombMun", 0),
+                              numero("PORCENPART", "DOUBLE"),
+                              texto("EDIRPF", 1),
+                              texto("EOIRPF", 1),
+                              texto("SimplifIVA", 1),
+                              texto("Agric", 1)};
+    return c;
+}
+
+// TDeclaraciones is read from the column table: what each column is stored
+// as, and the upgrade that added it.
+TablaDisposicion declaraciones()
+{
+    TablaDisposicion t{"TDeclaraciones", false, {clave(declaracion::kColumnaClave.data())}, {}, {}, {}};
+    for (const auto &c : declaracion::columnasDeclaracion()) {
+        if (!c.tieneColumna())
+            continue;
+        const DefColumna d = declaracion::definicionAlmacen(c);
+        Columna col{d.nombre, "", d.requerido, d.predeterminado, d.intercalacion, false};
+        col.tipo = d.tipo == TipoColumna::Texto ? (d.tamano ? "VARCHAR(" + std::to_string(d.tamano) + ")" : "TEXT")
+                   : d.tipo == TipoColumna::Entero32 ? "INTEGER"
+                                                     : "SMALLINT";
+        t.columnas.push_back(col);
+        if (c.paso != 0)
+            t.anadidas.push_back(c.columna);
+    }
+    // The first releases' short answers, widened when the successors table
+    // came, and the stray column of one release.
+    t.anteriores = {texto("APARTADOS", 7), texto("DESCRICAUSA6", 40), texto("IVACUOADUx4", 1),
+                    texto("IVACUOADUx4", 0, nullptr)};
+    t.retiradas = {"IVACUOADUx4"};
+    return t;
+}
+
+const std::vector<TablaDisposicion> &tablasConocidas()
+{
+    static const std::vector<TablaDisposicion> t = {
+        declaraciones(),
+        {"TParticipes", false, participes(true), {}, {}, {}},
+        {"TparticipesAux", false, participes(false), {}, {}, {}},
+        {"TSucesores", true,
+         {clave("CSSU"), numero("CSDE", "INTEGER", "0", true), texto("DNI", 9), texto("NOMBRE", 40, "'0'"),
+          numero("PORCENPART", "SMALLINT"), numero("CUOTA", "DOUBLE")},
+         {}, {}, {}},
+        {"TGENERAL", true,
+         {numero("ActOnline", "SMALLINT", "-1", true), texto("Idioma", 9), numero("Version", "INTEGER", "0", true)},
+         {"Version"}, {}, {}},
+    };
+    return t;
 }
 
 bool contiene(const std::vector<std::string> &nombres, std::string_view nombre)
@@ -90,37 +131,148 @@ bool contiene(const std::vector<std::string> &nombres, std::string_view nombre)
                        [&](const std::string &n) { return igualesSinMayusculas(n, nombre); });
 }
 
+std::string normalizado(std::string_view s)
+{
+    std::string r;
+    for (char c : s)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            r += (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+    return r;
+}
+
+bool igual(const Columna &esperada, const DefColumna &real)
+{
+    if (esperada.clave || real.autoincremento || real.clavePrimaria)
+        return esperada.clave && real.autoincremento && real.clavePrimaria;
+    const auto sinBlancos = [](const std::optional<std::string> &p) {
+        return p ? std::optional<std::string>(normalizado(*p)) : std::nullopt;
+    };
+    return normalizado(real.tipoDeclarado) == esperada.tipo && real.requerido == esperada.requerido &&
+           sinBlancos(real.predeterminado) == sinBlancos(esperada.predeterminado) &&
+           normalizado(real.intercalacion) == esperada.intercalacion;
+}
+
+// The words of an SQL text outside quotes and brackets, in upper case;
+// numbers left out.
+std::vector<std::string> palabrasFuera(std::string_view sql)
+{
+    std::vector<std::string> r;
+    std::string w;
+    const auto cerrar = [&] {
+        if (!w.empty() && !(w[0] >= '0' && w[0] <= '9'))
+            r.push_back(normalizado(w));
+        w.clear();
+    };
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '"' || c == '\'' || c == '`' || c == '[') {
+            cerrar();
+            const char fin = c == '[' ? ']' : c;
+            const auto j = sql.find(fin, i + 1);
+            i = j == std::string_view::npos ? sql.size() : j;
+        } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            cerrar();
+            const auto j = sql.find('\n', i);
+            i = j == std::string_view::npos ? sql.size() : j;
+        } else if (c == '/' && i + 1 < sql.size() && sql[i + 1] == '*') {
+            cerrar();
+            const auto j = sql.find("*/", i + 2);
+            i = j == std::string_view::npos ? sql.size() : j + 1;
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                   static_cast<unsigned char>(c) >= 0x80) {
+            w += c;
+        } else {
+            cerrar();
+        }
+    }
+    cerrar();
+    return r;
+}
+
+// Whether the table's statement holds only what a layout of the program
+// writes: the words above and the names of its own columns.
+bool soloDefinicionPropia(BaseDatos &bd, const std::string &tabla, const TablaDisposicion &t)
+{
+    Consulta q = bd.consultar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {tabla});
+    if (q.eof())
+        return false;
+    std::vector<std::string> permitidas(std::begin(kPalabrasDefinicion), std::end(kPalabrasDefinicion));
+    permitidas.push_back(normalizado(tabla));
+    for (const auto &c : t.columnas)
+        permitidas.push_back(normalizado(c.nombre));
+    for (const auto &c : t.anteriores)
+        permitidas.push_back(normalizado(c.nombre));
+    for (const std::string &p : palabrasFuera(q.campo(0).aTexto()))
+        if (std::find(permitidas.begin(), permitidas.end(), p) == permitidas.end())
+            return false;
+    return true;
+}
+
+std::string nombreReal(const std::vector<std::string> &tablas, std::string_view nombre)
+{
+    for (const auto &t : tablas)
+        if (igualesSinMayusculas(t, nombre))
+            return t;
+    return {};
+}
+
 } // namespace
 
 ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd)
 {
-    // The engine's own objects (sqlite_...) are not the file's content.
+    // The program uses none: whatever the name, even one the engine
+    // reserves for itself and another tool wrote into the schema.
     Consulta q = bd.consultar("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
-                              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type, name");
+                              "ORDER BY type, name");
     if (!q.eof())
         return {q.campo(0).aTexto() == "trigger" ? MotivoRechazo::Disparador : MotivoRechazo::Vista,
                 q.campo(1).aTexto()};
     q.cerrar();
 
     const std::vector<std::string> tablas = bd.tablas();
-    for (const TablaDisposicion &t : kTablas) {
-        if (!contiene(tablas, t.nombre)) {
+    for (const TablaDisposicion &t : tablasConocidas()) {
+        const std::string real = nombreReal(tablas, t.nombre);
+        if (real.empty()) {
             if (t.creadaPorActualizacion)
                 continue;
             return {MotivoRechazo::FaltaTabla, t.nombre};
         }
         std::vector<std::string> tiene;
-        for (const DefColumna &c : bd.columnas(t.nombre))
+        for (const DefColumna &c : bd.columnas(real)) {
             tiene.push_back(c.nombre);
-        const std::vector<std::string> columnas = palabras(t.columnas);
-        const std::vector<std::string> anadidas = palabras(t.anadidas);
-        const std::vector<std::string> retiradas = palabras(t.retiradas);
-        for (const std::string &c : tiene)
-            if (!contiene(columnas, c) && !contiene(retiradas, c))
-                return {MotivoRechazo::ColumnaAjena, std::string(t.nombre) + "." + c};
-        for (const std::string &c : columnas)
-            if (!contiene(anadidas, c) && !contiene(tiene, c))
-                return {MotivoRechazo::FaltaColumna, std::string(t.nombre) + "." + c};
+            const std::string objeto = std::string(t.nombre) + "." + c.nombre;
+            const auto mismoNombre = [&](const Columna &e) { return igualesSinMayusculas(e.nombre, c.nombre); };
+            const auto actual = std::find_if(t.columnas.begin(), t.columnas.end(), mismoNombre);
+            const bool anterior = std::any_of(t.anteriores.begin(), t.anteriores.end(), mismoNombre);
+            if (actual == t.columnas.end() && !anterior)
+                return {MotivoRechazo::ColumnaAjena, objeto};
+            const bool conocida =
+                (actual != t.columnas.end() && igual(*actual, c)) ||
+                std::any_of(t.anteriores.begin(), t.anteriores.end(),
+                            [&](const Columna &e) { return mismoNombre(e) && igual(e, c); });
+            if (!conocida)
+                return {MotivoRechazo::Definicion, objeto};
+        }
+        for (const Columna &c : t.columnas)
+            if (!contiene(t.anadidas, c.nombre) && !contiene(tiene, c.nombre))
+                return {MotivoRechazo::FaltaColumna, std::string(t.nombre) + "." + c.nombre};
+        if (!soloDefinicionPropia(bd, real, t))
+            return {MotivoRechazo::Definicion, t.nombre};
+
+        // An index can only speed a read up, unless it is unique: then it
+        // can make a save fail or, with a conflict clause, replace another
+        // declaration's row.  The one unique index of the program is on the
+        // generated key, which is unique anyway.
+        const auto claveTabla = std::find_if(t.columnas.begin(), t.columnas.end(),
+                                             [](const Columna &c) { return c.clave; });
+        for (const DefIndice &i : bd.indices(real)) {
+            if (!i.unico)
+                continue;
+            const bool sobreClave = claveTabla != t.columnas.end() && i.columnas.size() == 1 &&
+                                    igualesSinMayusculas(i.columnas[0], claveTabla->nombre);
+            if (!sobreClave)
+                return {MotivoRechazo::IndiceUnico, i.nombre};
+        }
     }
     return {};
 }
@@ -144,6 +296,12 @@ std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera)
                        : "una base de declaraciones de DTavrin no tiene la columna " + o;
     case MotivoRechazo::FaltaColumna:
         return euskera ? "ez dago zutabe hau: " + o : "le falta la columna " + o;
+    case MotivoRechazo::Definicion:
+        return euskera ? "DTavrin-en aitorpenen datu-base batek ez du horrela definitzen: " + o
+                       : "una base de declaraciones de DTavrin no define así " + o;
+    case MotivoRechazo::IndiceUnico:
+        return euskera ? "DTavrin-en aitorpenen datu-base batek ez du indize bakar hau: " + o
+                       : "una base de declaraciones de DTavrin no tiene el índice único " + o;
     }
     return {};
 }

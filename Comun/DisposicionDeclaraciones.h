@@ -18,7 +18,10 @@ enum class MotivoRechazo {
     Vista,           // the file holds a view
     FaltaTabla,      // a table that no upgrade creates is missing
     ColumnaAjena,    // a table has a column no layout of the program has
-    FaltaColumna     // a table lacks a column that no upgrade adds
+    FaltaColumna,    // a table lacks a column that no upgrade adds
+    Definicion,      // a column or the table is defined otherwise (type, NOT NULL, default, collation, key,
+                     // UNIQUE, CHECK, REFERENCES, a conflict clause...)
+    IndiceUnico      // a unique index the program did not make: it would change what a save does
 };
 
 struct ComprobacionDisposicion {
@@ -28,7 +31,9 @@ struct ComprobacionDisposicion {
 };
 
 // Reads only the schema; never writes.  Tables are matched without regard to
-// case, as the engine matches them; the first fault found is given.
+// case, as the engine matches them; the first fault found is given.  Every
+// table of the program is compared whole with the layouts the program knows;
+// an extra index that is not unique may stay, as it only speeds reads up.
 ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd);
 
 // What is wrong, in a sentence for the user, in Spanish or in Basque.

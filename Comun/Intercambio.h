@@ -4,23 +4,27 @@
 // and its data server holds.  Both sides take their sizes from here and check
 // their tables against them where the tables are built, so that a slot added
 // on one side only stops the build instead of shifting a declaration's
-// values by one.
+// values by one.  The section arrays are counted from the description of the
+// stored declaration, so that a new question changes them by itself.
+
+#include "ColumnasDeclaracion.h"
 
 namespace comun {
 
 // Columns of a declaration row that the program also holds: every slot of
 // the section arrays below but the key in slot 0 of the general data.
-inline constexpr int kColumnasDeclaracion = 223;
+inline constexpr int kColumnasDeclaracion =
+    declaracion::contarColumnas([](const auto &c) { return c.tieneColumna() && c.tienePropiedad(); });
 
 // The section arrays, in the order a load and a save take them.
-inline constexpr int kRanurasGenerales = 18;
-inline constexpr int kRanurasApartado2 = 47;
-inline constexpr int kRanurasApartado3 = 23;
-inline constexpr int kRanurasApartado4 = 17;
-inline constexpr int kRanurasApartado5 = 28;
-inline constexpr int kRanurasApartado6 = 4;
-inline constexpr int kRanurasApartado7 = 68;
-inline constexpr int kRanurasAnexoII = 19;
+inline constexpr int kRanurasGenerales = declaracion::ranurasDe(declaracion::Seccion::Generales);
+inline constexpr int kRanurasApartado2 = declaracion::ranurasDe(declaracion::Seccion::Apartado2);
+inline constexpr int kRanurasApartado3 = declaracion::ranurasDe(declaracion::Seccion::Apartado3);
+inline constexpr int kRanurasApartado4 = declaracion::ranurasDe(declaracion::Seccion::Apartado4);
+inline constexpr int kRanurasApartado5 = declaracion::ranurasDe(declaracion::Seccion::Apartado5);
+inline constexpr int kRanurasApartado6 = declaracion::ranurasDe(declaracion::Seccion::Apartado6);
+inline constexpr int kRanurasApartado7 = declaracion::ranurasDe(declaracion::Seccion::Apartado7);
+inline constexpr int kRanurasAnexoII = declaracion::ranurasDe(declaracion::Seccion::AnexoII);
 // The annex II array of a save carries one more slot, left empty.
 inline constexpr int kRanurasAnexoIIGuardar = kRanurasAnexoII + 1;
 

@@ -19,6 +19,8 @@
 
 namespace svr {
 
+using namespace comun::declaracion;
+
 namespace {
 
 constexpr const char *kFuente = "cDeclaracionesSvr";

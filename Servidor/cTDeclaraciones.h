@@ -11,6 +11,8 @@
 
 namespace svr {
 
+using namespace comun::declaracion;
+
 // The image of one row of TDeclaraciones: the key and one property per
 // entry of the column table (ColumnasDeclaracion.h), held in one array in
 // the table's order.  Texts are held as texts, numbers as 32-bit or 16-bit

@@ -2,6 +2,7 @@
 
 #include "AvisosServidor.h"
 #include "BaseDatos.h"
+#include "ColumnasDeclaracion.h"
 #include "DisposicionDeclaraciones.h"
 
 #include <sqlite3.h>
@@ -73,14 +74,6 @@ struct ColumnaNueva {
     const char *predeterminado;   // SQL expression; nullptr for none
 };
 
-constexpr ColumnaNueva texto(const char *nombre, int tamano = 1)
-{
-    return {nombre, TipoColumna::Texto, tamano, false, "''"};
-}
-constexpr ColumnaNueva textoRequerido(const char *nombre) { return {nombre, TipoColumna::Texto, 1, true, "''"}; }
-constexpr ColumnaNueva textoSinValor(const char *nombre) { return {nombre, TipoColumna::Texto, 1, false, nullptr}; }
-constexpr ColumnaNueva entero(const char *nombre) { return {nombre, TipoColumna::Entero32, 0, false, "0"}; }
-
 DefColumna definicion(const ColumnaNueva &c)
 {
     DefColumna d;
@@ -101,8 +94,25 @@ enum class Lugar { Antes, Despues };
 struct Grupo {
     Lugar lugar;
     const char *ancla;
-    std::vector<ColumnaNueva> columnas;
+    std::vector<DefColumna> columnas;
 };
+
+// The columns of TDeclaraciones that one upgrade puts in one place: from
+// primera on, the rows of the column table that the same upgrade added, as
+// the table defines them.
+Grupo grupo(Lugar lugar, const char *ancla, std::string_view primera)
+{
+    Grupo g{lugar, ancla, {}};
+    const auto columnas = comun::declaracion::columnasDeclaracion();
+    auto i = std::find_if(columnas.begin(), columnas.end(), [&](const auto &c) {
+        return c.tieneColumna() && primera == c.columna;
+    });
+    const int paso = i == columnas.end() ? -1 : i->paso;
+    for (; i != columnas.end() && (!i->tieneColumna() || i->paso == paso); ++i)
+        if (i->tieneColumna())
+            g.columnas.push_back(comun::declaracion::definicionAlmacen(*i));
+    return g;
+}
 
 // An upgrade that adds columns; it is due when the table has no column
 // spelled exactly as the first column it adds.
@@ -118,31 +128,17 @@ const std::vector<PasoColumnas> &pasosDeclaraciones()
 {
     static const std::vector<PasoColumnas> pasos = {
         {2, kDeclaraciones,
-         {{Lugar::Despues, "FECHACIERRE3", {textoRequerido("SOCPAT3")}},
-          {Lugar::Despues, "NOMBRE4", {textoRequerido("SOCIEDADES4")}}},
+         {grupo(Lugar::Despues, "FECHACIERRE3", "SOCPAT3"), grupo(Lugar::Despues, "NOMBRE4", "SOCIEDADES4")},
          nullptr, kErrorCreacion},
-        {3, kDeclaraciones,
-         {{Lugar::Antes, "SOCPAT3",
-           {texto("IDIOMAPREF3"), texto("MEDIOPREF3"), texto("CORREO3"), texto("DIRCORREO3", 50), texto("FAX3"),
-            entero("NUMFAX3"), texto("MOVIL3"), entero("NUMMOVIL3"), texto("FIJO3"), entero("NUMFIJO3"),
-            texto("CONSENTIMIENTO3"), texto("REVOCACION3")}}},
-         nullptr, kErrorCreacion},
-        {4, kDeclaraciones,
-         {{Lugar::Despues, "ELMISMONOT",
-           {entero("CODCALLEFIS2"), entero("CODCALLEACT2"), entero("CODCALLESOC2"), entero("CODCALLENOT2")}}},
-         nullptr, kErrorCreacion},
+        {3, kDeclaraciones, {grupo(Lugar::Antes, "SOCPAT3", "IDIOMAPREF3")}, nullptr, kErrorCreacion},
+        {4, kDeclaraciones, {grupo(Lugar::Despues, "ELMISMONOT", "CODCALLEFIS2")}, nullptr, kErrorCreacion},
         {5, kDeclaraciones,
-         {{Lugar::Despues, "SOCIEDADES4", {textoSinValor("IVACAJA4")}},
-          {Lugar::Despues, "noconcier5", {textoSinValor("IVACAJA5")}},
-          {Lugar::Antes, "AGRIC7",
-           {textoSinValor("PAIS25_LIM7"), textoSinValor("PAIS25_DESTINO7"), textoSinValor("PAIS26_LIM7"),
-            textoSinValor("PAIS26_DESTINO7"), textoSinValor("PAIS27_LIM7"), textoSinValor("PAIS27_DESTINO7")}}},
+         {grupo(Lugar::Despues, "SOCIEDADES4", "IVACAJA4"), grupo(Lugar::Despues, "noconcier5", "IVACAJA5"),
+          grupo(Lugar::Antes, "AGRIC7", "PAIS25_LIM7")},
          nullptr, kErrorCreacion},
-        {6, kDeclaraciones, {{Lugar::Antes, "IRPFOBJET4", {textoRequerido("ACTVENMOV3")}}}, nullptr, kErrorCreacion},
-        {7, kDeclaraciones, {{Lugar::Antes, "GRANEMP5", {textoRequerido("IVACUOADU4")}}}, nullptr, kErrorCreacion},
-        {8, kDeclaraciones,
-         {{Lugar::Antes, "GRANEMP5", {texto("LLEVANZA4"), texto("EXPFAC4"), texto("RENREG4")}}},
-         nullptr, kErrorCreacion},
+        {6, kDeclaraciones, {grupo(Lugar::Antes, "IRPFOBJET4", "ACTVENMOV3")}, nullptr, kErrorCreacion},
+        {7, kDeclaraciones, {grupo(Lugar::Antes, "GRANEMP5", "IVACUOADU4")}, nullptr, kErrorCreacion},
+        {8, kDeclaraciones, {grupo(Lugar::Antes, "GRANEMP5", "LLEVANZA4")}, nullptr, kErrorCreacion},
     };
     return pasos;
 }
@@ -150,11 +146,7 @@ const std::vector<PasoColumnas> &pasosDeclaraciones()
 const PasoColumnas &pasoSeccion7()
 {
     static const PasoColumnas paso = {
-        10, kDeclaraciones,
-        {{Lugar::Antes, "TRIBUT7",
-          {texto("SPDLimite7"), texto("SPD7"), entero("SPDFecha7"), texto("DVBienesIIEE7"), texto("DVBSupLim7"),
-           texto("DV7"), texto("DVSSupLim7"), texto("DVSDR7"), entero("DVSFecha7")}}},
-        nullptr, kErrorCreacion};
+        10, kDeclaraciones, {grupo(Lugar::Antes, "TRIBUT7", "SPDLimite7")}, nullptr, kErrorCreacion};
     return paso;
 }
 
@@ -164,10 +156,13 @@ const PasoColumnas &pasoVersion()
 {
     static const PasoColumnas paso = {
         11, kGeneral,
-        {{Lugar::Despues, "Idioma", {{"Version", TipoColumna::Entero32, 0, true, "0"}}}},
+        {{Lugar::Despues, "Idioma", {definicion({"Version", TipoColumna::Entero32, 0, true, "0"})}}},
         "UPDATE TSucesores SET PORCENPART = PORCENPART * 100, CUOTA = CUOTA * 100", kErrorActualizacion};
     return paso;
 }
+
+// The column whose presence says the upgrade is done: the first it adds.
+const std::string &marca(const PasoColumnas &p) { return p.grupos.front().columnas.front().nombre; }
 
 // Where a column stands; exact spelling first, as the upgrade is written.
 std::vector<std::string>::iterator buscar(std::vector<std::string> &nombres, std::string_view nombre)
@@ -205,7 +200,7 @@ public:
     void columnas(const PasoColumnas &p)
     {
         punto(p.paso, false);
-        if (bd_.existeColumna(p.tabla, p.grupos.front().columnas.front().nombre, Comparacion::Exacta))
+        if (bd_.existeColumna(p.tabla, marca(p), Comparacion::Exacta))
             return;
         try {
             Transaccion t(bd_);
@@ -213,7 +208,7 @@ public:
             std::vector<Variant> valores;
             for (const auto &g : p.grupos)
                 for (const auto &c : g.columnas) {
-                    bd_.anadirColumna(p.tabla, definicion(c));
+                    bd_.anadirColumna(p.tabla, c);
                     relleno += (relleno.empty() ? "" : ", ") + comun::citarIdentificador(c.nombre) + " = ?";
                     valores.push_back(c.tipo == TipoColumna::Texto ? Variant(" ") : Variant(int32_t{0}));
                 }
@@ -421,7 +416,7 @@ private:
 bool estructuraAlDia(BaseDatos &bd)
 {
     if (!bd.existeTabla(kSucesores, Comparacion::Exacta) || !bd.existeTabla(kGeneral) ||
-        !bd.existeColumna(kGeneral, pasoVersion().grupos.front().columnas.front().nombre, Comparacion::Exacta) ||
+        !bd.existeColumna(kGeneral, marca(pasoVersion()), Comparacion::Exacta) ||
         bd.existeColumna(kDeclaraciones, "IVACUOADUx4", Comparacion::Exacta))
         return false;
     std::vector<std::string> columnas = nombresColumnas(bd, kDeclaraciones);
@@ -429,9 +424,9 @@ bool estructuraAlDia(BaseDatos &bd)
         return std::find(columnas.begin(), columnas.end(), nombre) != columnas.end();
     };
     for (const auto &p : pasosDeclaraciones())
-        if (!tiene(p.grupos.front().columnas.front().nombre))
+        if (!tiene(marca(p).c_str()))
             return false;
-    return tiene(pasoSeccion7().grupos.front().columnas.front().nombre);
+    return tiene(marca(pasoSeccion7()).c_str());
 }
 
 BaseDatos abrirDeclaraciones(const std::string &ruta)

@@ -1,4 +1,5 @@
-// Build tool: makes a database file from its SQL source.
+// Build tool: makes a database file from its SQL source; the declarations
+// table is written from the program's column table.
 //   crearbd <fuente.sql> <destino.mdb> [--si-no-existe]
 // With --si-no-existe an existing file is left as it is: the declarations
 // database holds the user's work and a rebuild must never replace it.
@@ -10,6 +11,7 @@
 // settings.  Its schema names only SQLite's own collations, so every SQLite
 // tool builds and checks its indexes alike.
 #include "BaseDatos.h"
+#include "ColumnasDeclaracion.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +47,7 @@ int main(int argc, char **argv)
     fs::remove(temporal);
     try {
         comun::BaseDatos bd = comun::BaseDatos::crear(temporal.string());
-        bd.ejecutarScript("BEGIN;\n" + ss.str() + "\nCOMMIT;");
+        bd.ejecutarScript("BEGIN;\n" + comun::declaracion::completarScript(ss.str()) + "\nCOMMIT;");
         bd.cerrar();
     } catch (const comun::Error &e) {
         std::fprintf(stderr, "crearbd: %s: %s\n", fuente.c_str(), e.descripcion().c_str());

@@ -1,6 +1,7 @@
 #include "Almacen.h"
 
 #include "BaseDatos.h"
+#include "ColumnasDeclaracion.h"
 
 #include <sqlite3.h>
 
@@ -49,7 +50,7 @@ void CrearAlmacen(const std::string &ruta, int n)
 {
     std::filesystem::remove(ruta);
     comun::BaseDatos bd = comun::BaseDatos::crear(ruta);
-    bd.ejecutarScript("BEGIN;\n" + leer(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql") + "\nCOMMIT;");
+    bd.ejecutarScript("BEGIN;\n" + comun::declaracion::completarScript(leer(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql")) + "\nCOMMIT;");
     bd.ejecutar("UPDATE TGENERAL SET ActOnline = 0, Idioma = 'C'");
     bd.cerrar();
 

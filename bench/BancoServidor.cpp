@@ -25,21 +25,21 @@ namespace banco {
 namespace {
 
 struct Arreglo {
-    svr::Seccion seccion;
+    comun::declaracion::Seccion seccion;
     int ranuras;
 };
-constexpr std::array<Arreglo, 8> kArreglos = {{{svr::Seccion::Generales, 18},
-                                               {svr::Seccion::Apartado2, 47},
-                                               {svr::Seccion::Apartado3, 23},
-                                               {svr::Seccion::Apartado4, 17},
-                                               {svr::Seccion::Apartado5, 28},
-                                               {svr::Seccion::Apartado6, 4},
-                                               {svr::Seccion::Apartado7, 68},
-                                               {svr::Seccion::AnexoII, 19}}};
+constexpr std::array<Arreglo, 8> kArreglos = {{{comun::declaracion::Seccion::Generales, 18},
+                                               {comun::declaracion::Seccion::Apartado2, 47},
+                                               {comun::declaracion::Seccion::Apartado3, 23},
+                                               {comun::declaracion::Seccion::Apartado4, 17},
+                                               {comun::declaracion::Seccion::Apartado5, 28},
+                                               {comun::declaracion::Seccion::Apartado6, 4},
+                                               {comun::declaracion::Seccion::Apartado7, 68},
+                                               {comun::declaracion::Seccion::AnexoII, 19}}};
 
 // A text of the column's largest length, or of 40 characters where none is
 // fixed.
-std::string textoLleno(const svr::ColumnaDeclaracion &c)
+std::string textoLleno(const comun::declaracion::ColumnaDeclaracion &c)
 {
     return std::string(c.tamano ? c.tamano : 40, 'N');
 }
@@ -50,7 +50,7 @@ std::array<Variant, 8> declaracionLlena()
     std::array<Variant, 8> d;
     for (std::size_t a = 0; a < kArreglos.size(); ++a)
         d[a] = Variant::arreglo(0, kArreglos[a].ranuras - 1);
-    for (const auto &c : svr::columnasDeclaracion()) {
+    for (const auto &c : comun::declaracion::columnasDeclaracion()) {
         std::size_t a = 0;
         while (a < kArreglos.size() && kArreglos[a].seccion != c.seccion)
             ++a;
@@ -58,14 +58,14 @@ std::array<Variant, 8> declaracionLlena()
             continue;
         Variant &v = d[a](c.hueco);
         switch (c.tipo) {
-        case svr::TipoColumna::Texto:
+        case comun::declaracion::TipoColumna::Texto:
             v = Variant(textoLleno(c));
             break;
-        case svr::TipoColumna::Entero32:
+        case comun::declaracion::TipoColumna::Entero32:
             v = Variant(int32_t(20240131));
             break;
-        case svr::TipoColumna::Entero16:
-        case svr::TipoColumna::TextoSobreEntero16:
+        case comun::declaracion::TipoColumna::Entero16:
+        case comun::declaracion::TipoColumna::TextoSobreEntero16:
             v = Variant(int16_t(25));
             break;
         }
@@ -140,8 +140,8 @@ void GuardarCargarBase(benchmark::State &estado)
     ConexionCruda conexion(ruta);
     sqlite3 *db = conexion.db;
     std::string columnas, marcas;
-    std::vector<const svr::ColumnaDeclaracion *> lista;
-    for (const auto &c : svr::columnasDeclaracion()) {
+    std::vector<const comun::declaracion::ColumnaDeclaracion *> lista;
+    for (const auto &c : comun::declaracion::columnasDeclaracion()) {
         if (!c.tieneColumna())
             continue;
         columnas += (lista.empty() ? "" : ", ") + std::string(c.columna);
@@ -157,10 +157,10 @@ void GuardarCargarBase(benchmark::State &estado)
     for (auto _ : estado) {
         for (std::size_t i = 0; i < lista.size(); ++i) {
             const int p = static_cast<int>(i) + 1;
-            if (lista[i]->tipo == svr::TipoColumna::Texto)
+            if (lista[i]->tipo == comun::declaracion::TipoColumna::Texto)
                 sqlite3_bind_text(insercion.st, p, textos[i].data(), static_cast<int>(textos[i].size()), SQLITE_STATIC);
             else
-                sqlite3_bind_int(insercion.st, p, lista[i]->tipo == svr::TipoColumna::Entero32 ? 20240131 : 25);
+                sqlite3_bind_int(insercion.st, p, lista[i]->tipo == comun::declaracion::TipoColumna::Entero32 ? 20240131 : 25);
         }
         comprobar(sqlite3_step(insercion.st), db);
         sqlite3_reset(insercion.st);

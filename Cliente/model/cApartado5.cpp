@@ -15,7 +15,11 @@ using comun::Variant;
 using Respuesta = DatosApartado5::Respuesta;
 using D = DatosApartado5;
 
-const Respuesta DatosApartado5::Respuestas[NumeroRespuestas] = {
+namespace {
+
+// A table row per answer: its size is checked against the exchange array's,
+// so that a question added to one and not the other stops the build.
+constexpr Respuesta kRespuestas[] = {
     &D::GRANEMPRESA,       &D::SOCIEDADES,   &D::ADMINISTRACIONES, &D::EXENTASOCI,        &D::ART117,
     &D::COOPERATIVA,       &D::CONSOLIDACION, &D::DOMINANTE,       &D::SATISRENDTRAB,     &D::SATISRENDARREN,
     &D::IRPFDIRECTA,       &D::IRPFOBJETIVA, &D::IRPFDIRECTSIMPLIF, &D::IVA,              &D::GENERAL,
@@ -24,11 +28,18 @@ const Respuesta DatosApartado5::Respuestas[NumeroRespuestas] = {
     &D::NOEXENTAS,         &D::NOCONCIERTO,  &D::IVACAJA,
 };
 
-const Respuesta cApartado5::ConIva[10] = {
+constexpr Respuesta kConIva[] = {
     &D::GENERAL, &D::RECARGO, &D::AGENCIASOPERACION, &D::AGENCIASGLOBAL, &D::BIENESUSADOS,
     &D::BIENESMARGEN, &D::Agric, &D::SIMPLIF, &D::OPEXSINDCHO, &D::IVACAJA,
 };
-const Respuesta cApartado5::SinIva[4] = {&D::NORECARGO, &D::NOAGRIC, &D::NOEXENTAS, &D::NOCONCIERTO};
+constexpr Respuesta kSinIva[] = {&D::NORECARGO, &D::NOAGRIC, &D::NOEXENTAS, &D::NOCONCIERTO};
+
+} // namespace
+
+static_assert(std::size(kRespuestas) == DatosApartado5::NumeroRespuestas);
+const std::span<const Respuesta> DatosApartado5::Respuestas = kRespuestas;
+const std::span<const Respuesta> cApartado5::ConIva = kConIva;
+const std::span<const Respuesta> cApartado5::SinIva = kSinIva;
 
 namespace {
 

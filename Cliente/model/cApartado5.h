@@ -6,9 +6,11 @@
 
 #include <QString>
 
-// What the Cancel of the section-5 page puts back: the twenty-eight answers
-// and both flags.  Every answer is "S" yes, "N" no or " " not answered; the
-// box of the paper form follows each one.
+#include <span>
+
+// What the Cancel of the section-5 page puts back: every answer and both
+// flags.  Every answer is "S" yes, "N" no or " " not answered; the box of
+// the paper form follows each one.
 struct DatosApartado5 {
     TextoFijo<1> GRANEMPRESA;        // 89 large company
     TextoFijo<1> SOCIEDADES;         // 90 corporate tax return with the territory's treasury
@@ -42,9 +44,10 @@ struct DatosApartado5 {
     bool MODIFAPARTADO5 = false;     // changed on its page since last accepted or cancelled
 
     using Respuesta = TextoFijo<1> DatosApartado5::*;
-    static constexpr int NumeroRespuestas = 28;
+    // One answer a slot of the section's exchange array.
+    static constexpr int NumeroRespuestas = comun::kRanurasApartado5;
     // The answers in the order of their exchange slots.
-    static const Respuesta Respuestas[NumeroRespuestas];
+    static const std::span<const Respuesta> Respuestas;
 };
 
 // Section 5 of the declaration, the tax situation and the periodic returns.
@@ -75,8 +78,8 @@ public:
     // and a blank both groups.
     void Responder(Respuesta respuesta, const QString &codigo);
     // The questions asked with periodic VAT returns, and without them.
-    static const Respuesta ConIva[10];
-    static const Respuesta SinIva[4];
+    static const std::span<const Respuesta> ConIva;
+    static const std::span<const Respuesta> SinIva;
 
     // From a date of effect of 1 January 2014 the income-tax modules
     // question is no longer asked: it is answered "N".  True when that

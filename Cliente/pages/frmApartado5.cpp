@@ -154,6 +154,10 @@ void PaginaApartado5::CrearLineas()
     int yPagina = PrimeraLinea;
     int grupo = 1;
     int yMarco[3] = {0, 0, 0};
+    int mayor = 0;
+    for (const Linea &l : Lineas())
+        mayor = std::max({mayor, l.si, l.no});
+    chk_.assign(static_cast<std::size_t>(mayor) + 1, nullptr);
     for (const Linea &l : Lineas()) {
         if ((l.disenos & diseno_) == 0)
             continue;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 class CasillaFoco;
 class QFrame;
@@ -125,7 +126,9 @@ private:
 
     const char *nombre_;
     apartado5::Diseno diseno_;
-    std::array<CasillaFoco *, 57> chk_{};
+    // Indexed by box number: as long as the largest number the lines give,
+    // so that a line added to the table always has its place.
+    std::vector<CasillaFoco *> chk_;
     // The page's designed height in twips, known once the lines are laid out.
     int altoPagina_ = 0;
 };

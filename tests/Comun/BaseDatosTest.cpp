@@ -389,8 +389,12 @@ TEST_F(BaseDatosTest, ReordenarYEnsancharConservaDatosIndicesYContador)
               ErrBaseDatos + SQLITE_CONSTRAINT_UNIQUE);
     bd.ejecutar("INSERT INTO TPersonas (DNI) VALUES ('55555555E')");
     EXPECT_EQ(bd.ultimoId(), 4);
-    EXPECT_EQ(filas(bd, "SELECT texto FROM TRegistro"), (std::vector<std::vector<Variant>>{{Variant("55555555E")}}));
-    EXPECT_EQ(filas(bd, "SELECT count(*) FROM VPersonas"), (std::vector<std::vector<Variant>>{{Variant(int32_t(3))}}));
+    // The trigger and the view stay in the file as they were written; on the
+    // program's connections neither ever runs.
+    EXPECT_EQ(filas(bd, "SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name"),
+              (std::vector<std::vector<Variant>>{{Variant("TrPersonas")}, {Variant("VPersonas")}}));
+    EXPECT_TRUE(filas(bd, "SELECT texto FROM TRegistro").empty());
+    EXPECT_NE(numeroDe([&] { bd.consultar("SELECT count(*) FROM VPersonas"); }), 0);
 
     // An order that does not name every column once changes nothing.
     EXPECT_EQ(numeroDe([&] { bd.ordenarColumnas("TPersonas", {"DNI", "DNI", "CSPE", "EDAD", "NOMBRE"}); }),

@@ -5,6 +5,7 @@
 #include "RestosCopia.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <functional>
@@ -238,8 +239,9 @@ TEST_F(Copia, RestaurarRechazaLoQueNoEsUnaCopiaSana)
     }
 }
 
-// A copy with a trigger or a view, or without a table that no upgrade
-// creates, is refused with the reason in the user's language; neither the
+// A copy with a trigger or a view (whatever its name), a table defined
+// otherwise than the program defines it, a unique index the program did not
+// make, or without a table that no upgrade creates, is refused with the reason in the user's language; neither the
 // copy nor the current database changes by a byte.
 TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
 {
@@ -254,6 +256,21 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
          "borrar_sucesores"},
         {"vista", "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", "resumen"},
         {"sin TParticipes", "DROP TABLE TParticipes;", "TParticipes"},
+        // Written into the schema by another tool, under a name the engine
+        // keeps for itself.
+        {"disparador con nombre reservado",
+         "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+         "('trigger', 'sqlite_borrar', 'TDeclaraciones', 0, 'CREATE TRIGGER sqlite_borrar AFTER INSERT ON "
+         "TDeclaraciones BEGIN DELETE FROM TSucesores; END'); PRAGMA writable_schema = OFF;",
+         "sqlite_borrar"},
+        {"sucesores con DNI único que reemplaza",
+         "DROP TABLE TSucesores; CREATE TABLE TSucesores (CSSU INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "CSDE INTEGER NOT NULL DEFAULT 0, DNI VARCHAR(9) DEFAULT '', NOMBRE VARCHAR(40) DEFAULT '0', "
+         "PORCENPART SMALLINT DEFAULT 0, CUOTA DOUBLE DEFAULT 0, UNIQUE (DNI) ON CONFLICT REPLACE); "
+         "CREATE UNIQUE INDEX Field1Index ON TSucesores (CSSU); CREATE INDEX TSucesoresCSDE ON TSucesores (CSDE);",
+         "TSucesores"},
+        {"índice único sobre el NIF de los partícipes", "CREATE UNIQUE INDEX TParticipesDNI ON TParticipes (DNI);",
+         "TParticipesDNI"},
     };
     const std::string antes = leerBytes(actual);
     for (const auto &caso : casos) {
@@ -262,7 +279,14 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
             const std::string elegido = carpeta.archivo(std::string("manipulada-") + caso.nombre + ".mdb");
             fs::remove(elegido);
             fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
-            comun::BaseDatos::abrir(elegido).ejecutarScript(caso.sql);
+            {
+                // Another tool's hand: SQLite as it comes, which may write
+                // the schema directly.
+                sqlite3 *db = nullptr;
+                ASSERT_EQ(sqlite3_open(elegido.c_str(), &db), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+                sqlite3_close(db);
+            }
             const std::string bytes = leerBytes(elegido);
             const std::size_t huella = std::hash<std::string>{}(bytes);
             programa.mensajes.clear();

@@ -4,6 +4,7 @@
 #include "ErrorPrueba.h"
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 
 #include "CarpetaTemporal.h"
@@ -20,9 +21,9 @@
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
-using svr::ColumnaDeclaracion;
-using svr::Seccion;
-using svr::TipoColumna;
+using comun::declaracion::ColumnaDeclaracion;
+using comun::declaracion::Seccion;
+using comun::declaracion::TipoColumna;
 
 namespace {
 
@@ -31,19 +32,19 @@ struct Arreglo {
     Seccion seccion;
     int ranuras;
 };
-constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, 18},
-                                               {Seccion::Apartado2, 47},
-                                               {Seccion::Apartado3, 23},
-                                               {Seccion::Apartado4, 17},
-                                               {Seccion::Apartado5, 28},
-                                               {Seccion::Apartado6, 4},
-                                               {Seccion::Apartado7, 68},
-                                               {Seccion::AnexoII, 19}}};
+constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, comun::kRanurasGenerales},
+                                               {Seccion::Apartado2, comun::kRanurasApartado2},
+                                               {Seccion::Apartado3, comun::kRanurasApartado3},
+                                               {Seccion::Apartado4, comun::kRanurasApartado4},
+                                               {Seccion::Apartado5, comun::kRanurasApartado5},
+                                               {Seccion::Apartado6, comun::kRanurasApartado6},
+                                               {Seccion::Apartado7, comun::kRanurasApartado7},
+                                               {Seccion::AnexoII, comun::kRanurasAnexoII}}};
 constexpr std::size_t kAnexoII = 7;
 
 const ColumnaDeclaracion *columnaDe(std::size_t arreglo, int ranura)
 {
-    for (const auto &c : svr::columnasDeclaracion())
+    for (const auto &c : comun::declaracion::columnasDeclaracion())
         if (c.seccion == kArreglos[arreglo].seccion && c.hueco == ranura)
             return &c;
     return nullptr;

@@ -4,6 +4,7 @@
 // like ours.  The data server is reached by name, as the program reaches it.
 #include "AvisosServidor.h"
 #include "BaseDatos.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 #include "cTraspaso.h"
 
@@ -45,6 +46,26 @@ Salida shell(const std::string &ruta, const std::string &sql)
     return s;
 }
 
+// Another tool's hand on the file: SQLite as it comes, without the
+// program's settings, so that it may also write the schema directly.
+void otraHerramienta(const std::string &ruta, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in: " << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// A trigger named as the engine's own objects are, which the engine will not
+// create but runs once another tool has written it into the schema.
+const std::string kDisparadorReservado =
+    "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES "
+    "('trigger', 'sqlite_borrar', 'TDeclaraciones', 0, 'CREATE TRIGGER sqlite_borrar AFTER INSERT ON "
+    "TDeclaraciones BEGIN DELETE FROM TSucesores WHERE CSDE <> new.CSDE; END'); PRAGMA writable_schema = OFF;";
+
 bool traspasar(const std::string &ruta)
 {
     svr::cTraspaso t;
@@ -77,7 +98,9 @@ protected:
 
     int32_t guardarDeclaracion(const char *nombre) const
     {
-        static const int ranuras[] = {18, 47, 23, 17, 28, 4, 68, 19};
+        static const int ranuras[] = {comun::kRanurasGenerales, comun::kRanurasApartado2, comun::kRanurasApartado3,
+                                      comun::kRanurasApartado4, comun::kRanurasApartado5, comun::kRanurasApartado6,
+                                      comun::kRanurasApartado7, comun::kRanurasAnexoII};
         std::vector<Variant> a;
         // Empty slots: the empty text, or 0 in a number slot.
         for (int n : ranuras)
@@ -246,6 +269,25 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
         {"vista", "CREATE VIEW resumen AS SELECT CSDE, nombre FROM TDeclaraciones;", false, "resumen"},
         {"sin TParticipes", "DROP TABLE TParticipes;", false, "TParticipes"},
         {"sin TparticipesAux", "DROP TABLE TparticipesAux;", false, "TparticipesAux"},
+        {"disparador con nombre reservado", kDisparadorReservado, false, "sqlite_borrar"},
+        // The same heir in two declarations is ordinary; with this the
+        // second one's save would delete the first one's.
+        {"sucesores con DNI único que reemplaza",
+         "DROP TABLE TSucesores; CREATE TABLE TSucesores (CSSU INTEGER PRIMARY KEY AUTOINCREMENT, "
+         "CSDE INTEGER NOT NULL DEFAULT 0, DNI VARCHAR(9) DEFAULT '', NOMBRE VARCHAR(40) DEFAULT '0', "
+         "PORCENPART SMALLINT DEFAULT 0, CUOTA DOUBLE DEFAULT 0, UNIQUE (DNI) ON CONFLICT REPLACE); "
+         "CREATE UNIQUE INDEX Field1Index ON TSucesores (CSSU); CREATE INDEX TSucesoresCSDE ON TSucesores (CSDE);",
+         false, "TSucesores"},
+        {"índice único sobre el NIF de los partícipes", "CREATE UNIQUE INDEX TParticipesDNI ON TParticipes (DNI);",
+         false, "TParticipesDNI"},
+        {"columna con otro valor por defecto y una comprobación",
+         "DROP TABLE TGENERAL; CREATE TABLE TGENERAL (ActOnline SMALLINT NOT NULL DEFAULT -1, "
+         "Idioma VARCHAR(9) DEFAULT 'E' CHECK (Idioma <> 'C'), Version INTEGER NOT NULL DEFAULT 0); "
+         "INSERT INTO TGENERAL (ActOnline, Idioma) VALUES (-1, 'E');",
+         false, "TGENERAL.Idioma"},
+        {"clave ajena", "DROP TABLE TGENERAL; CREATE TABLE TGENERAL (ActOnline SMALLINT NOT NULL DEFAULT -1, "
+                        "Idioma VARCHAR(9) DEFAULT '', Version INTEGER NOT NULL DEFAULT 0 REFERENCES TSucesores);",
+         false, "TGENERAL"},
         {"ajeno con tablas como las nuestras",
          "DROP TABLE TDeclaraciones; CREATE TABLE TDeclaraciones (CSDE INTEGER PRIMARY KEY, dni TEXT, "
          "nombre TEXT, numarchivo TEXT, fechadeclar INTEGER, importe DOUBLE);",
@@ -255,14 +297,7 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
         SCOPED_TRACE(c.nombre);
         std::filesystem::remove(mod);
         std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
-        {
-            BaseDatos bd = BaseDatos::abrir(mod);
-            bd.ejecutarScript(c.sql);
-            if (c.sinMarca) {
-                bd.fijarIdAplicacion(0);
-                bd.fijarVersionEsquema(0);
-            }
-        }
+        otraHerramienta(mod, c.sql + (c.sinMarca ? "PRAGMA application_id = 0; PRAGMA user_version = 0;" : ""));
         const std::string bytes = leerBytes(mod);
         const std::size_t huella = std::hash<std::string>{}(bytes);
         try {
@@ -279,6 +314,69 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
         EXPECT_FALSE(std::filesystem::exists(mod + "-journal"));
         EXPECT_TRUE(avisos.empty());
     }
+}
+
+// No trigger ever runs inside a save, however it came into the file: one
+// written by another tool under a name the engine keeps for itself, or one
+// added while the program had already checked and opened the file.
+TEST_F(DisposicionTest, NingunDisparadorCorreAlGuardar)
+{
+    struct Caso {
+        const char *nombre;
+        std::string sql;
+        bool comprobadoAntes;   // the start-up check has passed before the trigger comes
+    };
+    const Caso casos[] = {
+        {"nombre reservado, escrito en el esquema", kDisparadorReservado, false},
+        {"añadido con el programa en marcha",
+         "CREATE TRIGGER borrar AFTER INSERT ON TDeclaraciones BEGIN DELETE FROM TSucesores "
+         "WHERE CSDE <> new.CSDE; END; CREATE TRIGGER vaciar AFTER UPDATE ON TDeclaraciones BEGIN "
+         "DELETE FROM TSucesores; END;",
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(mod);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        const int32_t otra = guardarDeclaracion("OTRA");
+        {
+            BaseDatos bd = BaseDatos::abrir(mod);
+            for (const char *dni : {"11111111H", "22222222J", "33333333P"})
+                bd.ejecutar("INSERT INTO TSucesores (CSDE, DNI, NOMBRE) VALUES (?, ?, 'HEREDERO')",
+                            {Variant(otra), Variant(dni)});
+        }
+        if (c.comprobadoAntes) {
+            ASSERT_FALSE(traspasar(mod));
+        }
+        otraHerramienta(mod, c.sql);
+        ASSERT_EQ(shell(mod, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'").texto,
+                  c.comprobadoAntes ? "2\n" : "1\n");
+
+        const int32_t nueva = guardarDeclaracion("NUEVA");
+        EXPECT_GT(nueva, otra);
+        {
+            // A rewrite of the stored one too.
+            BaseDatos bd = BaseDatos::abrir(mod);
+            bd.ejecutar("UPDATE TDeclaraciones SET nombre = 'OTRA BIS' WHERE CSDE = ?", {Variant(otra)});
+        }
+        BaseDatos bd = BaseDatos::abrir(mod, comun::ModoApertura::SoloLectura);
+        EXPECT_EQ(bd.consultar("SELECT count(*) FROM TSucesores WHERE CSDE = ?", {Variant(otra)}).campo(0).aLargo(),
+                  3);
+    }
+}
+
+// An index that only speeds reads up changes nothing a save does: the file
+// keeps it and is used as ever.
+TEST_F(DisposicionTest, UnIndiceQueSoloAceleraSeConserva)
+{
+    otraHerramienta(mod, "CREATE INDEX TSucesoresDNI ON TSucesores (DNI); "
+                         "CREATE INDEX TParticipesNombre ON TParticipes (nombre, DNI);");
+    EXPECT_FALSE(traspasar(mod));
+    EXPECT_GT(guardarDeclaracion("CON INDICE"), 0);
+    EXPECT_EQ(shell(mod, "SELECT count(*) FROM sqlite_master WHERE name IN ('TSucesoresDNI', 'TParticipesNombre')")
+                  .texto,
+              "2\n");
+    EXPECT_TRUE(avisos.empty());
 }
 
 // The program's own connection runs a file's schema with SQLite's defensive

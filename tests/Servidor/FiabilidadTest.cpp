@@ -3,6 +3,7 @@
 // full disk, texts that look like SQL, and damaged files.
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 #include "cTraspaso.h"
 
@@ -27,9 +28,9 @@
 
 using comun::BaseDatos;
 using comun::Variant;
-using svr::ColumnaDeclaracion;
-using svr::Seccion;
-using svr::TipoColumna;
+using comun::declaracion::ColumnaDeclaracion;
+using comun::declaracion::Seccion;
+using comun::declaracion::TipoColumna;
 
 namespace {
 
@@ -37,21 +38,21 @@ struct Arreglo {
     Seccion seccion;
     int ranuras;
 };
-constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, 18},
-                                               {Seccion::Apartado2, 47},
-                                               {Seccion::Apartado3, 23},
-                                               {Seccion::Apartado4, 17},
-                                               {Seccion::Apartado5, 28},
-                                               {Seccion::Apartado6, 4},
-                                               {Seccion::Apartado7, 68},
-                                               {Seccion::AnexoII, 19}}};
+constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, comun::kRanurasGenerales},
+                                               {Seccion::Apartado2, comun::kRanurasApartado2},
+                                               {Seccion::Apartado3, comun::kRanurasApartado3},
+                                               {Seccion::Apartado4, comun::kRanurasApartado4},
+                                               {Seccion::Apartado5, comun::kRanurasApartado5},
+                                               {Seccion::Apartado6, comun::kRanurasApartado6},
+                                               {Seccion::Apartado7, comun::kRanurasApartado7},
+                                               {Seccion::AnexoII, comun::kRanurasAnexoII}}};
 
 using Declaracion = std::array<Variant, 8>;
 
 // Calls f(arreglo, ranura, columna) for every slot that carries a column.
 void recorrer(const std::function<void(std::size_t, int, const ColumnaDeclaracion &)> &f)
 {
-    for (const auto &c : svr::columnasDeclaracion())
+    for (const auto &c : comun::declaracion::columnasDeclaracion())
         for (std::size_t a = 0; a < kArreglos.size(); ++a)
             if (c.seccion == kArreglos[a].seccion && c.hueco >= 0 && !(a == 0 && c.hueco == 0))
                 f(a, c.hueco, c);
@@ -144,7 +145,7 @@ protected:
     {
         // A fresh database of the current layout, with the list's indexes.
         BaseDatos bd = BaseDatos::crear(mod_);
-        bd.ejecutarScript("BEGIN;\n" + leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql") +
+        bd.ejecutarScript("BEGIN;\n" + comun::declaracion::completarScript(leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql")) +
                           "\nCOMMIT;");
     }
 

@@ -24,6 +24,7 @@
 
 using comun::Variant;
 using namespace svr;
+using namespace comun::declaracion;
 
 namespace {
 
@@ -103,7 +104,7 @@ protected:
     {
         ruta_ = carpeta_.archivo("DTavrinMod.mdb");
         comun::BaseDatos bd = comun::BaseDatos::crear(ruta_);
-        bd.ejecutarScript(leerTexto(DTAVRIN_FUENTES_TABLAS "/DTavrinMod.sql"));
+        bd.ejecutarScript(completarScript(leerTexto(DTAVRIN_FUENTES_TABLAS "/DTavrinMod.sql")));
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 #include "AvisosServidor.h"
 #include "BaseDatos.h"
+#include "ColumnasDeclaracion.h"
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
@@ -26,8 +27,16 @@ const std::string kErrorCreacion = "Se ha producido un error la creación de los
 const std::string kErrorActualizacion =
     "Se ha producido un error la actualización de los campos de la tabla tDeclaraciones";
 
-const std::vector<std::string> kSeccion7 = {"SPDLimite7", "SPD7",       "SPDFecha7", "DVBienesIIEE7", "DVBSupLim7",
-                                            "DV7",        "DVSSupLim7", "DVSDR7",    "DVSFecha7"};
+// The columns an upgrade adds, as the column table gives them.
+std::vector<std::string> columnasDelPaso(int paso)
+{
+    std::vector<std::string> r;
+    for (const auto *c : comun::declaracion::columnasDelPaso(paso))
+        r.emplace_back(c->columna);
+    return r;
+}
+
+const std::vector<std::string> kSeccion7 = columnasDelPaso(10);
 
 std::string leerEsquema(const std::string &nombre)
 {
@@ -47,7 +56,10 @@ void crearBase(const std::string &ruta, const std::vector<std::string> &scripts,
         bd.fijarIdAplicacion(0);
 }
 
-std::string fuenteActual() { return leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql"); }
+std::string fuenteActual()
+{
+    return comun::declaracion::completarScript(leerBytes(std::string(DTAVRIN_FUENTES_TABLAS) + "/DTavrinMod.sql"));
+}
 
 BaseDatos abrirParaLeer(const std::string &ruta)
 {
@@ -102,9 +114,7 @@ Esquema esquemaTraspasado(Esquema e)
         }
         t.insert(std::find_if(t.begin(), t.end(), empieza(ancla)), movidas.begin(), movidas.end());
     };
-    mover({"IDIOMAPREF3", "MEDIOPREF3", "CORREO3", "DIRCORREO3", "FAX3", "NUMFAX3", "MOVIL3", "NUMMOVIL3", "FIJO3",
-           "NUMFIJO3", "CONSENTIMIENTO3", "REVOCACION3"},
-          "SOCPAT3");
+    mover(columnasDelPaso(3), "SOCPAT3");
     mover(kSeccion7, "TRIBUT7");
     return e;
 }
@@ -391,16 +401,18 @@ TEST_F(TraspasoTest, UnPasoQueFallaSeDeshaceEnteroYSoloSigueSiNadaFalta)
 
 TEST_F(TraspasoTest, ElReescaladoFallidoDetieneElArranqueYNoDejaLaMarca)
 {
-    // A successor figure the engine refuses to multiply (a constraint of the
-    // table): the settings keep no Version, so the next start tries again,
-    // and nothing was rescaled.
-    crearBase(ruta_, {leerEsquema("intermedia.sql"),
-                      "CREATE TABLE T2 (CSSU INTEGER PRIMARY KEY AUTOINCREMENT, CSDE INTEGER NOT NULL DEFAULT 0, "
-                      "DNI VARCHAR(9) DEFAULT '', NOMBRE VARCHAR(40) DEFAULT '0', "
-                      "PORCENPART SMALLINT DEFAULT 0 CHECK (PORCENPART < 1000), CUOTA DOUBLE DEFAULT 0);"
-                      "INSERT INTO T2 SELECT * FROM TSucesores; DROP TABLE TSucesores;"
-                      "ALTER TABLE T2 RENAME TO TSucesores;"});
-    EXPECT_THROW(traspasar(ruta_), comun::Error);
+    // The engine fails once the successor figures are multiplied (a table
+    // constrained so is refused as a foreign layout before anything runs):
+    // start-up stops, the settings keep no Version, so the next start tries
+    // again, and nothing was rescaled.
+    crearBase(ruta_, {leerEsquema("intermedia.sql")});
+    svr::cTraspaso t;
+    t.setMdbmod(ruta_);
+    t.fijarPuntoControl([](int paso, bool dentro) {
+        if (paso == 11 && dentro)
+            throw comun::Error(3001, "cTraspaso", "fallo del motor");
+    });
+    EXPECT_THROW(t.Traspaso(), comun::Error);
     EXPECT_TRUE(mensajes_.empty());
     BaseDatos bd = abrirParaLeer(ruta_);
     EXPECT_FALSE(bd.existeColumna("TGENERAL", "Version"));

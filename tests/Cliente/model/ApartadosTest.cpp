@@ -277,7 +277,7 @@ TEST_F(Apartados, Apartado5MarcadoGuardaElNoComoBlanco)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.marca);
         gDatosGenerales().Apartado5 = QString::fromLatin1(c.marca);
-        Variant salida = Variant::arreglo(0, 27);
+        Variant salida = Variant::arreglo(0, comun::kRanurasApartado5 - 1);
         gApartado5().ObtenerDatos(salida);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(salida(i), Variant(c.esperado[i])) << "slot " << i;
@@ -285,7 +285,7 @@ TEST_F(Apartados, Apartado5MarcadoGuardaElNoComoBlanco)
 
     // Saved and loaded again, an unanswered question of a marked section reads "N".
     gDatosGenerales().Apartado5 = QStringLiteral("X");
-    Variant guardado = Variant::arreglo(0, 27);
+    Variant guardado = Variant::arreglo(0, comun::kRanurasApartado5 - 1);
     gApartado5().ObtenerDatos(guardado);
     gApartado5() = cApartado5{};
     gApartado5().CargarDatos(guardado);
@@ -398,9 +398,9 @@ TEST_F(Apartados, ReiniciarDejaValoresInicialesYCopiaVacia)
     gApartado4().ObtenerDatos(s4);
     for (int i = 0; i < 17; ++i)
         EXPECT_EQ(s4(i), Variant(i == 9 ? ancho("", 9) : i == 10 ? ancho("", 40) : " ")) << "slot " << i;
-    Variant s5 = Variant::arreglo(0, 27);
+    Variant s5 = Variant::arreglo(0, comun::kRanurasApartado5 - 1);
     gApartado5().ObtenerDatos(s5);
-    for (int i = 0; i < 28; ++i)
+    for (int i = 0; i < comun::kRanurasApartado5; ++i)
         EXPECT_EQ(s5(i), Variant(" "));
     Variant s6 = Variant::arreglo(0, 3);
     gApartado6().ObtenerDatos(s6);
