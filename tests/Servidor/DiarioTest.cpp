@@ -4,9 +4,9 @@
 #include "BaseDatos.h"
 #include "Objeto.h"
 
-#include "CarpetaSinEscritura.h"
 #include "CarpetaTemporal.h"
 #include "DiarioPendiente.h"
+#include "SinEscritura.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST_F(DiarioTest, EnUnaCarpetaSinEscrituraSeDiceQueHacerYNadaSePierde)
 {
     ASSERT_TRUE(dejarDiarioPendiente(mod));
     {
-        CarpetaSinEscritura bloqueo(carpetaBase);
+        SinEscritura bloqueo(carpetaBase, SinEscritura::Carpeta);
         ASSERT_NE(::access(carpetaBase.c_str(), W_OK), 0) << "the folder could not be made unwritable";
         // A list, a save, a list again: each says the same.
         const std::vector<std::function<void()>> pasos = {

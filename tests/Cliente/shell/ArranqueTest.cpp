@@ -1,6 +1,5 @@
 #include "Arranque.h"
 #include "BaseDatos.h"
-#include "CarpetaSinEscritura.h"
 #include "CarpetaTemporal.h"
 #include "DiarioPendiente.h"
 #include "Error.h"
@@ -11,6 +10,7 @@
 #include "ModGeneral.h"
 #include "Objeto.h"
 #include "RestosCopia.h"
+#include "SinEscritura.h"
 #include "cActOnline.h"
 #include "frmInicio.h"
 
@@ -21,10 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 
 #include <functional>
 #include <set>
@@ -302,7 +298,7 @@ TEST_F(ArranqueTest, LeftoverJournalInReadOnlyFolderIsExplained)
     const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
     ASSERT_TRUE(dejarDiarioPendiente(mod));
     {
-        CarpetaSinEscritura bloqueo(tablas_.string());
+        SinEscritura bloqueo(tablas_.string(), SinEscritura::Carpeta);
         ASSERT_NE(::access(tablas_.c_str(), W_OK), 0);
         EXPECT_FALSE(arrancar());
     }
@@ -371,46 +367,6 @@ TEST(ConsejoFalloArranqueTest, EachCauseGetsItsOwnAdvice)
     }
 }
 
-namespace {
-
-// A file that cannot be written: by its permissions, or for a privileged
-// user, whom they do not stop, by the immutable flag.
-class ArchivoSinEscritura {
-public:
-    explicit ArchivoSinEscritura(const std::string &ruta) : ruta_(ruta)
-    {
-        ::chmod(ruta_.c_str(), 0444);
-        if (::access(ruta_.c_str(), W_OK) == 0) {
-            fd_ = ::open(ruta_.c_str(), O_RDONLY);
-            int marcas = 0;
-            if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &marcas) == 0) {
-                marcas |= FS_IMMUTABLE_FL;
-                ::ioctl(fd_, FS_IOC_SETFLAGS, &marcas);
-            }
-        }
-    }
-    ~ArchivoSinEscritura()
-    {
-        if (fd_ >= 0) {
-            int marcas = 0;
-            if (::ioctl(fd_, FS_IOC_GETFLAGS, &marcas) == 0) {
-                marcas &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd_, FS_IOC_SETFLAGS, &marcas);
-            }
-            ::close(fd_);
-        }
-        ::chmod(ruta_.c_str(), 0644);
-    }
-    ArchivoSinEscritura(const ArchivoSinEscritura &) = delete;
-    ArchivoSinEscritura &operator=(const ArchivoSinEscritura &) = delete;
-
-private:
-    std::string ruta_;
-    int fd_ = -1;
-};
-
-} // namespace
-
 TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
 {
     const QString restaurar = QStringLiteral("copia de seguridad");
@@ -446,7 +402,7 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
         sqlite3_close(db);
         mensajes_.limpiar();
         {
-            ArchivoSinEscritura bloqueo(mod);
+            SinEscritura bloqueo(mod, SinEscritura::Archivo);
             EXPECT_FALSE(arrancar());
         }
         comprobar(983, false);
