@@ -9,6 +9,8 @@
 
 #include "ColumnasDeclaracion.h"
 
+#include <array>
+
 namespace comun {
 
 // Columns of a declaration row that the program also holds: every slot of
@@ -32,6 +34,29 @@ inline constexpr int kRanurasSecciones = kRanurasGenerales + kRanurasApartado2 +
                                          kRanurasApartado4 + kRanurasApartado5 + kRanurasApartado6 +
                                          kRanurasApartado7 + kRanurasAnexoII;
 static_assert(kRanurasSecciones - 1 == kColumnasDeclaracion);
+
+// The same arrays as a table, for the code that walks all eight.
+struct ArregloIntercambio {
+    declaracion::Seccion seccion;
+    int ranuras;
+};
+inline constexpr std::array<ArregloIntercambio, 8> kArreglosIntercambio = {{
+    {declaracion::Seccion::Generales, kRanurasGenerales},
+    {declaracion::Seccion::Apartado2, kRanurasApartado2},
+    {declaracion::Seccion::Apartado3, kRanurasApartado3},
+    {declaracion::Seccion::Apartado4, kRanurasApartado4},
+    {declaracion::Seccion::Apartado5, kRanurasApartado5},
+    {declaracion::Seccion::Apartado6, kRanurasApartado6},
+    {declaracion::Seccion::Apartado7, kRanurasApartado7},
+    {declaracion::Seccion::AnexoII, kRanurasAnexoII},
+}};
+
+static_assert([] {
+    int n = 0;
+    for (const auto &a : kArreglosIntercambio)
+        n += a.ranuras;
+    return n;
+}() == kRanurasSecciones);
 
 // A participant row (columns 0 to 19); the program sends one more, empty.
 inline constexpr int kColumnasParticipe = 20;

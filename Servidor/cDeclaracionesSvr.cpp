@@ -28,32 +28,7 @@ constexpr const char *kFuente = "cDeclaracionesSvr";
 using comun::ModoApertura;
 using comun::Variant;
 
-// The exchange arrays in the order the load and the save take them, with
-// their number of slots.
-struct ArregloIntercambio {
-    Seccion seccion;
-    int ranuras;
-};
-
-constexpr std::array<ArregloIntercambio, 8> kArreglos = {{
-    {Seccion::Generales, comun::kRanurasGenerales},
-    {Seccion::Apartado2, comun::kRanurasApartado2},
-    {Seccion::Apartado3, comun::kRanurasApartado3},
-    {Seccion::Apartado4, comun::kRanurasApartado4},
-    {Seccion::Apartado5, comun::kRanurasApartado5},
-    {Seccion::Apartado6, comun::kRanurasApartado6},
-    {Seccion::Apartado7, comun::kRanurasApartado7},
-    {Seccion::AnexoII, comun::kRanurasAnexoII},
-}};
-
-constexpr int sumaRanuras()
-{
-    int n = 0;
-    for (const auto &a : kArreglos)
-        n += a.ranuras;
-    return n;
-}
-static_assert(sumaRanuras() == comun::kRanurasSecciones);
+using comun::kArreglosIntercambio;
 
 // General slot 0 carries the key, not a column.
 constexpr int kRanuraClave = 0;
@@ -69,17 +44,17 @@ constexpr std::size_t kMaxFilasDeclaraciones = INT32_MAX;
 // is a fault in that table and stops the library at its first use.
 using Ranuras = std::vector<const ColumnaDeclaracion *>;
 
-const std::array<Ranuras, kArreglos.size()> &ranuras()
+const std::array<Ranuras, kArreglosIntercambio.size()> &ranuras()
 {
-    static const std::array<Ranuras, kArreglos.size()> tabla = [] {
-        std::array<Ranuras, kArreglos.size()> t;
-        for (std::size_t a = 0; a < kArreglos.size(); ++a) {
-            t[a].assign(static_cast<std::size_t>(kArreglos[a].ranuras), nullptr);
+    static const std::array<Ranuras, kArreglosIntercambio.size()> tabla = [] {
+        std::array<Ranuras, kArreglosIntercambio.size()> t;
+        for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
+            t[a].assign(static_cast<std::size_t>(kArreglosIntercambio[a].ranuras), nullptr);
             for (const auto &c : columnasDeclaracion()) {
-                if (c.seccion != kArreglos[a].seccion)
+                if (c.seccion != kArreglosIntercambio[a].seccion)
                     continue;
-                if (c.hueco < 0 || c.hueco >= kArreglos[a].ranuras || t[a][static_cast<std::size_t>(c.hueco)] ||
-                    (a == 0 && c.hueco == kRanuraClave))
+                if (c.hueco < 0 || c.hueco >= kArreglosIntercambio[a].ranuras ||
+                    t[a][static_cast<std::size_t>(c.hueco)] || (a == 0 && c.hueco == kRanuraClave))
                     throw std::logic_error(std::string("Ranura mal asignada: ") + c.propiedad);
                 t[a][static_cast<std::size_t>(c.hueco)] = &c;
             }
@@ -168,10 +143,10 @@ void cDeclaracionesSvr::CargarDeclaracion(int32_t CSDE, Variant &vBufferDatosGen
 
     // Everything is read into local variables first: the caller's change
     // only when the whole declaration has been read.
-    std::array<Variant, kArreglos.size()> arreglos;
-    for (std::size_t a = 0; a < kArreglos.size(); ++a) {
+    std::array<Variant, kArreglosIntercambio.size()> arreglos;
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
         const Ranuras &columnas = ranuras()[a];
-        Variant arreglo = Variant::arreglo(0, kArreglos[a].ranuras - 1);
+        Variant arreglo = Variant::arreglo(0, kArreglosIntercambio[a].ranuras - 1);
         for (std::size_t r = 0; r < columnas.size(); ++r)
             arreglo(static_cast<int>(r)) = columnas[r] ? fila.valor(*columnas[r]) : Variant(fila.key_csde());
         arreglos[a] = std::move(arreglo);
@@ -187,8 +162,8 @@ void cDeclaracionesSvr::CargarDeclaracion(int32_t CSDE, Variant &vBufferDatosGen
 
     Variant *destinos[] = {&vBufferDatosGenerales, &vBufferApartado2, &vBufferApartado3, &vBufferApartado4,
                            &vBufferApartado5,      &vBufferApartado6, &vBufferApartado7, &vbufferanexoII};
-    static_assert(std::size(destinos) == kArreglos.size());
-    for (std::size_t a = 0; a < kArreglos.size(); ++a)
+    static_assert(std::size(destinos) == kArreglosIntercambio.size());
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a)
         *destinos[a] = std::move(arreglos[a]);
     if (numParticipes > 0)
         vBufferAnexo = std::move(participes);
@@ -204,13 +179,13 @@ int32_t cDeclaracionesSvr::GuardarDeclaracion(const Variant &vBufferDatosGeneral
 {
     const Variant *entradas[] = {&vBufferDatosGenerales, &vBufferApartado2, &vBufferApartado3, &vBufferApartado4,
                                  &vBufferApartado5,      &vBufferApartado6, &vBufferApartado7, &vbufferanexoII};
-    static_assert(std::size(entradas) == kArreglos.size());
+    static_assert(std::size(entradas) == kArreglosIntercambio.size());
 
     // Every slot is converted before the file is opened: a slot that does
     // not convert writes nothing.
     cTDeclaraciones fila;
     fila.setKey_csde(vBufferDatosGenerales(kRanuraClave).aLargo());
-    for (std::size_t a = 0; a < kArreglos.size(); ++a) {
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
         const Ranuras &columnas = ranuras()[a];
         for (std::size_t r = 0; r < columnas.size(); ++r)
             if (columnas[r])

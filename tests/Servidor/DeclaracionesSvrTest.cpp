@@ -21,31 +21,19 @@
 using comun::BaseDatos;
 using comun::Error;
 using comun::Variant;
+using comun::kArreglosIntercambio;
 using comun::declaracion::ColumnaDeclaracion;
 using comun::declaracion::Seccion;
 using comun::declaracion::TipoColumna;
 
 namespace {
 
-// The exchange arrays in parameter order and their sizes.
-struct Arreglo {
-    Seccion seccion;
-    int ranuras;
-};
-constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, comun::kRanurasGenerales},
-                                               {Seccion::Apartado2, comun::kRanurasApartado2},
-                                               {Seccion::Apartado3, comun::kRanurasApartado3},
-                                               {Seccion::Apartado4, comun::kRanurasApartado4},
-                                               {Seccion::Apartado5, comun::kRanurasApartado5},
-                                               {Seccion::Apartado6, comun::kRanurasApartado6},
-                                               {Seccion::Apartado7, comun::kRanurasApartado7},
-                                               {Seccion::AnexoII, comun::kRanurasAnexoII}}};
 constexpr std::size_t kAnexoII = 7;
 
 const ColumnaDeclaracion *columnaDe(std::size_t arreglo, int ranura)
 {
     for (const auto &c : comun::declaracion::columnasDeclaracion())
-        if (c.seccion == kArreglos[arreglo].seccion && c.hueco == ranura)
+        if (c.seccion == kArreglosIntercambio[arreglo].seccion && c.hueco == ranura)
             return &c;
     return nullptr;
 }
@@ -57,9 +45,9 @@ using Declaracion = std::array<Variant, 8>;
 Declaracion declaracionCompleta(int variante)
 {
     Declaracion d;
-    for (std::size_t a = 0; a < kArreglos.size(); ++a) {
-        d[a] = Variant::arreglo(0, kArreglos[a].ranuras - 1);
-        for (int r = 0; r < kArreglos[a].ranuras; ++r) {
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
+        d[a] = Variant::arreglo(0, kArreglosIntercambio[a].ranuras - 1);
+        for (int r = 0; r < kArreglosIntercambio[a].ranuras; ++r) {
             const ColumnaDeclaracion *c = columnaDe(a, r);
             if (!c)
                 continue;   // the key
@@ -163,10 +151,10 @@ protected:
 
 void esperarVacia(const Cargada &c, int32_t clave)
 {
-    for (std::size_t a = 0; a < kArreglos.size(); ++a) {
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
         ASSERT_EQ(c.arreglos[a].inferior(), 0) << a;
-        ASSERT_EQ(c.arreglos[a].superior(), kArreglos[a].ranuras - 1) << a;
-        for (int r = 0; r < kArreglos[a].ranuras; ++r) {
+        ASSERT_EQ(c.arreglos[a].superior(), kArreglosIntercambio[a].ranuras - 1) << a;
+        for (int r = 0; r < kArreglosIntercambio[a].ranuras; ++r) {
             const ColumnaDeclaracion *col = columnaDe(a, r);
             Variant vacio = !col                                   ? Variant(clave)
                             : col->tipo == TipoColumna::Texto      ? Variant(std::string())
@@ -190,9 +178,9 @@ TEST_F(DeclaracionesSvrTest, GuardarYCargarDevuelvenCadaRanura)
 
     const auto comprobar = [&](const Declaracion &guardada, const char *que) {
         const Cargada c = cargar(Variant(clave));
-        for (std::size_t a = 0; a < kArreglos.size(); ++a) {
-            ASSERT_EQ(c.arreglos[a].superior(), kArreglos[a].ranuras - 1) << que << ", array " << a;
-            for (int r = 0; r < kArreglos[a].ranuras; ++r)
+        for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a) {
+            ASSERT_EQ(c.arreglos[a].superior(), kArreglosIntercambio[a].ranuras - 1) << que << ", array " << a;
+            for (int r = 0; r < kArreglosIntercambio[a].ranuras; ++r)
                 EXPECT_EQ(c.arreglos[a](r), esperado(guardada, a, r, clave))
                     << que << ": array " << a << ", slot " << r;
         }
@@ -765,7 +753,7 @@ TEST_F(DeclaracionesSvrTest, GuardadoDeshechoDejaLaBaseComoEstaba)
     llamar("DeshacerGuardado", {});
 
     const Cargada despues = cargar(Variant(clave));
-    for (std::size_t a = 0; a < kArreglos.size(); ++a)
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a)
         EXPECT_EQ(despues.arreglos[a], antes.arreglos[a]) << "array " << a;
     EXPECT_EQ(despues.participes, antes.participes);
     EXPECT_EQ(despues.sucesores, antes.sucesores);

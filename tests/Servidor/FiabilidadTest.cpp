@@ -28,24 +28,13 @@
 
 using comun::BaseDatos;
 using comun::Variant;
+using comun::kArreglosIntercambio;
 using comun::declaracion::ColumnaDeclaracion;
 using comun::declaracion::Seccion;
 using comun::declaracion::TipoColumna;
 
 namespace {
 
-struct Arreglo {
-    Seccion seccion;
-    int ranuras;
-};
-constexpr std::array<Arreglo, 8> kArreglos = {{{Seccion::Generales, comun::kRanurasGenerales},
-                                               {Seccion::Apartado2, comun::kRanurasApartado2},
-                                               {Seccion::Apartado3, comun::kRanurasApartado3},
-                                               {Seccion::Apartado4, comun::kRanurasApartado4},
-                                               {Seccion::Apartado5, comun::kRanurasApartado5},
-                                               {Seccion::Apartado6, comun::kRanurasApartado6},
-                                               {Seccion::Apartado7, comun::kRanurasApartado7},
-                                               {Seccion::AnexoII, comun::kRanurasAnexoII}}};
 
 using Declaracion = std::array<Variant, 8>;
 
@@ -53,8 +42,8 @@ using Declaracion = std::array<Variant, 8>;
 void recorrer(const std::function<void(std::size_t, int, const ColumnaDeclaracion &)> &f)
 {
     for (const auto &c : comun::declaracion::columnasDeclaracion())
-        for (std::size_t a = 0; a < kArreglos.size(); ++a)
-            if (c.seccion == kArreglos[a].seccion && c.hueco >= 0 && !(a == 0 && c.hueco == 0))
+        for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a)
+            if (c.seccion == kArreglosIntercambio[a].seccion && c.hueco >= 0 && !(a == 0 && c.hueco == 0))
                 f(a, c.hueco, c);
 }
 
@@ -63,8 +52,8 @@ Declaracion declaracion(int32_t clave, const std::function<std::string(const Col
                         int numero = 7)
 {
     Declaracion d;
-    for (std::size_t a = 0; a < kArreglos.size(); ++a)
-        d[a] = Variant::arreglo(0, kArreglos[a].ranuras - 1);
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a)
+        d[a] = Variant::arreglo(0, kArreglosIntercambio[a].ranuras - 1);
     recorrer([&](std::size_t a, int r, const ColumnaDeclaracion &c) {
         switch (c.tipo) {
         case TipoColumna::Texto:
