@@ -5,6 +5,7 @@
 #include "Almacen.h"
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
+#include "Intercambio.h"
 #include "Objeto.h"
 #include "cTDeclaraciones.h"
 
@@ -19,23 +20,11 @@
 #include <vector>
 
 using comun::Variant;
+using comun::kArreglosIntercambio;
 
 namespace banco {
 
 namespace {
-
-struct Arreglo {
-    comun::declaracion::Seccion seccion;
-    int ranuras;
-};
-constexpr std::array<Arreglo, 8> kArreglos = {{{comun::declaracion::Seccion::Generales, 18},
-                                               {comun::declaracion::Seccion::Apartado2, 47},
-                                               {comun::declaracion::Seccion::Apartado3, 23},
-                                               {comun::declaracion::Seccion::Apartado4, 17},
-                                               {comun::declaracion::Seccion::Apartado5, 28},
-                                               {comun::declaracion::Seccion::Apartado6, 4},
-                                               {comun::declaracion::Seccion::Apartado7, 68},
-                                               {comun::declaracion::Seccion::AnexoII, 19}}};
 
 // A text of the column's largest length, or of 40 characters where none is
 // fixed.
@@ -48,13 +37,13 @@ std::string textoLleno(const comun::declaracion::ColumnaDeclaracion &c)
 std::array<Variant, 8> declaracionLlena()
 {
     std::array<Variant, 8> d;
-    for (std::size_t a = 0; a < kArreglos.size(); ++a)
-        d[a] = Variant::arreglo(0, kArreglos[a].ranuras - 1);
+    for (std::size_t a = 0; a < kArreglosIntercambio.size(); ++a)
+        d[a] = Variant::arreglo(0, kArreglosIntercambio[a].ranuras - 1);
     for (const auto &c : comun::declaracion::columnasDeclaracion()) {
         std::size_t a = 0;
-        while (a < kArreglos.size() && kArreglos[a].seccion != c.seccion)
+        while (a < kArreglosIntercambio.size() && kArreglosIntercambio[a].seccion != c.seccion)
             ++a;
-        if (a == kArreglos.size() || c.hueco < 0)
+        if (a == kArreglosIntercambio.size() || c.hueco < 0)
             continue;
         Variant &v = d[a](c.hueco);
         switch (c.tipo) {
