@@ -179,10 +179,17 @@ const Tabla<svr::cTraspaso> &miembrosTraspaso()
 // may create them by name too.  Their search statements hand back the text
 // alone: the values that go with its "?" stay with the services, which run
 // both together.
+template <class C>
+Variant sqlBusqueda(C &, std::vector<Variant *> &a)
+{
+    auto orden = comun::refEntero(a[1]);
+    auto direccion = comun::refTexto(a[2]);
+    return Variant(C::SQLBusqueda(*a[0], *orden, *direccion).sql);
+}
+
 const Tabla<svr::cTDeclaraciones> &miembrosTDeclaraciones()
 {
     using C = svr::cTDeclaraciones;
-    using comun::refEntero;
     using comun::refLargo;
     using comun::refTexto;
     constexpr auto M = TipoMiembro::Metodo;
@@ -195,12 +202,7 @@ const Tabla<svr::cTDeclaraciones> &miembrosTDeclaraciones()
             {"UltimoCSDE", M, 0, [](C &c, auto &) { return Variant(c.UltimoCSDE()); }},
             {"Insertar", M, 0, [](C &c, auto &) { return Variant(c.Insertar()); }},
             {"Modificar", M, 0, [](C &c, auto &) { return Variant(c.Modificar()); }},
-            {"SQLBusqueda", M, 3,
-             [](C &, auto &a) {
-                 auto orden = refEntero(a[1]);
-                 auto direccion = refTexto(a[2]);
-                 return Variant(C::SQLBusqueda(*a[0], *orden, *direccion).sql);
-             }},
+            {"SQLBusqueda", M, 3, sqlBusqueda<C>},
             {"EliminarDeclaracion", M, 2,
              [](C &, auto &a) {
                  auto clave = refLargo(a[0]);
@@ -252,12 +254,7 @@ const Tabla<svr::cTParticipes> &miembrosTParticipes()
              *numero = static_cast<int16_t>(leidos);
              return Variant(hay);
          }},
-        {"SQLBusqueda", M, 3,
-         [](C &, auto &a) {
-             auto orden = refEntero(a[1]);
-             auto direccion = refTexto(a[2]);
-             return Variant(C::SQLBusqueda(*a[0], *orden, *direccion).sql);
-         }},
+        {"SQLBusqueda", M, 3, sqlBusqueda<C>},
         {"SQLBusquedaAux", M, 4,
          [](C &, auto &a) {
              auto orden = refEntero(a[1]);
