@@ -172,6 +172,26 @@ protected:
         return g;
     }
 
+    // What the section 6, participant and successor pages leave in the model
+    // for a company's cessation by a merger with one successor.
+    static void cesePorFusion(ColeccionParticipes participes)
+    {
+        gApartado6().CAUSA = 30;
+        gApartado6().DESCRIPCIONCAUSA = QStringLiteral("EXTINCION");
+        gApartado6().setFECHACESE(20240115);
+        gApartado6().Lleno = true;
+        const auto numero = static_cast<int16_t>(participes.size());
+        ColParticipes() = std::move(participes);
+        gDeclaraciones().NumParti = numero;
+        gDatosGenerales().NumParti = numero;
+        auto sucesor = std::make_shared<cSucesores>();
+        sucesor->DNI = QStringLiteral("33333333P");
+        sucesor->NOMBRE = QStringLiteral("SUCESOR UNO");
+        sucesor->setPorcenSucesor(100);
+        ColSucesores() = {sucesor};
+        gAnexoIII().CopiarTablaOrg();
+    }
+
     // A company's cessation by a merger, with one participant and one
     // successor, filled in and accepted as the user does; its key.
     int32_t guardarConUnParticipe()
@@ -185,19 +205,7 @@ protected:
         pulsar("chkElMismo");
         pulsar("chkApartado8");
         pulsar("chkApartado9");
-        gApartado6().CAUSA = 30;
-        gApartado6().DESCRIPCIONCAUSA = QStringLiteral("EXTINCION");
-        gApartado6().setFECHACESE(20240115);
-        gApartado6().Lleno = true;
-        ColParticipes() = {participe("11111111H", "PARTICIPE UNO", 100)};
-        gDeclaraciones().NumParti = 1;
-        gDatosGenerales().NumParti = 1;
-        auto sucesor = std::make_shared<cSucesores>();
-        sucesor->DNI = QStringLiteral("33333333P");
-        sucesor->NOMBRE = QStringLiteral("SUCESOR UNO");
-        sucesor->setPorcenSucesor(100);
-        ColSucesores() = {sucesor};
-        gAnexoIII().CopiarTablaOrg();
+        cesePorFusion({participe("11111111H", "PARTICIPE UNO", 100)});
         pulsar("cmdAceptar");
         EXPECT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
         EXPECT_EQ(paginaActual(), QString());
@@ -274,19 +282,7 @@ TEST_F(ExtremoTest, NewAcceptOpenCopyAndDelete)
     EXPECT_EQ(gDatosGenerales().AnexoIII, "X");
     ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
     // What the section 6, participant and successor pages leave in the model.
-    gApartado6().CAUSA = 30;
-    gApartado6().DESCRIPCIONCAUSA = QStringLiteral("EXTINCION");
-    gApartado6().setFECHACESE(20240115);
-    gApartado6().Lleno = true;
-    ColParticipes() = {participe("11111111H", "PARTICIPE UNO", 60), participe("22222222J", "PARTICIPE DOS", 40)};
-    gDeclaraciones().NumParti = 2;
-    gDatosGenerales().NumParti = 2;
-    auto sucesor = std::make_shared<cSucesores>();
-    sucesor->DNI = QStringLiteral("33333333P");
-    sucesor->NOMBRE = QStringLiteral("SUCESOR UNO");
-    sucesor->setPorcenSucesor(100);
-    ColSucesores() = {sucesor};
-    gAnexoIII().CopiarTablaOrg();
+    cesePorFusion({participe("11111111H", "PARTICIPE UNO", 60), participe("22222222J", "PARTICIPE DOS", 40)});
 
     pulsar("cmdAceptar");
     ASSERT_TRUE(mensajes_.mensajes.empty()) << mensajes_.mensajes.front().texto.toStdString();
