@@ -25,11 +25,6 @@ void RegistroPaginas::Registrar(const QString &nombre, Creador creador)
     registro().insert(nombre.toLower(), Entrada{nombre, std::move(creador)});
 }
 
-bool RegistroPaginas::Registrada(const QString &nombre)
-{
-    return registro().contains(nombre.toLower());
-}
-
 QWidget *RegistroPaginas::Crear(const QString &nombre, QWidget *padre)
 {
     const auto it = registro().constFind(nombre.toLower());

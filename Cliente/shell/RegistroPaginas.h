@@ -23,7 +23,6 @@ public:
 
     // Registers or replaces the creator of a window name.
     static void Registrar(const QString &nombre, Creador creador);
-    static bool Registrada(const QString &nombre);
     // A new page with objectName set to the window name.  Raises
     // comun::Error 429 for a name nobody registered.
     static QWidget *Crear(const QString &nombre, QWidget *padre);
