@@ -105,9 +105,7 @@ DefColumna definicionAlmacen(const ColumnaDeclaracion &c)
     return d;
 }
 
-namespace {
-
-std::string tipoSql(const ColumnaDeclaracion &c)
+std::string tipoDeclarado(const ColumnaDeclaracion &c)
 {
     switch (c.tipo) {
     case TipoColumna::Texto:
@@ -120,8 +118,6 @@ std::string tipoSql(const ColumnaDeclaracion &c)
     }
     return "SMALLINT";
 }
-
-} // namespace
 
 std::string crearTablaDeclaraciones()
 {
@@ -137,7 +133,7 @@ std::string crearTablaDeclaraciones()
         if (!c.tieneColumna())
             continue;
         const bool texto = c.tipo == TipoColumna::Texto;
-        std::string d = tipoSql(c);
+        std::string d = tipoDeclarado(c);
         if (c.almacen == Almacenaje::Requerido)
             d += " NOT NULL";
         if (c.almacen != Almacenaje::SinValor)

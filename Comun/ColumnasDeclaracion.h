@@ -424,6 +424,9 @@ std::vector<const ColumnaDeclaracion *> columnasDelPaso(int paso);
 
 // The definition the column is stored with, in the database layer's terms.
 DefColumna definicionAlmacen(const ColumnaDeclaracion &c);
+// The column's type as the table's statement declares it ("VARCHAR(40)",
+// "TEXT", "INTEGER", "SMALLINT").
+std::string tipoDeclarado(const ColumnaDeclaracion &c);
 
 // The statement that makes TDeclaraciones in the layout a new database has,
 // spelled as the empty database has always spelled it.

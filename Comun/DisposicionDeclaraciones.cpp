@@ -92,11 +92,8 @@ TablaDisposicion declaraciones()
         if (!c.tieneColumna())
             continue;
         const DefColumna d = declaracion::definicionAlmacen(c);
-        Columna col{d.nombre, "", d.requerido, d.predeterminado, d.intercalacion, false};
-        col.tipo = d.tipo == TipoColumna::Texto ? (d.tamano ? "VARCHAR(" + std::to_string(d.tamano) + ")" : "TEXT")
-                   : d.tipo == TipoColumna::Entero32 ? "INTEGER"
-                                                     : "SMALLINT";
-        t.columnas.push_back(col);
+        t.columnas.push_back(
+            {d.nombre, declaracion::tipoDeclarado(c), d.requerido, d.predeterminado, d.intercalacion, false});
         if (c.paso != 0)
             t.anadidas.push_back(c.columna);
     }
