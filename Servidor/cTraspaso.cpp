@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +108,12 @@ Grupo grupo(Lugar lugar, const char *ancla, std::string_view primera)
     auto i = std::find_if(columnas.begin(), columnas.end(), [&](const auto &c) {
         return c.tieneColumna() && primera == c.columna;
     });
-    const int paso = i == columnas.end() ? -1 : i->paso;
+    // A step naming a column the table does not have would add nothing and
+    // leave the file without its marker: stop at once rather than upgrade
+    // a user's file by half.
+    if (i == columnas.end())
+        throw std::logic_error("cTraspaso: la columna " + std::string(primera) + " no está en la tabla de columnas");
+    const int paso = i->paso;
     for (; i != columnas.end() && (!i->tieneColumna() || i->paso == paso); ++i)
         if (i->tieneColumna())
             g.columnas.push_back(comun::declaracion::definicionAlmacen(*i));
