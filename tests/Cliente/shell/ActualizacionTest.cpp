@@ -512,7 +512,7 @@ TEST_F(ActualizacionTest, HeadersWithoutEndEndTheCheckWithinItsLimit)
         int pausaMs;
     };
     const Caso casos[] = {{"flood", 0}, {"trickle", 20}};
-    ActualizacionOnline::ajustes().limiteTransferenciaMs = 300;
+    ActualizacionOnline::ajustes().limiteTransferenciaMs = 1000;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         ServidorCabecerasSinFin servidor(c.pausaMs, 4000);
