@@ -11,24 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-namespace {
-
-// Whether the box would insert the key's text: QLineEdit leaves out control
-// characters and keys held with Ctrl (shortcuts); AltGr (Ctrl+Alt) types.
-bool EscribeTexto(const QKeyEvent *evento)
-{
-    const QString texto = evento->text();
-    if (texto.isEmpty())
-        return false;
-    const Qt::KeyboardModifiers m = evento->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    if (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
-    const char16_t c = texto.at(0).unicode();
-    return c >= 0x20 && c != 0x7F;
-}
-
-} // namespace
-
 CajaTexto::CajaTexto(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -71,6 +53,37 @@ void CajaTexto::Pegar(QClipboard::Mode modo)
         insert(admitido);
 }
 
+QString CajaTexto::TextoQueInserta(const QKeyEvent *evento) const
+{
+    if (evento->text().isEmpty() || evento->matches(QKeySequence::Undo) || evento->matches(QKeySequence::Redo))
+        return {};
+    QLineEdit copia;
+    copia.setInputMask(inputMask());
+    copia.setMaxLength(maxLength());
+    copia.setValidator(validator());
+    copia.setText(text());
+    const QString antes = copia.text();
+    const qsizetype inicio = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype quitado = hasSelectedText() ? selectionLength() : 0;
+    if (quitado > 0)
+        copia.setSelection(int(inicio), int(quitado));
+    else
+        copia.setCursorPosition(int(inicio));
+    QKeyEvent tecla(evento->type(), evento->key(), evento->modifiers(), evento->nativeScanCode(),
+                    evento->nativeVirtualKey(), evento->nativeModifiers(), evento->text(), evento->isAutoRepeat(),
+                    evento->count());
+    QCoreApplication::sendEvent(&copia, &tecla);
+    // An insertion leaves the cursor after what went in, in place of the
+    // selection, and the rest of the text as it was.
+    const QString despues = copia.text();
+    const qsizetype fin = copia.cursorPosition();
+    if (fin <= inicio || despues.size() - (fin - inicio) != antes.size() - quitado ||
+        QStringView(despues).left(inicio) != QStringView(antes).left(inicio) ||
+        QStringView(despues).mid(fin) != QStringView(antes).mid(inicio + quitado))
+        return {};
+    return despues.mid(inicio, fin - inicio);
+}
+
 void CajaTexto::keyPressEvent(QKeyEvent *evento)
 {
     if (AtenderTecla(evento, filtro_, [this] { emit intro(); }))
@@ -81,20 +94,15 @@ void CajaTexto::keyPressEvent(QKeyEvent *evento)
             evento->accept();
             return;
         }
-        if (EscribeTexto(evento)) {
-            const QString admitido = Admisible(evento->text());
-            if (admitido.isEmpty()) {
-                evento->accept();
-                return;
-            }
-            if (admitido != evento->text()) {
-                QKeyEvent filtrada(evento->type(), evento->key(), evento->modifiers(), evento->nativeScanCode(),
-                                   evento->nativeVirtualKey(), evento->nativeModifiers(), admitido,
-                                   evento->isAutoRepeat(), evento->count());
-                QLineEdit::keyPressEvent(&filtrada);
-                evento->setAccepted(filtrada.isAccepted());
-                return;
-            }
+        // Whatever the modifiers: the filter sees what the box would insert,
+        // not a guess at which keys type.
+        const QString insertado = TextoQueInserta(evento);
+        const QString admitido = Admisible(insertado);
+        if (admitido != insertado) {
+            if (!admitido.isEmpty())
+                insert(admitido);
+            evento->accept();
+            return;
         }
     }
     QLineEdit::keyPressEvent(evento);
@@ -139,15 +147,16 @@ void CajaTexto::contextMenuEvent(QContextMenuEvent *evento)
     QMenu *menu = createStandardContextMenu();
     if (menu == nullptr)
         return;
-    // The menu's Paste goes through the filter as the key does: the action
-    // is known by the box's own paste it was tied to, which Qt ties by the
-    // slot's name.
+    // The menu's Paste goes through the filter as the key does.  The action
+    // is known by the caption the line edit gives it (before the tab and the
+    // shortcut), in the language of the line edit's own texts.
+    const QString pegar = QLineEdit::tr("&Paste");
     const auto acciones = menu->actions();
     for (QAction *accion : acciones) {
-        const bool pegar = disconnect(accion, &QAction::triggered, this, &QLineEdit::paste) ||
-                           disconnect(accion, SIGNAL(triggered()), this, SLOT(paste()));
-        if (pegar)
-            connect(accion, &QAction::triggered, this, [this] { Pegar(QClipboard::Clipboard); });
+        if (accion->text().section(u'\t', 0, 0) != pegar)
+            continue;
+        disconnect(accion, &QAction::triggered, this, nullptr);
+        connect(accion, &QAction::triggered, this, [this] { Pegar(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(evento->globalPos());

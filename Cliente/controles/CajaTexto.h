@@ -60,6 +60,10 @@ private:
     // What of `texto` the user may bring in: filtered, and cut to the room
     // left beside the text that stays.
     QString Admisible(const QString &texto) const;
+    // What the line edit inserts for the key (empty when it inserts
+    // nothing): the key is handed to a copy of the box, so that the line
+    // edit's own judgement of which keys type decides.
+    QString TextoQueInserta(const QKeyEvent *evento) const;
     void Pegar(QClipboard::Mode modo);
 
     FiltroTecla filtro_;

@@ -15,10 +15,13 @@
 #include "cDecLista.h"
 #include "cDeclaraciones.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,6 +70,46 @@ const char *const PicturesInformatica[] = {
     "Interesado", "Banco", "Administracion",
 };
 
+// The whole caption of a menu title, kept on its action while the title
+// shows without its access key.
+const char *const TituloConLetra = "tituloConLetra";
+
+// A caption without its access key: a lone '&' goes, "&&" stays.
+QString SinLetra(const QString &caption)
+{
+    QString sin;
+    sin.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u'&') {
+            sin += caption.at(i);
+        } else if (i + 1 < caption.size() && caption.at(i + 1) == u'&') {
+            sin += QStringLiteral("&&");
+            ++i;
+        }
+    }
+    return sin;
+}
+
+// The access keys the controls of a page answer to.
+QList<QKeySequence> LetrasDePagina(const QWidget *pagina)
+{
+    QList<QKeySequence> letras;
+    const auto anadir = [&letras](const QString &caption) {
+        const QKeySequence letra = QKeySequence::mnemonic(caption);
+        if (!letra.isEmpty())
+            letras.append(letra);
+    };
+    for (const QAbstractButton *boton : pagina->findChildren<QAbstractButton *>())
+        anadir(boton->text());
+    for (const QLabel *etiqueta : pagina->findChildren<QLabel *>())
+        if (etiqueta->buddy() != nullptr)
+            anadir(etiqueta->text());
+    for (const QGroupBox *marco : pagina->findChildren<QGroupBox *>())
+        if (marco->isCheckable())
+            anadir(marco->title());
+    return letras;
+}
+
 QAction *Accion(QObject *padre, const char *nombre, const QIcon &icono = {})
 {
     auto *accion = new QAction(icono, QString(), padre);
@@ -91,6 +134,7 @@ MDITavrin::MDITavrin(QWidget *padre) : QMainWindow(padre)
     area_->addWidget(fondo_);
     setCentralWidget(area_);
     connect(area_, &QStackedWidget::currentChanged, this, &MDITavrin::ActualizarTitulo);
+    connect(area_, &QStackedWidget::currentChanged, this, &MDITavrin::AjustarLetrasMenus);
 
     CrearBarra();
     CrearMenus();
@@ -219,8 +263,29 @@ void MDITavrin::CrearInformatica()
 void MDITavrin::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
+    for (QAction *titulo : menuBar()->actions())
+        titulo->setProperty(TituloConLetra, titulo->text());
+    AjustarLetrasMenus();
     fondo_->FijarTitulo(TextoIdioma(641));
     ActualizarTitulo();
+}
+
+void MDITavrin::AjustarLetrasMenus()
+{
+    // Two controls of one window with the same access key make the key
+    // ambiguous: the first press does nothing and the next only moves the
+    // focus.  The page's command wins; F10 and Alt alone still reach the
+    // menus.
+    const QWidget *pagina = PaginaActual();
+    const QList<QKeySequence> ocupadas = pagina != nullptr ? LetrasDePagina(pagina) : QList<QKeySequence>();
+    for (QAction *titulo : menuBar()->actions()) {
+        const QVariant caption = titulo->property(TituloConLetra);
+        if (!caption.isValid())
+            continue;
+        const QString completo = caption.toString();
+        const QKeySequence letra = QKeySequence::mnemonic(completo);
+        titulo->setText(!letra.isEmpty() && ocupadas.contains(letra) ? SinLetra(completo) : completo);
+    }
 }
 
 void MDITavrin::ActualizarTitulo()
@@ -355,7 +420,11 @@ void MDITavrin::keyPressEvent(QKeyEvent *evento)
     auto *boton = qobject_cast<QPushButton *>(QApplication::focusWidget());
     if (intro && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && boton != nullptr &&
         area_->isAncestorOf(boton) && boton->isEnabled()) {
-        boton->click();
+        // Only the first press: the key held down would run the command
+        // again, or answer the confirmation the command opened.
+        if (!evento->isAutoRepeat())
+            boton->click();
+        evento->accept();
         return;
     }
     QMainWindow::keyPressEvent(evento);

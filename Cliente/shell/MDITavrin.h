@@ -76,6 +76,9 @@ private:
     void AvisarModificacionesPendientes();
     // The program's name, followed by the caption of the page on show.
     void ActualizarTitulo();
+    // A command of the page on show answers to its access key: a menu whose
+    // title has the same letter gives it up while the page is shown.
+    void AjustarLetrasMenus();
 
     QToolBar *barra_ = nullptr;
     QStackedWidget *area_ = nullptr;

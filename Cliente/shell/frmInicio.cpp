@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QEventLoop>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -173,6 +174,12 @@ void frmInicio::Ejecutar()
     AjustarAlto();
     lblActualizando_->hide();
     show();
+    // Every window shown while the splash is up comes up over it.
+    qApp->installEventFilter(this);
+    struct FinVigilancia {
+        frmInicio *inicio;
+        ~FinVigilancia() { qApp->removeEventFilter(inicio); }
+    } finVigilancia{this};
     QDeadlineTimer plazo(MilisegundosEspera());
     if (comprobar) {
         plazo.setRemainingTime(MilisegundosEspera() + 1000);
@@ -185,4 +192,27 @@ void frmInicio::Ejecutar()
         QTimer::singleShot(plazo.remainingTime(), &espera, &QEventLoop::quit);
         espera.exec();
     }
+}
+
+bool frmInicio::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A window of the program shown while the splash is up (the update
+    // check's windows, a message) must come up over it with the keyboard.
+    // Window managers keep a window that stays on top above every ordinary
+    // one, its own dialogs included, so the splash gives that up for the
+    // rest of its time; the new window is raised and activated once mapped.
+    if (evento->type() == QEvent::Show && objeto != this && objeto->isWidgetType()) {
+        auto *ventana = static_cast<QWidget *>(objeto);
+        const Qt::WindowType tipo = ventana->windowType();
+        if (ventana->isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) && isVisible()) {
+            if (QWindow *propia = windowHandle(); propia != nullptr &&
+                                                 propia->flags().testFlag(Qt::WindowStaysOnTopHint))
+                propia->setFlags(propia->flags() & ~Qt::WindowStaysOnTopHint);
+            QTimer::singleShot(0, ventana, [ventana] {
+                ventana->raise();
+                ventana->activateWindow();
+            });
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }

@@ -18,6 +18,9 @@ public:
     // How long the splash stays, in milliseconds (3 s, 4 s with the check).
     static int &MilisegundosEspera();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     // Grows the window to the height its texts need at its fixed width,
     // and centres it on the screen.

@@ -764,6 +764,46 @@ TEST(Validadores, ElFiltroDeUnaCajaActuaSoloSobreLoQueTraeElUsuario)
     EXPECT_EQ(libre.text(), QString::fromUtf8("é'a"));
 }
 
+// What the box inserts for a key is filtered, whatever modifiers the key
+// came with: the box's own judgement of which keys type decides, not a guess.
+TEST(Validadores, LoQueLaCajaInsertaSeFiltraConCualquierModificador)
+{
+    const auto pulsar = [](QWidget *w, int tecla, Qt::KeyboardModifiers m, const QString &texto) {
+        QKeyEvent pulsada(QEvent::KeyPress, tecla, m, texto);
+        QApplication::sendEvent(w, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, tecla, m, texto);
+        QApplication::sendEvent(w, &soltada);
+    };
+    const QString unionAnchoCero(QChar(0x200D));
+    struct Caso {
+        const char *nombre;
+        int tecla;
+        Qt::KeyboardModifiers modificadores;
+        QString texto;
+        int veces;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {"Ctrl with a keypad digit", Qt::Key_7, Qt::ControlModifier | Qt::KeypadModifier, "7", 6, "777"},
+        {"Ctrl+Shift with a zero-width joiner", Qt::Key_unknown, Qt::ControlModifier | Qt::ShiftModifier,
+         unionAnchoCero, 2, ""},
+        {"a plain joiner", Qt::Key_unknown, Qt::NoModifier, unionAnchoCero, 1, ""},
+        {"AltGr types", Qt::Key_unknown, Qt::ControlModifier | Qt::AltModifier, "@", 1, "@"},
+        {"Ctrl with a letter is no typing", Qt::Key_B, Qt::ControlModifier, "\x02", 1, ""},
+        {"a keypad digit", Qt::Key_4, Qt::KeypadModifier, "4", 5, "444"},
+        {"a small letter", Qt::Key_N, Qt::NoModifier, "n", 1, "N"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CajaTexto caja;
+        caja.filtrarCaracteres(3);
+        for (int i = 0; i < c.veces; ++i)
+            pulsar(&caja, c.tecla, c.modificadores, c.texto);
+        EXPECT_EQ(caja.text(), c.esperado);
+        EXPECT_EQ(caja.cursorPosition(), c.esperado.size());
+    }
+}
+
 TEST(Validadores, SoloDigitosYBarra)
 {
     CajaTexto caja;
@@ -922,6 +962,30 @@ TEST(ServicioMensajesQt, IconosBotonesYRespuestas)
     EXPECT_EQ(r, RespuestaMensaje::No);
     EXPECT_EQ(titulo, "Declaraciones");
     EXPECT_EQ(texto, "¿Desea eliminar la declaración?");
+}
+
+// Enter held down on the command that asked repeats the key into the box
+// it opened: only a fresh press answers the box.
+TEST(ServicioMensajesQt, UnIntroMantenidoNoContestaLaCaja)
+{
+    ServicioMensajesQt servicio;
+    bool abiertaTrasRepetir = false;
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        QWidget *foco = caja->focusWidget() != nullptr ? caja->focusWidget() : caja;
+        for (int tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return}) {
+            QTest::simulateEvent(foco, false, tecla, Qt::NoModifier, QStringLiteral("\r"), true);
+            QTest::simulateEvent(foco, true, tecla, Qt::NoModifier, QStringLiteral("\r"), true);
+        }
+        QTest::simulateEvent(caja, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        abiertaTrasRepetir = caja->isVisible();
+        caja->button(QMessageBox::No)->click();
+    });
+    const RespuestaMensaje r = servicio.mostrar(
+        {0, 0, "¿Desea eliminar la declaración?", "Declaraciones", IconoMensaje::Pregunta, BotonesMensaje::SiNo});
+    EXPECT_TRUE(abiertaTrasRepetir);
+    EXPECT_EQ(r, RespuestaMensaje::No);
 }
 
 TEST(ServicioMensajesQt, BotonesEnElIdiomaDelUsuario)

@@ -6,13 +6,17 @@
 #include "CajaFecha.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
+#include "RegistroPaginas.h"
 #include "ServicioMensajesQt.h"
+#include "TablaTextos.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cParticipes.h"
 #include "frmAbout.h"
 #include "frmPreferencias.h"
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Texts shown as texts when a check fails.
 inline void PrintTo(const QString &texto, std::ostream *os)
@@ -73,6 +78,88 @@ protected:
         gParticipes() = p;
         return abrir("frmDatosParticipe");
     }
+
+    struct Ventana {
+        const char *nombre;
+        std::function<QWidget *()> abrir;   // a page, or a window of its own
+    };
+    // Every page of the registry and every window of the program with a
+    // command button, each as the user opens it.
+    std::vector<Ventana> Ventanas()
+    {
+        const auto enPagina = [this](const char *nombre) {
+            return [this, nombre]() -> QWidget * {
+                ventana_->NuevaDeclaracion(false);
+                // Every later part marked, so that the pages' Next is enabled.
+                gDatosGenerales().FijarMarcas(QStringLiteral("XXXXXXXXX"));
+                if (std::string(nombre) == "FrmDatGen")
+                    return this->pagina();
+                return abrir(nombre);
+            };
+        };
+        const auto dialogo = [this](auto crear) {
+            return [this, crear]() -> QWidget * {
+                QWidget *w = crear(ventana_.get());
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+                QApplication::setActiveWindow(w);
+                return QTest::qWaitForWindowActive(w) ? w : nullptr;
+            };
+        };
+        return {
+            {"FrmDatGen", enPagina("FrmDatGen")},
+            {"FrmDecLista", [this]() -> QWidget * {
+                 ventana_->AbrirLista(QStringLiteral("C"));
+                 return this->pagina();
+             }},
+            {"FrmApartado2", enPagina("FrmApartado2")},
+            {"FrmApartado3", enPagina("FrmApartado3")},
+            {"FrmApartado3_2015", enPagina("FrmApartado3_2015")},
+            {"frmApartado4", enPagina("frmApartado4")},
+            {"frmApartado4_2015", enPagina("frmApartado4_2015")},
+            {"frmApartado5", enPagina("frmApartado5")},
+            {"frmApartado5_2015", enPagina("frmApartado5_2015")},
+            {"frmApartado6", enPagina("frmApartado6")},
+            {"FrmApartado7", enPagina("FrmApartado7")},
+            {"frmListaParticipes", [this]() -> QWidget * {
+                 abrirParticipe();
+                 MODGENERAL::DescargarPagina(this->pagina());
+                 ColParticipes().push_back(gParticipes());
+                 gDeclaraciones().NumParti = 1;
+                 gDatosGenerales().NumParti = 1;
+                 return abrir("frmListaParticipes");
+             }},
+            {"frmDatosParticipe", [this] { return abrirParticipe(); }},
+            {"frmAnexoII", enPagina("frmAnexoII")},
+            {"frmListaSucesores", enPagina("frmListaSucesores")},
+            // Its frame's Aceptar and Cancelar, which a new successor enables.
+            {"frmListaSucesores", [this, enPagina]() -> QWidget * {
+                 QWidget *w = enPagina("frmListaSucesores")();
+                 pulsar("CmdNuevo");
+                 EXPECT_TRUE(control("cmdGuardar")->isEnabled());
+                 return w;
+             }},
+            {"FrmImOf", enPagina("FrmImOf")},
+            {"frmPreferencias", dialogo([](QWidget *p) { return new frmPreferencias(p); })},
+            {"frmAbout", dialogo([](QWidget *p) { return new frmAbout(p); })},
+            {"FrmVersionCheck", dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
+            {"FrmSinConexion", dialogo([](QWidget *p) { return new FrmSinConexion(p); })},
+        };
+    }
+
+    // Closes what the sweep opened and starts the next from a clean model.
+    void cerrar(QWidget *w)
+    {
+        if (w->isWindow()) {
+            w->close();
+            QApplication::setActiveWindow(ventana_.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
+        } else {
+            MODGENERAL::DescargarPagina(w);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReiniciarModelo();
+    }
 };
 
 } // namespace
@@ -81,69 +168,7 @@ protected:
 // Enter as on a click.  (The language window turns Enter into Tab.)
 TEST_F(TeclasYFocoTest, AFocusedCommandButtonRunsOnEnter)
 {
-    struct Ventana {
-        const char *nombre;
-        std::function<QWidget *()> abrir;   // a page, or a window of its own
-    };
-    const auto enPagina = [this](const char *nombre) {
-        return [this, nombre]() -> QWidget * {
-            ventana_->NuevaDeclaracion(false);
-            // Every later part marked, so that the pages' Next is enabled.
-            gDatosGenerales().FijarMarcas(QStringLiteral("XXXXXXXXX"));
-            if (std::string(nombre) == "FrmDatGen")
-                return this->pagina();
-            return abrir(nombre);
-        };
-    };
-    const auto dialogo = [this](auto crear) {
-        return [this, crear]() -> QWidget * {
-            QWidget *w = crear(ventana_.get());
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            w->show();
-            QApplication::setActiveWindow(w);
-            return QTest::qWaitForWindowActive(w) ? w : nullptr;
-        };
-    };
-    const Ventana ventanas[] = {
-        {"FrmDatGen", enPagina("FrmDatGen")},
-        {"FrmDecLista", [this]() -> QWidget * {
-             ventana_->AbrirLista(QStringLiteral("C"));
-             return this->pagina();
-         }},
-        {"FrmApartado2", enPagina("FrmApartado2")},
-        {"FrmApartado3", enPagina("FrmApartado3")},
-        {"FrmApartado3_2015", enPagina("FrmApartado3_2015")},
-        {"frmApartado4", enPagina("frmApartado4")},
-        {"frmApartado4_2015", enPagina("frmApartado4_2015")},
-        {"frmApartado5", enPagina("frmApartado5")},
-        {"frmApartado5_2015", enPagina("frmApartado5_2015")},
-        {"frmApartado6", enPagina("frmApartado6")},
-        {"FrmApartado7", enPagina("FrmApartado7")},
-        {"frmListaParticipes", [this]() -> QWidget * {
-             abrirParticipe();
-             MODGENERAL::DescargarPagina(this->pagina());
-             ColParticipes().push_back(gParticipes());
-             gDeclaraciones().NumParti = 1;
-             gDatosGenerales().NumParti = 1;
-             return abrir("frmListaParticipes");
-         }},
-        {"frmDatosParticipe", [this] { return abrirParticipe(); }},
-        {"frmAnexoII", enPagina("frmAnexoII")},
-        {"frmListaSucesores", enPagina("frmListaSucesores")},
-        // Its frame's Aceptar and Cancelar, which a new successor enables.
-        {"frmListaSucesores", [this, enPagina]() -> QWidget * {
-             QWidget *w = enPagina("frmListaSucesores")();
-             pulsar("CmdNuevo");
-             EXPECT_TRUE(control("cmdGuardar")->isEnabled());
-             return w;
-         }},
-        {"FrmImOf", enPagina("FrmImOf")},
-        {"frmPreferencias", dialogo([](QWidget *p) { return new frmPreferencias(p); })},
-        {"frmAbout", dialogo([](QWidget *p) { return new frmAbout(p); })},
-        {"FrmVersionCheck", dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
-        {"FrmSinConexion", dialogo([](QWidget *p) { return new FrmSinConexion(p); })},
-    };
-    for (const Ventana &v : ventanas) {
+    for (const Ventana &v : Ventanas()) {
         SCOPED_TRACE(v.nombre);
         QWidget *w = v.abrir();
         ASSERT_NE(w, nullptr);
@@ -166,15 +191,7 @@ TEST_F(TeclasYFocoTest, AFocusedCommandButtonRunsOnEnter)
             EXPECT_EQ(pulsado.count(), 2);
         }
         EXPECT_GT(botones, 0);
-        if (w->isWindow()) {
-            w->close();
-            QApplication::setActiveWindow(ventana_.get());
-            ASSERT_TRUE(QTest::qWaitForWindowActive(ventana_.get()));
-        } else {
-            MODGENERAL::DescargarPagina(w);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ReiniciarModelo();
+        cerrar(w);
     }
 }
 
@@ -229,4 +246,129 @@ TEST_F(TeclasYFocoTest, ABoxACheckSendsTheFocusBackToHasItsTextSelected)
         MODGENERAL::DescargarPagina(pagina());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A command's access key runs it on every page of the registry, in both
+// languages: no menu title of the main window answers to the same letter
+// while the page is on show.  A menu whose letter no command of the page
+// uses keeps it, and with no page on show every menu has its letter.
+class LetrasTest : public TeclasYFocoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
+{
+    const struct {
+        const char *nombre;
+        int caption;
+    } menus[] = {{"mnudeclaraciones", 627}, {"mnuutilidades", 631}, {"mnuAsistenciaOnline", 830}, {"mnuayuda", 648}};
+    const auto letra = [](const QString &texto) { return QKeySequence::mnemonic(texto); };
+    const auto cerrarMenus = [] {
+        while (QWidget *abierto = QApplication::activePopupWidget())
+            abierto->close();
+    };
+    QStringList paginas;
+    {
+        const int idioma = GetParam();
+        FijarDesplazamientoIdioma(idioma);
+        ventana_->Anadir_captions();
+        for (const Ventana &v : Ventanas()) {
+            SCOPED_TRACE(std::string(v.nombre) + (idioma ? " eu" : " es"));
+            QWidget *w = v.abrir();
+            ASSERT_NE(w, nullptr);
+            if (w->isWindow()) {
+                cerrar(w);
+                continue;
+            }
+            paginas << w->objectName().toLower();
+            QList<QKeySequence> letrasPagina;
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                if (!letra(b->text()).isEmpty())
+                    letrasPagina << letra(b->text());
+            for (const auto &m : menus) {
+                const QKeySequence suya = letra(TextoIdioma(m.caption));
+                if (!suya.isEmpty() && !letrasPagina.contains(suya)) {
+                    EXPECT_EQ(letra(ventana_->findChild<QMenu *>(QLatin1String(m.nombre))->title()), suya)
+                        << m.nombre;
+                }
+            }
+            for (QPushButton *boton : w->findChildren<QPushButton *>()) {
+                const QKeySequence tecla = letra(boton->text());
+                // Two controls of one page with the same letter are the
+                // page's own affair, not the menus'.
+                if (tecla.isEmpty() || !boton->isVisibleTo(w) || !boton->isEnabled() ||
+                    letrasPagina.count(tecla) > 1)
+                    continue;
+                SCOPED_TRACE(boton->objectName().toStdString() + " " + tecla.toString().toStdString());
+                QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+                QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+                QWidget *destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w;
+                QTest::keySequence(destino, tecla);
+                if (pulsado.isEmpty())
+                    pulsado.wait(400);
+                EXPECT_EQ(pulsado.count(), 1);
+                cerrarMenus();
+            }
+            cerrar(w);
+        }
+        // No page on show: every menu has its whole caption, letter and all.
+        while (pagina() != nullptr)
+            ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+        for (const auto &m : menus)
+            EXPECT_EQ(ventana_->findChild<QMenu *>(QLatin1String(m.nombre))->title(), TextoIdioma(m.caption))
+                << m.nombre << (idioma ? " eu" : " es");
+    }
+    for (const QString &registrada : RegistroPaginas::Nombres())
+        EXPECT_TRUE(paginas.contains(registrada.toLower())) << registrada.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, LetrasTest, ::testing::Values(0, int(TablaTextos::DesplazamientoEuskera)));
+
+// Enter held down on a focused command runs it once: the repeats of the key
+// neither run it again nor answer the confirmation it opened.
+TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandRunsItOnce)
+{
+    ventana_->NuevaDeclaracion(false);
+    QPushButton *boton = nullptr;
+    for (QPushButton *b : pagina()->findChildren<QPushButton *>())
+        if (boton == nullptr && b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+            boton = b;
+    ASSERT_NE(boton, nullptr);
+    // The command asks for a confirmation, as deleting does.
+    ServicioMensajesQt servicio;
+    int ordenes = 0;
+    std::vector<RespuestaMensaje> respuestas;
+    QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(boton, &QAbstractButton::clicked, [&] {
+        ++ordenes;
+        respuestas.push_back(servicio.mostrar(
+            {0, 0, "¿Desea eliminar el partícipe?", "Partícipes", IconoMensaje::Pregunta, BotonesMensaje::SiNo}));
+    });
+    const auto repetirIntro = [](QWidget *destino) {
+        for (int i = 0; i < 3; ++i) {
+            QTest::simulateEvent(destino, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QTest::simulateEvent(destino, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        }
+    };
+    // The key goes on repeating into the box; then the user answers No.
+    QTimer contestar;
+    contestar.setInterval(10);
+    QObject::connect(&contestar, &QTimer::timeout, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (caja == nullptr || !caja->isVisible())
+            return;
+        if (!caja->property("repetida").toBool()) {
+            caja->setProperty("repetida", true);
+            repetirIntro(caja->focusWidget() != nullptr ? caja->focusWidget() : caja);
+            if (!caja->isVisible())
+                return;
+        }
+        caja->button(QMessageBox::No)->click();
+    });
+    contestar.start();
+    boton->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(boton->hasFocus());
+    QTest::simulateEvent(boton, true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    repetirIntro(boton);
+    QTest::simulateEvent(boton, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    EXPECT_EQ(ordenes, 1);
+    EXPECT_EQ(respuestas, std::vector<RespuestaMensaje>{RespuestaMensaje::No});
 }

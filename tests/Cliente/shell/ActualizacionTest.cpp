@@ -8,6 +8,7 @@
 #include "LectorIni.h"
 #include "Mensajes.h"
 #include "Objeto.h"
+#include "ServicioMensajesQt.h"
 #include "TablaTextos.h"
 #include "cActOnline.h"
 #include "frmAbout.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
@@ -27,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -745,4 +748,63 @@ TEST_F(ActualizacionTest, SplashChecksOnlyWhenAskedAtStart)
             EXPECT_TRUE(respondedor.vistas[0].descargaActiva);
         }
     }
+}
+
+// Every window shown while the splash is up, the check's own and the
+// messages it gives, comes up over the splash: none is
+// left in a lower layer than the splash, where the window manager keeps it
+// out of sight and out of reach.
+TEST_F(ActualizacionTest, WindowsShownDuringTheSplashComeUpOverIt)
+{
+    frmInicio::MilisegundosEspera() = 0;
+    gActOnline().ActOnline = 1;
+    navegadorDisponible_ = false;   // Descargar then says so in a message
+    ServicioMensajesQt cajas;
+    ServicioMensajes::instalar(&cajas);
+    struct Caso {
+        const char *nombre;
+        ServidorPrueba::Guion guion;
+        QStringList ventanas;
+    };
+    const Caso casos[] = {
+        {"newer version", {ServidorPrueba::Modo::Responder, 200, FicheroVersion("1.37.2")},
+         {"FrmVersionCheck", "QMessageBox"}},
+        {"no connection", {ServidorPrueba::Modo::Responder, 404, "no"}, {"FrmSinConexion"}},
+    };
+    const auto encima = [](const QWidget *w) {
+        return w->windowHandle() != nullptr && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        servidor_.guion = c.guion;
+        frmInicio inicio;
+        QStringList vistas;
+        // Two watchers: a timer does not fire again while its own handler
+        // waits in the window it opened.
+        QTimer mirar, mirarDentro;
+        const std::function<void()> atender = [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (w == nullptr || !w->isVisible() || w->property("vista").toBool())
+                return;
+            w->setProperty("vista", true);
+            vistas << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                 : w->objectName());
+            EXPECT_TRUE(inicio.isVisible());
+            EXPECT_TRUE(encima(w) || !encima(&inicio)) << vistas.back().toStdString();
+            if (auto *caja = qobject_cast<QMessageBox *>(w))
+                caja->buttons().front()->click();
+            else if (auto *descargar = w->findChild<QPushButton *>(QStringLiteral("CmdActualizar")))
+                descargar->click();
+            else
+                w->findChild<QPushButton *>(QStringLiteral("CmdContinuar"))->click();
+        };
+        for (QTimer *t : {&mirar, &mirarDentro}) {
+            QObject::connect(t, &QTimer::timeout, atender);
+            t->start(5);
+        }
+        inicio.Ejecutar();
+        inicio.close();
+        EXPECT_EQ(vistas, c.ventanas);
+    }
+    ServicioMensajes::instalar(&mensajes_);
 }
