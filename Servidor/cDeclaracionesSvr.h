@@ -103,7 +103,8 @@ public:
     // rows 1.. of vBuffer into it, keys included; all or nothing.  Returns 0.
     int32_t InsertarParticipes(const comun::Variant &vBuffer);
     // Rows 1.. of vBuffer as new participants; their keys are generated.
-    void AnadirParticipe(const comun::Variant &vBuffer);
+    // Returns the key of the last one.
+    int32_t AnadirParticipe(const comun::Variant &vBuffer);
     // Rewrites the participants whose keys are in column 0 of rows 1...;
     // 3021 when one of them is no longer stored.
     void ModificarParticipe(const comun::Variant &vBuffer);
