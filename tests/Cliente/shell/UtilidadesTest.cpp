@@ -248,6 +248,7 @@ TEST_F(UtilidadesTest, RestaurarSinSitioParaPonerAlDiaCierraElPrograma)
     const QStringList partes = QString::fromStdString(informe).split(u'\x1e');
     ASSERT_GE(partes.size(), 2) << informe;
     EXPECT_NE(partes[0], QStringLiteral("99")) << "the program went on running on the restored store";
+    EXPECT_EQ(partes[0], QStringLiteral("1")) << "the program ends as failed";
     const QString aviso = partes.back();
     EXPECT_TRUE(aviso.startsWith(Utf8("La copia de seguridad se ha restaurado, pero no se ha podido poner al día "
                                       "para esta versión de DTavrin, que no puede trabajar con ella y se cerrará. "
