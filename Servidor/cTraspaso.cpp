@@ -452,9 +452,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // another program with tables named like ours, or one of ours with a
     // trigger or a view added (which would run inside the program's saves),
     // is refused and left exactly as it was.  What an upgrade adds may be
-    // missing; that is what the upgrade is for.
-    // The count of schema changes is read first: a change made by another
-    // program during the check then moves it, and the next save checks again.
+    // missing; that is what the upgrade is for.  The count of schema changes
+    // is read first, so that a change another program makes during the
+    // check moves it and the next save checks again (DisposicionVigente.h).
     const int64_t versionComprobada = VersionEsquemaArchivo(bd);
     const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
     if (!disposicion.aceptable()) {
