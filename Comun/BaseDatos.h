@@ -33,7 +33,11 @@ enum NumeroErrorBaseDatos : int {
     // folder must be made writable.
     ErrRecuperacionSinEscritura = 3051,
     ErrElementoNoEncontrado = 3265,   // unknown table, column or field name
-    ErrArchivoNoReconocido = 3343     // empty, damaged or foreign file
+    ErrArchivoNoReconocido = 3343,    // empty, damaged or foreign file
+    // Another program changed the layout of the declarations file while the
+    // program ran, and it is no longer one the program writes to: nothing
+    // was written.
+    ErrDisposicionCambiada = 3344
 };
 
 // Name of the program's text order on its connections.  Statements sort by

@@ -86,7 +86,7 @@ const Tabla<svr::cDeclaracionesSvr> &miembrosDeclaraciones()
         {"InsertarParticipes", M, 1, [](C &c, auto &a) { return Variant(c.InsertarParticipes(*a[0])); }},
         {"EliminarParticipes", M, 1, conClave<&C::EliminarParticipes>},
         {"EliminarDeclaracion", M, 1, conClave<&C::EliminarDeclaracion>},
-        {"AñadirParticipe", M, 1, conBuffer<&C::AnadirParticipe>},
+        {"AñadirParticipe", M, 1, [](C &c, auto &a) { return Variant(c.AnadirParticipe(*a[0])); }},
         {"ModificarParticipe", M, 1, conBuffer<&C::ModificarParticipe>},
         // The name the program has always called it by.
         {"EliminarParicipe", M, 1, conClave<&C::EliminarParicipe>},

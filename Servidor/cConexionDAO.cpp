@@ -1,5 +1,6 @@
 #include "cConexionDAO.h"
 
+#include "DisposicionVigente.h"
 #include "Error.h"
 
 #include <algorithm>
@@ -255,6 +256,11 @@ void SesionGuardado::Iniciar(const std::string &ruta)
     // The write lock is taken now, before anything is written, so that
     // another program writing the file stops the save at its start.
     bd.ejecutar("BEGIN IMMEDIATE");
+    // With the lock held no other program can change the schema until the
+    // save ends: if one changed it since the layout was last checked, the
+    // layout is checked again before anything is written.  (Closing the
+    // connection on the way out undoes the transaction.)
+    ComprobarDisposicionVigente(bd);
     gSesion.emplace(Sesion{std::move(bd), ruta, huellaDe(ruta)});
 }
 

@@ -108,7 +108,9 @@ class SesionGuardado {
 public:
     // Error 5 when a session is already open; the file's errors as any
     // opening gives them (locked by another program: the engine's busy
-    // error), and then no session is open.
+    // error); comun::ErrDisposicionCambiada when another program changed
+    // the file's layout into one the program does not write to
+    // (DisposicionVigente.h).  After an error no session is open.
     static void Iniciar(const std::string &ruta);
     // Makes everything written in the session lasting.  When that fails the
     // session is undone all the same and the error raised.  Error 5 when no

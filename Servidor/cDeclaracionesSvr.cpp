@@ -246,7 +246,10 @@ int32_t cDeclaracionesSvr::InsertarParticipes(const Variant &vBuffer)
     return 0;
 }
 
-void cDeclaracionesSvr::AnadirParticipe(const Variant &vBuffer) { participesCompartidos().Insertar(vBuffer, mdbname_); }
+int32_t cDeclaracionesSvr::AnadirParticipe(const Variant &vBuffer)
+{
+    return participesCompartidos().Insertar(vBuffer, mdbname_);
+}
 
 void cDeclaracionesSvr::ModificarParticipe(const Variant &vBuffer)
 {

@@ -68,8 +68,11 @@ public:
     // IniciarGuardado.  The session outlives the object that began it, so
     // that each call may come from a fresh object.  IniciarGuardado raises 5
     // while a session is open, and the file's error when it cannot be
-    // opened or locked for writing; ConfirmarGuardado raises 5 without a
-    // session; DeshacerGuardado without one does nothing.
+    // opened or locked for writing, and comun::ErrDisposicionCambiada when
+    // another program changed the file's layout, since it was last checked,
+    // into one the program does not write to (DisposicionVigente.h);
+    // ConfirmarGuardado raises 5 without a session; DeshacerGuardado without
+    // one does nothing.
     void IniciarGuardado();
     void ConfirmarGuardado();
     void DeshacerGuardado();
@@ -103,7 +106,8 @@ public:
     // rows 1.. of vBuffer into it, keys included; all or nothing.  Returns 0.
     int32_t InsertarParticipes(const comun::Variant &vBuffer);
     // Rows 1.. of vBuffer as new participants; their keys are generated.
-    void AnadirParticipe(const comun::Variant &vBuffer);
+    // Returns the key of the last one.
+    int32_t AnadirParticipe(const comun::Variant &vBuffer);
     // Rewrites the participants whose keys are in column 0 of rows 1...;
     // 3021 when one of them is no longer stored.
     void ModificarParticipe(const comun::Variant &vBuffer);
@@ -128,7 +132,8 @@ public:
     // ---- Declarations ------------------------------------------------------
 
     // Deletes the declaration of key CSDE with its participants and
-    // successors.
+    // successors; deletes nothing, and raises comun::ErrDisposicionCambiada,
+    // in the same case as IniciarGuardado.
     void EliminarDeclaracion(int32_t CSDE);
 
 private:

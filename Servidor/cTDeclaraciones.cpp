@@ -1,6 +1,7 @@
 #include "cTDeclaraciones.h"
 
 #include "BaseDatos.h"
+#include "DisposicionVigente.h"
 #include "Error.h"
 #include "ModGeneral.h"
 #include "cConexionDAO.h"
@@ -375,6 +376,7 @@ void cTDeclaraciones::EliminarDeclaracion(int32_t CSDE, const std::string &smdbn
     // The participants and successors go with their declaration, so that
     // none is left behind pointing at a key that no longer exists.
     comun::Transaccion t(bd);
+    ComprobarDisposicionVigente(bd);
     const std::vector<comun::Variant> clave{comun::Variant(CSDE)};
     bd.ejecutar("DELETE FROM TParticipes WHERE CSDE = ?", clave);
     bd.ejecutar("DELETE FROM TSucesores WHERE CSDE = ?", clave);

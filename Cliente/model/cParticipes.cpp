@@ -130,10 +130,10 @@ void cParticipes::CargarFila(const Variant &filas, int fila)
         cargarCelda(NombMun, filas(ColumnaNombreMunicipio, fila));
 }
 
-void cParticipes::AñadirParticipe() const
+int32_t cParticipes::AñadirParticipe() const
 {
     Variant fila = FilaParticipe();
-    CrearServicioDeclaraciones()->llamar("AñadirParticipe", {&fila});
+    return CrearServicioDeclaraciones()->llamar("AñadirParticipe", {&fila}).aLargo();
 }
 
 void cParticipes::ModificarParticipe() const
@@ -181,12 +181,18 @@ void GuardarParticipes(int32_t clave)
         const QString modo = p->Modo.trimmed();
         if (modo == QLatin1String("A") || modo == QLatin1String("C")) {
             p->FijarClaves(p->cspa, clave);
-            if (modo == QLatin1String("C") && p->cspa != 0)
+            if (modo == QLatin1String("C") && p->cspa != 0) {
                 p->ModificarParticipe();
-            else
-                p->AñadirParticipe();
+            } else {
+                // Stored now: a later save without the declaration being
+                // opened again rewrites it instead of adding it once more.
+                p->FijarClaves(p->AñadirParticipe(), clave);
+                p->Modo = "C";
+            }
         } else if (modo == QLatin1String("E") && p->cspa != 0) {
             p->EliminarParticipe();
+            // Gone from the store: a later save has nothing to delete.
+            p->FijarClaves(0, clave);
         }
     }
 }

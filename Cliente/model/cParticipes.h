@@ -76,11 +76,9 @@ public:
     // declaration, with the descriptions looked up again.
     void CargarFila(const comun::Variant &filas, int fila);
 
-    // Store writes of this one participant; none changes its fields.  A
-    // participant inserted keeps the key 0 in memory: after every save the
-    // declaration is either left or read again from the store, which gives
-    // the keys.
-    void AñadirParticipe() const;
+    // Store writes of this one participant; none changes its fields.  The
+    // insertion returns the key the store gave it.
+    int32_t AñadirParticipe() const;
     void ModificarParticipe() const;
     void EliminarParticipe() const;
 
@@ -109,6 +107,8 @@ std::shared_ptr<cParticipes> &gParticipeAux();
 // Writes every participant of ColParticipes under the stored declaration
 // `clave` by its mode: "A" inserted; "C" updated when it has a key,
 // inserted when not; "E" deleted when it has a key; blank left alone.  Each
-// one written takes `clave` as its declaration's key; keys and modes are
-// not changed otherwise.
+// one written takes `clave` as its declaration's key; one inserted takes the
+// key the store gave it and the mode "C", one deleted the key 0, so that a
+// second save without the declaration being opened again writes each row
+// once.
 void GuardarParticipes(int32_t clave);

@@ -65,6 +65,8 @@ struct ErrorExplicado {
 constexpr ErrorExplicado kErroresExplicados[] = {
     // A save cut short left its journal in a folder that cannot be written.
     {comun::ErrRecuperacionSinEscritura, 960},
+    // Another program changed the layout of the store while this one ran.
+    {comun::ErrDisposicionCambiada, 990},
 };
 
 int textoDe(const std::exception &error)

@@ -13,6 +13,7 @@
 #include "cDeclaraciones.h"
 #include "cParticipes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -166,6 +167,38 @@ void CrearCopiaSeguridad(QWidget *ventana)
     }
 }
 
+namespace {
+
+constexpr int TxtRestauradaSinPonerAlDia = 991;
+constexpr int TituloPrograma = 641;
+
+// What failed, where, and the store's own words; a failure the program
+// explains, in its own words.
+QString TextoError(const std::exception &error)
+{
+    const auto *e = dynamic_cast<const comun::Error *>(&error);
+    if (e && DescripcionErrorBilingue(error).isEmpty())
+        return QStringLiteral("%1 (%2)\n%3")
+            .arg(e->numero())
+            .arg(QString::fromStdString(e->fuente()),
+                 DescripcionParaUsuario(QString::fromStdString(e->descripcion())));
+    return DescripcionError(error);
+}
+
+void TerminarTrasRestauracion(const comun::Error &error)
+{
+    QString texto = TextoIdioma(TxtRestauradaSinPonerAlDia) + QStringLiteral("\n\n") + TextoError(error);
+    if (const int consejo = ConsejoFalloArranque(error))
+        texto += QStringLiteral("\n\n") + TextoIdioma(consejo);
+    MostrarMensajeTexto(texto, TituloPrograma, IconoMensaje::Critico, BotonesMensaje::Aceptar);
+    // No page is open while a restore runs: nothing is left to keep.
+    if (MDITavrin *mdi = MDITavrin::instancia())
+        mdi->Salir();
+    QCoreApplication::exit(1);
+}
+
+} // namespace
+
 bool RestaurarCopiaSeguridad(QWidget *ventana)
 {
     bool restaurada = false;
@@ -181,9 +214,17 @@ bool RestaurarCopiaSeguridad(QWidget *ventana)
     if (!restaurada)
         return false;
     // The copy may come from an older version of the program: bring it to
-    // the current layout and read the settings it holds.
-    ComprobarBDVersion();
-    InicializarAplicacion();
+    // the current layout and read the settings it holds.  When that fails
+    // the program cannot work on the store (every save would name columns
+    // it lacks): as at start-up, the user reads why and what to do about
+    // it, and the program ends; the next start tries the upgrade again.
+    try {
+        ComprobarBDVersion();
+        InicializarAplicacion();
+    } catch (const comun::Error &e) {
+        TerminarTrasRestauracion(e);
+        return false;
+    }
     if (MDITavrin *mdi = MDITavrin::instancia())
         mdi->Anadir_captions();
     HabilitarMenus();
@@ -215,18 +256,7 @@ void MostrarDescripcionAsistenciaOnline(QWidget *ventana)
 
 void InformarError(const std::exception &error)
 {
-    // Failures the program can explain have a text of their own; others say
-    // what failed, where, and the store's own words.
-    QString texto;
-    const auto *e = dynamic_cast<const comun::Error *>(&error);
-    if (e && DescripcionErrorBilingue(error).isEmpty())
-        texto = QStringLiteral("%1 (%2)\n%3")
-                    .arg(e->numero())
-                    .arg(QString::fromStdString(e->fuente()),
-                         DescripcionParaUsuario(QString::fromStdString(e->descripcion())));
-    else
-        texto = DescripcionError(error);
-    MostrarMensajeTexto(texto, 641, IconoMensaje::Critico, BotonesMensaje::Aceptar);
+    MostrarMensajeTexto(TextoError(error), TituloPrograma, IconoMensaje::Critico, BotonesMensaje::Aceptar);
 }
 
 bool CambiarIdioma(const QString &codigo)

@@ -540,12 +540,14 @@ TEST_F(DeclaracionesSvrTest, ParticipesGuardadosUnoAUno)
 {
     const int32_t clave = guardar(declaracionCompleta(1));
     const int32_t otra = guardar(declaracionCompleta(2));
+    // Each insertion answers the key the store gave the participant.
+    std::vector<Variant> dadas;
     for (const auto &[csde, dni, nombre] : {std::tuple{clave, "11111111A", "ARANA"},
                                            std::tuple{clave, "22222222B", "O'NEIL ÑANDÚ"},
                                            std::tuple{otra, "33333333C", "ZUBIA"}}) {
         Variant uno = Variant::arreglo(0, 20, 0, 1);
         ponerParticipe(uno, 1, 0, csde, dni, nombre, Variant(50.0));
-        EXPECT_TRUE(llamar("AñadirParticipe", {&uno}).esVacio());
+        dadas.push_back(llamar("AñadirParticipe", {&uno}));
     }
 
     Cargada c = cargar(Variant(clave));
@@ -556,6 +558,8 @@ TEST_F(DeclaracionesSvrTest, ParticipesGuardadosUnoAUno)
     const int32_t primero = c.participes(0, 0).aLargo();
     const int32_t segundo = c.participes(0, 1).aLargo();
     EXPECT_LT(primero, segundo);
+    EXPECT_EQ(dadas[0], Variant(primero));
+    EXPECT_EQ(dadas[1], Variant(segundo));
 
     // Rewritten through its key, as the participant page sends it back.
     Variant cambio = Variant::arreglo(0, 20, 0, 1);

@@ -5,7 +5,9 @@
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
 #include "Objeto.h"
+#include "Mensajes.h"
 #include "cAnexoIII.h"
+#include "cDecLista.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cParLista.h"
@@ -13,6 +15,8 @@
 #include "cSucesores.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -491,10 +495,11 @@ TEST_F(ParticipesServidor, CadaModoDeParticipeSuEscritura)
         {"11111111H", "P1 CAMBIADO"}, {"33333333P", "P3"}, {"44444444A", "P4"}, {"66666666Q", "P6"}};
     EXPECT_EQ(participesGuardados(clave), esperados);
 
-    // The store gives the keys: the participants inserted keep key 0 in
-    // memory, and the declaration read again from the store has them all.
-    EXPECT_EQ(col[3]->cspa, 0);
-    EXPECT_EQ(col[5]->cspa, 0);
+    // The participants inserted keep the keys the store gave them, and the
+    // declaration read again from the store has them all.
+    EXPECT_GT(col[3]->cspa, claveP2);
+    EXPECT_GT(col[5]->cspa, col[3]->cspa);
+    EXPECT_EQ(col[1]->cspa, 0) << "the deleted participant has no stored row any more";
     abrir(clave, "C");
     ASSERT_EQ(ColParticipes().size(), 4u);
     for (const auto &p : ColParticipes())
@@ -792,6 +797,147 @@ TEST_F(ParticipesServidor, OtraCopiaGuardaAntesYEsteGuardadoNoPisaNada)
     guardar();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(sucesoresGuardados(clave).size(), sucesoresDeB.size() + 1);
+}
+
+// Saved twice without being opened again in between, as the model allows:
+// the second save rewrites what the first one stored and adds nothing, for
+// a new declaration and for one opened from the store; an edit made between
+// the two saves is stored by the second.
+TEST_F(ParticipesServidor, SegundoGuardadoSinReabrirNoDuplicaNada)
+{
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    ColParticipes() = {nuevoParticipe("11111111H", "UNO", "A"), nuevoParticipe("22222222J", "DOS", "C")};
+    gDeclaraciones().NumParti = 2;
+    gDatosGenerales().NumParti = 2;
+    ColSucesores() = {nuevoSucesor(0, "A", "SUCESOR A", 10, 100)};
+    gAnexoIII().Lleno = true;
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t clave = gDeclaraciones().csde;
+    ColParticipes()[1]->NOMBRE = "DOS BIS";
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(gDeclaraciones().csde, clave);
+    EXPECT_EQ(participesGuardados(clave),
+              (std::map<std::string, std::string>{{"11111111H", "UNO"}, {"22222222J", "DOS BIS"}}));
+    EXPECT_EQ(sucesoresGuardados(clave), (std::map<std::string, std::string>{{"A", "1000"}}));
+
+    // Opened from the store: one participant deleted, one added, a successor added.
+    abrir(clave, "C");
+    ASSERT_EQ(ColParticipes().size(), 2u);
+    ColParticipes()[0]->Modo = "E";
+    ColParticipes().push_back(nuevoParticipe("33333333P", "TRES", "A"));
+    ColSucesores().push_back(nuevoSucesor(0, "B", "SUCESOR B", 20, 200));
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    ColParticipes()[2]->NOMBRE = "TRES BIS";
+    ColSucesores()[1]->setPorcenSucesor(25);
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(participesGuardados(clave),
+              (std::map<std::string, std::string>{{"22222222J", "DOS BIS"}, {"33333333P", "TRES BIS"}}));
+    EXPECT_EQ(sucesoresGuardados(clave), (std::map<std::string, std::string>{{"A", "1000"}, {"B", "2500"}}));
+    auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
+    EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TParticipes").campo(0).aLargo(), 2);
+    EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TSucesores").campo(0).aLargo(), 2);
+}
+
+// Runs SQL in a process of its own, as another tool working on the store
+// while the program runs; true when all of it went through.
+bool otroProgramaEjecuta(const std::string &ruta, const std::string &sql)
+{
+    const pid_t otro = fork();
+    if (otro < 0)
+        return false;
+    if (otro == 0) {
+        sqlite3 *db = nullptr;
+        int rc = sqlite3_open(ruta.c_str(), &db);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(rc == SQLITE_OK ? 0 : 1);
+    }
+    int estado = 0;
+    return waitpid(otro, &estado, 0) == otro && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+// Another tool redefines the successors table while the program runs: same
+// columns, but a tax id may appear only once, and a clash replaces the row
+// that held it.  Saving a successor with another declaration's tax id would
+// then delete that declaration's successor; the save stores nothing instead,
+// keeps what was typed and says why, and so does a delete.  A change that
+// leaves the layout as the program knows it (an index that only speeds
+// reads up) does not stop a save.
+TEST_F(ParticipesServidor, OtroProgramaRedefineUnaTablaYNadaSeEscribe)
+{
+    const std::string ruta = carpeta.archivo("DTavrinMod.mdb");
+    const int32_t primera = declaracionGuardada();   // successors A and C
+    ASSERT_FALSE(HasFatalFailure());
+    gDeclaraciones().InicializarDeclaracion();
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    ColSucesores() = {nuevoSucesor(0, "B", "SUCESOR B", 20, 200)};
+    gAnexoIII().Lleno = true;
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+    const int32_t segunda = gDeclaraciones().csde;
+
+    // The program starts: its upgrade checks the store.
+    {
+        auto traspaso = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+        traspaso->asignar("mdbmod", Variant(ruta));
+        traspaso->llamar("Traspaso", {});
+    }
+    abrir(segunda, "C");
+
+    ASSERT_TRUE(otroProgramaEjecuta(ruta, "CREATE INDEX SucesoresPorNombre ON TSucesores (NOMBRE);"));
+    ColSucesores()[0]->NOMBRE = "SUCESOR B BIS";
+    guardar();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(otroProgramaEjecuta(ruta, "BEGIN;"
+                                          "CREATE TABLE Nueva (CSSU INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                          " CSDE INTEGER NOT NULL DEFAULT 0, DNI VARCHAR(9) DEFAULT '',"
+                                          " NOMBRE VARCHAR(40) DEFAULT '0', PORCENPART SMALLINT DEFAULT 0,"
+                                          " CUOTA DOUBLE DEFAULT 0, UNIQUE (DNI) ON CONFLICT REPLACE);"
+                                          "INSERT INTO Nueva SELECT * FROM TSucesores;"
+                                          "DROP TABLE TSucesores;"
+                                          "ALTER TABLE Nueva RENAME TO TSucesores;"
+                                          "CREATE INDEX TSucesoresCSDE ON TSucesores (CSDE);"
+                                          "COMMIT;"));
+    ColSucesores()[0]->DNI = "A";
+    const Memoria memoria = Memoria::Tomar();
+    mensajes.limpiar();
+    EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              QString::fromUtf8("La declaración no se ha grabado: no se ha guardado nada y la declaración está "
+                                "como antes de pulsar Aceptar.\n\n"
+                                "Otro programa ha cambiado la estructura de la base de declaraciones mientras "
+                                "DTavrin estaba abierto. No se ha guardado ni borrado nada. Cierre DTavrin y "
+                                "vuelva a iniciarlo para que compruebe la base de declaraciones."));
+    EXPECT_EQ(sucesoresGuardados(primera), (std::map<std::string, std::string>{{"A", "1000"}, {"C", "3000"}}));
+    EXPECT_EQ(sucesoresGuardados(segunda), (std::map<std::string, std::string>{{"B", "2000"}}));
+    EXPECT_EQ(Memoria::Tomar(), memoria);
+    EXPECT_EQ(ColSucesores()[0]->DNI.trimmed(), "A");
+
+    // Deleting the first declaration stores nothing either, and the user
+    // reads why in the language in use.
+    FijarDesplazamientoIdioma(10000);
+    try {
+        gDecLista().EliminarDeclaracion(primera);
+        ADD_FAILURE() << "the declaration was deleted";
+    } catch (const std::exception &e) {
+        EXPECT_EQ(DescripcionError(e),
+                  QString::fromUtf8("Beste programa batek aitorpenen datu-basearen egitura aldatu du DTavrin "
+                                    "irekita zegoela. Ez da ezer gorde, ez ezabatu. Itxi DTavrin eta abiarazi "
+                                    "berriro, aitorpenen datu-basea egiazta dezan."));
+    }
+    FijarDesplazamientoIdioma(0);
+    EXPECT_EQ(sucesoresGuardados(primera), (std::map<std::string, std::string>{{"A", "1000"}, {"C", "3000"}}));
+    EXPECT_EQ(participesGuardados(primera).size(), 3u);
 }
 
 TEST_F(ParticipesServidor, BlancosAlPrincipioYUnAlmacenGrandeNoEstorban)

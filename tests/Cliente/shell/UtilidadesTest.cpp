@@ -3,6 +3,8 @@
 // question, and Qt's own dialogs (printing, backup and restore files) in the
 // user's language.
 #include "EntornoVentanas.h"
+#include "BaseDatos.h"
+#include "ColumnasDeclaracion.h"
 #include "ComponenteComun.h"
 #include "EnlaceServidor.h"
 #include "FrmImOf.h"
@@ -21,6 +23,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +172,100 @@ TEST_F(UtilidadesTest, RestaurarPreguntaAntesNombrandoLaFechaDeLaCopia)
                    "aitorpenen ordez kopia honetakoak jarriko dira, eta geroztik grabatutako guztia galduko da. "
                    "Leheneratu nahi duzu?"));
     EXPECT_EQ(mensajes_.mensajes[0].titulo, Utf8("Segurtasun kopia leheneratu"));
+}
+
+// A backup of an older release needs the upgrade, and the disk has no room
+// for it: the program cannot work on the restored store (every save would
+// name columns it lacks), so, as at start-up, the user reads why and what to
+// do, and the program closes.  The next start, with room, completes the
+// upgrade.
+TEST_F(UtilidadesTest, RestaurarSinSitioParaPonerAlDiaCierraElPrograma)
+{
+    abrirVentanaPrincipal();
+    const fs::path actual = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
+    const fs::path copia = carpetaPrograma() / "backups" / "DTavrinMod_bak.mdb";
+    fs::create_directories(copia.parent_path());
+    fs::copy_file(actual, copia);
+    const std::vector<std::string> seccion7 = [] {
+        std::vector<std::string> r;
+        for (const auto *c : comun::declaracion::columnasDelPaso(10))
+            r.emplace_back(c->columna);
+        return r;
+    }();
+    ASSERT_FALSE(seccion7.empty());
+    {
+        comun::BaseDatos bd = comun::BaseDatos::abrir(copia.string());
+        for (const auto &n : seccion7)
+            bd.eliminarColumna("TDeclaraciones", n);
+        comun::Transaccion t(bd);
+        for (int i = 0; i < 400; ++i)
+            bd.ejecutar("INSERT INTO TDeclaraciones (dni, nombre, numarchivo) VALUES (?, ?, ?)",
+                        {comun::Variant(std::to_string(i)), comun::Variant(std::string(1500, 'N')),
+                         comun::Variant(std::string(1500, 'A'))});
+        t.confirmar();
+    }
+    ASSERT_TRUE(InstalarComponenteComun({[](const QString &) { return true; },
+                                         [&](bool, const QString &, const QString &) {
+                                             return QString::fromStdString(copia.string());
+                                         }}));
+
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        // The program, on a disk with room for the restored copy but not
+        // for its upgrade.
+        close(tubo[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t limite = fs::file_size(copia) + 64 * 1024;
+        rlimit r{limite, limite};
+        setrlimit(RLIMIT_FSIZE, &r);
+        mensajes_.respuestas = {RespuestaMensaje::Si};
+        QTimer::singleShot(0, [this] {
+            accion("mnuRestore")->trigger();
+            // A program still running after the command ends here.
+            QTimer::singleShot(0, [this] {
+                if (ventana_->isVisible())
+                    QCoreApplication::exit(99);
+            });
+        });
+        std::string informe = std::to_string(QApplication::exec());
+        for (const Mensaje &m : mensajes_.mensajes)
+            informe += '\x1e' + m.texto.toStdString();
+        (void)!write(tubo[1], informe.data(), informe.size());
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::string informe;
+    char buf[512];
+    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
+        informe.append(buf, static_cast<std::size_t>(n));
+    close(tubo[0]);
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << informe;
+    const QStringList partes = QString::fromStdString(informe).split(u'\x1e');
+    ASSERT_GE(partes.size(), 2) << informe;
+    EXPECT_NE(partes[0], QStringLiteral("99")) << "the program went on running on the restored store";
+    EXPECT_EQ(partes[0], QStringLiteral("1")) << "the program ends as failed";
+    const QString aviso = partes.back();
+    EXPECT_TRUE(aviso.startsWith(Utf8("La copia de seguridad se ha restaurado, pero no se ha podido poner al día "
+                                      "para esta versión de DTavrin, que no puede trabajar con ella y se cerrará. "
+                                      "La puesta al día se completará al volver a iniciar DTavrin.")))
+        << aviso.toStdString();
+    // A full disk, or the write the engine could not make.
+    EXPECT_TRUE(aviso.contains(Utf8("No queda espacio libre en el disco")) ||
+                aviso.contains(Utf8("Compruebe que la carpeta de bases de datos contiene")))
+        << aviso.toStdString();
+
+    mensajes_.limpiar();
+    ASSERT_TRUE(MODGENERAL::Main(QString::fromStdString(carpetaPrograma().string())))
+        << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    comun::BaseDatos bd = comun::BaseDatos::abrir(actual.string(), comun::ModoApertura::SoloLectura);
+    for (const auto &n : seccion7)
+        EXPECT_TRUE(bd.existeColumna("TDeclaraciones", n)) << n;
+    EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TDeclaraciones").campo(0).aLargo(), 400);
 }
 
 // The texts of the buttons a dialog shows, without access-key marks.
