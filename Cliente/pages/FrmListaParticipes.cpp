@@ -98,9 +98,9 @@ const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},     // participant key
     {355, 1000, Qt::AlignLeft | Qt::AlignVCenter}, // tax id
     // The name gives the municipality the room of the territory's longest.
-    {356, 3055, Qt::AlignLeft | Qt::AlignVCenter}, // name
+    {356, 3025, Qt::AlignLeft | Qt::AlignVCenter}, // name
     {110, 3000, Qt::AlignLeft | Qt::AlignVCenter}, // street
-    {103, 1245, Qt::AlignLeft | Qt::AlignVCenter}, // municipality
+    {103, 1275, Qt::AlignLeft | Qt::AlignVCenter}, // municipality
     {616, 880, Qt::AlignLeft | Qt::AlignVCenter},  // share
 };
 constexpr int NumeroColumnas = int(std::size(Columnas));

@@ -93,12 +93,12 @@ struct ColumnaRejilla {
 // rest: a name of some 32 capitals.
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},
-    {355, 930, Qt::AlignLeft | Qt::AlignVCenter},
-    {356, 2745, Qt::AlignLeft | Qt::AlignVCenter},
+    {355, 870, Qt::AlignLeft | Qt::AlignVCenter},
+    {356, 2775, Qt::AlignLeft | Qt::AlignVCenter},
     {577, 930, Qt::AlignLeft | Qt::AlignVCenter},
     {578, 975, Qt::AlignLeft | Qt::AlignVCenter},
-    {579, 2235, Qt::AlignLeft | Qt::AlignVCenter},
-    {439, 1335, Qt::AlignLeft | Qt::AlignVCenter},
+    {579, 2250, Qt::AlignLeft | Qt::AlignVCenter},
+    {439, 1350, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
 constexpr int ColumnasRejilla = int(std::size(Columnas));

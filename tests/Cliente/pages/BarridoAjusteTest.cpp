@@ -345,8 +345,8 @@ private:
                 // Two captions side by side keep a gap between their words,
                 // or they read as one; so does a caption of a grid's header
                 // beside the sort arrow.
-                const bool dosTextos = a.esTexto && b.esTexto && ((esEtiqueta(a) && esEtiqueta(b) && a.control != b.control) ||
-                                                                  (esCabecera(a) && esCabecera(b)));
+                const bool dosEtiquetas = esEtiqueta(a) && esEtiqueta(b) && a.control != b.control;
+                const bool dosTextos = a.esTexto && b.esTexto && (dosEtiquetas || (esCabecera(a) && esCabecera(b)));
                 const bool flechaYCabecera = (esCabecera(a) && esFlecha(b)) || (esCabecera(b) && esFlecha(a));
                 if ((dosTextos || flechaYCabecera) && seTocan(a.rect, b.rect)) {
                     solapes << QStringLiteral("%1 toca %2").arg(Nombre(a.control), Nombre(b.control));
