@@ -269,11 +269,13 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         EXPECT_EQ(rejilla()->texto(1, 1), QLatin1String(c.primero)) << c.accion;
         EXPECT_EQ(rejilla()->filas(), 31);
     }
-    // The arrow lies over the right end of its column's header.
+    // The arrow lies at the right end of its column's header, short of the
+    // next column's caption.
     QToolButton *flecha = control<QToolButton>("picasc");
     const QRect cabecera = rejilla()->rectCelda(0, 2);
     const QPoint derecha = rejilla()->mapTo(flecha->parentWidget(), cabecera.topRight());
-    EXPECT_NEAR(flecha->x(), derecha.x() - 7, 2);
+    EXPECT_LE(flecha->geometry().right(), derecha.x());
+    EXPECT_NEAR(flecha->geometry().right(), derecha.x(), 3);
     // The type and section columns do not sort.
     pulsarCabecera(5);
     EXPECT_EQ(gDecLista().ORDEN, 2);
