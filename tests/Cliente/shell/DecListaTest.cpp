@@ -369,7 +369,7 @@ TEST_F(ListaTest, ComingBackFromADeclarationKeepsTheSelection)
     MODGENERAL::DescargarPagina(datos);
     Rejilla *g = rejilla();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->filas(), 22);
+    EXPECT_EQ(g->filas(), 23);
     EXPECT_EQ(g->fila(), 7);
     EXPECT_EQ(g->filaSuperior(), 7);
     EXPECT_EQ(g->colorFondoCelda(7, 2), ColorSeleccion);
