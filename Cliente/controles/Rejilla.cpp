@@ -159,7 +159,9 @@ void Rejilla::fijarTexto(int fila, int columna, const QString &texto)
 
 TextoAjustado Rejilla::celdaMostrada(int fila, int columna) const
 {
-    return AjustarCelda(this, font(), texto(fila, columna), columnWidth(columna));
+    // The cell draws in its column less the grid line, as visualRect gives
+    // it to the delegate.
+    return AjustarCelda(this, font(), texto(fila, columna), columnWidth(columna) - (showGrid() ? 1 : 0));
 }
 
 TextoAjustado Rejilla::cabeceraMostrada(int columna) const

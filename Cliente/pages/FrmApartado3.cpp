@@ -74,7 +74,7 @@ const kit::Control<Esta> Controles[] = {
     // Legal form, trade name and closing date.
     {KIT_CONTROL(lblFormaJuridica), "", {240, 2175, 1100, 195}},
     {KIT_CONTROL(numFormaJuridica), "", {240, 2385, 600, 285}},
-    {KIT_CONTROL(lblDescFormaJuridica), "", {1380, 2175, 5400, 195}},
+    {KIT_CONTROL(lblDescFormaJuridica), "", {1425, 2175, 5355, 195}},
     {KIT_CONTROL(cmbDescFormaJuridica), "", {1380, 2370, 5400, 315}},
     // Over the list, short of its drop-down button.
     {KIT_CONTROL(txtOtros), "", {1380, 2370, 5100, 315}, 20},

@@ -112,7 +112,9 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(Label6), "", {1800, 330, 810, 195}},
     {KIT_CONTROL(Label7), "", {2708, 330, 780, 195}},
     {KIT_CONTROL(Label8), "", {3488, 330, 825, 195}},
-    {KIT_CONTROL(Label9), "", {4313, 330, 1050, 195}},
+    // Far enough from the destination's heading that the two do not read
+    // as one.
+    {KIT_CONTROL(Label9), "", {4388, 330, 1050, 195}},
     // Distance sales from other member states.
     {KIT_CONTROL(fraVtasDesde), "", {5025, 540, 6420, 2190}, 0, kit::Borde},
     {KIT_CONTROL(lblDVentas), "fraVtasDesde", {120, 120, 6180, 255}, 0, kit::Subrayado},

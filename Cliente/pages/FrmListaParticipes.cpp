@@ -50,7 +50,8 @@ const kit::Control<Esta> Controles[] = {
     {KIT_CONTROL(lblayuda), "", {120, 120, 7125, 450}, 0, kit::VariasLineas},
     {KIT_CONTROL(cmdBuscar), "", {7560, 120, 900, 480}},
     {KIT_CONTROL(cmdTodos), "", {8460, 120, 900, 480}},
-    {KIT_CONTROL(flxParticipes), "", {120, 600, 9255, 3945}},
+    // Wide enough for its columns beside the scroll bar of a long list.
+    {KIT_CONTROL(flxParticipes), "", {120, 600, 9450, 3945}},
     {KIT_CONTROL(txtBusqueda), "", {2160, 1920, 2715, 315}},
     {KIT_CONTROL(picasc), "", {6570, 360, 210, 180}, 0, kit::SinFoco},
     {KIT_CONTROL(picdesc), "", {6840, 360, 210, 180}, 0, kit::SinFoco},
@@ -96,9 +97,10 @@ struct ColumnaRejilla {
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},     // participant key
     {355, 1000, Qt::AlignLeft | Qt::AlignVCenter}, // tax id
-    {356, 3200, Qt::AlignLeft | Qt::AlignVCenter}, // name
+    // The name gives the municipality the room of the territory's longest.
+    {356, 3025, Qt::AlignLeft | Qt::AlignVCenter}, // name
     {110, 3000, Qt::AlignLeft | Qt::AlignVCenter}, // street
-    {103, 1100, Qt::AlignLeft | Qt::AlignVCenter}, // municipality
+    {103, 1275, Qt::AlignLeft | Qt::AlignVCenter}, // municipality
     {616, 880, Qt::AlignLeft | Qt::AlignVCenter},  // share
 };
 constexpr int NumeroColumnas = int(std::size(Columnas));
@@ -268,9 +270,10 @@ void FrmListaParticipes::PresentaLista(bool servidor)
     const int fila = MODGENERAL::BuscarFilaGrid(g, 0, lista.cspa);
     if (lista.NUMPARTLIST > 0) {
         // A short list gets room below it, so that the remembered row can
-        // still come to the top.
-        if (g.filas() == 16)
-            g.fijarFilas(g.filas() + fila - 1);
+        // still come to the top: a row more than the page of 15, as the
+        // list, with no bar to scroll sideways, shows a part of a 16th.
+        if (g.filas() == 16 && fila > 1)
+            g.fijarFilas(g.filas() + fila);
         Resaltar(fila);
         g.fijarFilaSuperior(fila);
     }

@@ -35,7 +35,8 @@ const Linea Tabla[] = {
     {"lbl19", 197, 33, 34, &D::AGENCIASOPERACION, "(105)", 235, 236, CI, 3, 720},
     {"lbl20", 198, 35, 36, &D::AGENCIASGLOBAL, "(106)", 237, 238, CI, 3, 720, Anterior2015},
     {"lbl21", 199, 37, 38, &D::BIENESUSADOS, "(107)", 239, 240, CI, 3, 720},
-    {"lbl22", 200, 39, 40, &D::BIENESMARGEN, "(108)", 241, 242, CI, 3, 720},
+    // Its question is the longest: it starts a little further left.
+    {"lbl22", 200, 39, 40, &D::BIENESMARGEN, "(108)", 241, 242, CI, 3, 600},
     {"lbl23", 191, 41, 42, &D::Agric, "(109)", 243, 244, CI, 3, 720},
     {"lbl24", 201, 43, 44, &D::SIMPLIF, "(110)", 245, 246, CI, 3, 720},
     {"lblIvacaja", 870, 55, 56, &D::IVACAJA, "(172)", 253, 254, CI, 3, 720},

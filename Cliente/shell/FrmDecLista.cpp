@@ -63,7 +63,8 @@ const Lugar Lugares[] = {
     {"Frame2", nullptr, 7530, 60, 1815, 525},
     {"cmdBuscar", "Frame2", 0, 30, 900, 480},
     {"cmdTodos", "Frame2", 900, 30, 900, 480},
-    {"flxDeclaraciones", nullptr, 90, 600, 9255, 3945},
+    // Wide enough for its columns beside the scroll bar of a full list.
+    {"flxDeclaraciones", nullptr, 90, 600, 9390, 3945},
     {"lblResultado", nullptr, 180, 4560, 7215, 225},
     {"Frame3", nullptr, 0, 4830, 9700, 500},
     {"cmdVerDeclaracion", "Frame3", 100, 0, 1450, 500},
@@ -86,18 +87,18 @@ struct ColumnaRejilla {
     Qt::Alignment alineacion;
 };
 
-// The reference and the marked sections are what tell a copy from its
-// original: their columns hold the longest of them whole, and the kinds of
-// declaration in Spanish; the name gives up the room, the columns together
-// as wide as before.
+// The columns together as wide as ever, each as wide as its longest value
+// needs in the smallest letter a cell takes (a tax id, a reference, a date,
+// the kinds of declaration in Spanish, every section marked), the name the
+// rest: a name of some 32 capitals.
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},
-    {355, 1000, Qt::AlignLeft | Qt::AlignVCenter},
-    {356, 2150, Qt::AlignLeft | Qt::AlignVCenter},
-    {577, 1150, Qt::AlignLeft | Qt::AlignVCenter},
-    {578, 1000, Qt::AlignLeft | Qt::AlignVCenter},
-    {579, 2400, Qt::AlignLeft | Qt::AlignVCenter},
-    {439, 1450, Qt::AlignLeft | Qt::AlignVCenter},
+    {355, 870, Qt::AlignLeft | Qt::AlignVCenter},
+    {356, 2775, Qt::AlignLeft | Qt::AlignVCenter},
+    {577, 930, Qt::AlignLeft | Qt::AlignVCenter},
+    {578, 975, Qt::AlignLeft | Qt::AlignVCenter},
+    {579, 2250, Qt::AlignLeft | Qt::AlignVCenter},
+    {439, 1350, Qt::AlignLeft | Qt::AlignVCenter},
 };
 
 constexpr int ColumnasRejilla = int(std::size(Columnas));
@@ -311,9 +312,10 @@ void FrmDecLista::PresentaLista()
     const int fila = MODGENERAL::BuscarFilaGrid(g, 0, lista.csde);
     if (lista.NUMDECLASEL > 0) {
         // A short list gets room below it, so that the selected row can
-        // still come to the top.
-        if (g.filas() == 16)
-            g.fijarFilas(g.filas() + fila - 1);
+        // still come to the top: a row more than the page of 15, as the
+        // list, with no bar to scroll sideways, shows a part of a 16th.
+        if (g.filas() == 16 && fila > 1)
+            g.fijarFilas(g.filas() + fila);
         Resaltar(fila);
         g.fijarFilaSuperior(fila);
     }
@@ -371,9 +373,10 @@ void FrmDecLista::MostrarFlechaOrden()
     if (lista.ORDEN <= 0 || lista.ORDEN > 4 || lista.BUSQUEDA == QLatin1String("B"))
         return;
     QToolButton *flecha = lista.TIPOORDEN == QLatin1String("ASC") ? picasc_ : picdesc_;
+    // At the right end of the column's header, clear of the next caption.
     const QRect cabecera = flxDeclaraciones_->rectCelda(0, lista.ORDEN);
     const QPoint esquina = flxDeclaraciones_->mapTo(this, cabecera.topLeft());
-    flecha->move(esquina.x() + cabecera.width() - PixelesDesdeTwips(100),
+    flecha->move(esquina.x() + cabecera.width() - flecha->width() - PixelesDesdeTwips(30),
                  flxDeclaraciones_->y() + PixelesDesdeTwips(65));
     flecha->show();
     flecha->raise();

@@ -13,6 +13,9 @@
 #include "ServicioMensajesQt.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
+#include "cParLista.h"
+#include "cParticipes.h"
+#include "ConsultasModelo.h"
 #include "frmAbout.h"
 #include "frmInicio.h"
 
@@ -26,7 +29,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -252,17 +258,27 @@ private:
     void revisarRejilla(Rejilla *rejilla)
     {
         anotar(rejilla, rejilla->rect(), false);
-        if (rejilla->horizontalHeader()->isHidden())
-            return;
+        // A column that runs under the scroll bar is cut however its text
+        // fits, and the list gains a bar to scroll sideways.
+        rejilla->doItemsLayout();
+        if (rejilla->horizontalScrollBar()->isVisible())
+            recortes << QStringLiteral("%1 se desplaza a lo ancho").arg(Nombre(rejilla));
+        QHeaderView *cabeceras = rejilla->horizontalHeader();
         for (int c = 0; c < rejilla->columnas(); ++c) {
             if (rejilla->isColumnHidden(c) || rejilla->columnWidth(c) == 0)
                 continue;
-            const TextoAjustado cabecera = rejilla->cabeceraMostrada(c);
-            if (cabecera.recortado)
-                cortado(rejilla, rejilla->texto(0, c));
-            // A name typed at its full length, and the longest kinds of
-            // declaration in Basque, never had the room of their column.
-            if (rejilla->objectName() == QLatin1String("flxDeclaraciones") && (c == 2 || c == 5))
+            if (rejilla->columnViewportPosition(c) + rejilla->columnWidth(c) > rejilla->viewport()->width())
+                cortado(rejilla, QStringLiteral("columna %1 ").arg(c) + rejilla->texto(0, c));
+            if (!cabeceras->isHidden()) {
+                const TextoAjustado cabecera = rejilla->cabeceraMostrada(c);
+                if (cabecera.recortado)
+                    cortado(rejilla, rejilla->texto(0, c));
+                anotarCabecera(rejilla, c, cabecera);
+            }
+            // The longest kinds of declaration in Basque never had the room
+            // of their column.
+            if (rejilla->objectName() == QLatin1String("flxDeclaraciones") && c == 5 &&
+                DesplazamientoIdioma() != 0)
                 continue;
             for (int f = 1; f < rejilla->filas(); ++f) {
                 if (rejilla->celdaMostrada(f, c).recortado)
@@ -271,12 +287,46 @@ private:
         }
     }
 
+    // A column's caption where the header draws it, so that nothing laid
+    // over the header (the sort arrow) hides it and two captions do not run
+    // into each other.
+    void anotarCabecera(Rejilla *rejilla, int columna, const TextoAjustado &cabecera)
+    {
+        QHeaderView *cabeceras = rejilla->horizontalHeader();
+        QStyleOptionHeader opcion;
+        opcion.initFrom(cabeceras);
+        opcion.section = columna;
+        opcion.text = cabecera.texto;
+        opcion.rect = QRect(cabeceras->sectionViewportPosition(columna), 0, cabeceras->sectionSize(columna),
+                            cabeceras->height());
+        const QRect sitio = cabeceras->style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, cabeceras);
+        const auto alineacion =
+            Qt::Alignment(rejilla->model()->headerData(columna, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        const QRect ocupa = RectTexto(QFontMetrics(cabecera.letra), sitio, alineacion, cabecera.texto, false);
+        const QRect enCabecera = ocupa.intersected(sitio);
+        if (enCabecera.isEmpty())
+            return;
+        piezas_.push_back({cabeceras, EnVentana(cabeceras->viewport(), enCabecera, ventana_), true});
+    }
+
     // A picture beside a command lies over the room the command leaves it.
     static bool imagenDeBoton(const Pieza &a, const Pieza &b)
     {
         const auto esImagen = [](const Pieza &p) { return qobject_cast<const QToolButton *>(p.control) != nullptr; };
         const auto esBoton = [](const Pieza &p) { return qobject_cast<const QPushButton *>(p.control) != nullptr; };
         return (esImagen(a) && esBoton(b)) || (esImagen(b) && esBoton(a));
+    }
+
+    static bool esFlecha(const Pieza &p) { return qobject_cast<const QToolButton *>(p.control) != nullptr; }
+    static bool esCabecera(const Pieza &p) { return qobject_cast<const QHeaderView *>(p.control) != nullptr; }
+    static bool esEtiqueta(const Pieza &p) { return qobject_cast<const QLabel *>(p.control) != nullptr; }
+
+    // A sort arrow is drawn over its grid's header; only the captions
+    // there are to stay clear of it.
+    static bool flechaSobreRejilla(const Pieza &a, const Pieza &b)
+    {
+        const auto esRejilla = [](const Pieza &p) { return qobject_cast<const Rejilla *>(p.control) != nullptr; };
+        return (esFlecha(a) && esRejilla(b)) || (esFlecha(b) && esRejilla(a));
     }
 
     static bool familia(const QWidget *a, const QWidget *b)
@@ -292,7 +342,17 @@ private:
                 const Pieza &b = piezas_[j];
                 // A caption may not run over its own box either.
                 const bool propia = a.control == b.control && a.esTexto != b.esTexto;
-                if ((familia(a.control, b.control) && !propia) || imagenDeBoton(a, b))
+                // Two captions side by side keep a gap between their words,
+                // or they read as one; so does a caption of a grid's header
+                // beside the sort arrow.
+                const bool dosEtiquetas = esEtiqueta(a) && esEtiqueta(b) && a.control != b.control;
+                const bool dosTextos = a.esTexto && b.esTexto && (dosEtiquetas || (esCabecera(a) && esCabecera(b)));
+                const bool flechaYCabecera = (esCabecera(a) && esFlecha(b)) || (esCabecera(b) && esFlecha(a));
+                if ((dosTextos || flechaYCabecera) && seTocan(a.rect, b.rect)) {
+                    solapes << QStringLiteral("%1 toca %2").arg(Nombre(a.control), Nombre(b.control));
+                    continue;
+                }
+                if ((familia(a.control, b.control) && !propia) || imagenDeBoton(a, b) || flechaSobreRejilla(a, b))
                     continue;
                 // The edges of two controls that meet in the design may
                 // share a pixel once twips are rounded to pixels; a text
@@ -308,34 +368,94 @@ private:
         }
     }
 
+    // On the same line and no further apart than the blank between two
+    // words of the windows' letter, so that they read as one caption.
+    static bool seTocan(const QRect &a, const QRect &b)
+    {
+        constexpr int Hueco = 4;
+        const bool mismaLinea = a.top() <= b.bottom() && b.top() <= a.bottom();
+        return mismaLinea && a.adjusted(-Hueco, 0, Hueco, 0).intersects(b) && !a.intersects(b);
+    }
+
     QWidget *ventana_;
     std::vector<Pieza> piezas_;
 };
 
+// Long names of the capitals names are made of: a community of goods of 32
+// letters, and one that fills the 30 letters of a participant's name.  A
+// name of all the 40 letters the declaration's box takes has no room in the
+// list beside the other columns whole.
+const char *const NombresLargos[] = {
+    "ZUBIETA ANAIAK ONDASUN ERKIDEGOA",
+    "HERMANOS MENDIZABAL GOIKOETXEA",
+};
+
 // The declaration list holding one declaration of every kind, each with the
-// longest reference and every section marked.
+// longest name, reference and every section marked, more than a page of
+// them, sorted by name as a click on its header sorts it.
 QWidget *ListaConDeclaraciones(MDITavrin &v)
 {
     const char *const tipos[][2] = {{"P", ""}, {"M", ""}, {"C", ""}, {"I", ""},  {"", "A"},
                                     {"", "B"}, {"", "C"}, {"", "D"}, {"", "E"}, {"", "F"}};
     int n = 0;
-    for (const auto &[causa1, causa2] : tipos) {
-        ReiniciarModelo();
-        cDatosGenerales &g = gDatosGenerales();
-        g.DNI = QStringLiteral("%1").arg(12345670 + n, 8, 10, QLatin1Char('0')) + u'Z';
-        g.NOMBRE = QStringLiteral("DECLARANTE %1").arg(++n);
-        g.NumeroArchivo = QStringLiteral("ARV-000123");
-        g.FECHADECLARACION = 20241231;
-        g.Causa1 = QString::fromLatin1(causa1);
-        g.Causa2 = QString::fromLatin1(causa2);
-        g.FijarMarcas(QStringLiteral("XXXXXXXXX"));
-        gDeclaraciones().csde = 0;
-        gDeclaraciones().GuardarDeclaracion();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const auto &[causa1, causa2] : tipos) {
+            ReiniciarModelo();
+            cDatosGenerales &g = gDatosGenerales();
+            g.DNI = QStringLiteral("%1").arg(12345670 + n, 8, 10, QLatin1Char('0')) + u'Z';
+            g.NOMBRE = QString::fromLatin1(NombresLargos[n++ % std::size(NombresLargos)]);
+            g.NumeroArchivo = QStringLiteral("ARV-000123");
+            g.FECHADECLARACION = 20241231;
+            g.Causa1 = QString::fromLatin1(causa1);
+            g.Causa2 = QString::fromLatin1(causa2);
+            g.FijarMarcas(QStringLiteral("XXXXXXXXX"));
+            gDeclaraciones().csde = 0;
+            gDeclaraciones().GuardarDeclaracion();
+        }
     }
     ReiniciarModelo();
     gMDITavrin().InicializarContadores();
     v.AbrirLista(QStringLiteral("C"));
-    return v.PaginaActual();
+    QWidget *lista = v.PaginaActual();
+    auto *rejilla = lista->findChild<Rejilla *>(QStringLiteral("flxDeclaraciones"));
+    QHeaderView *cabeceras = rejilla->horizontalHeader();
+    QTest::mouseClick(cabeceras->viewport(), Qt::LeftButton, {},
+                      QPoint(cabeceras->sectionViewportPosition(2) + 5, cabeceras->height() / 2));
+    return lista;
+}
+
+// The participants list holding more than a page of participants with the
+// longest name, street and municipality, opened again on one far down the
+// list, as coming back from that participant's page opens it.
+QWidget *ListaConParticipes(MDITavrin &v)
+{
+    v.NuevaDeclaracion(false);
+    std::vector<std::shared_ptr<cParticipes>> participes;
+    for (int i = 0; i < 20; ++i) {
+        auto p = std::make_shared<cParticipes>();
+        p->InicializarDatos();
+        p->cspa = i + 1;
+        p->DNI = QStringLiteral("%1").arg(12345670 + i, 8, 10, QLatin1Char('0')) + u'Z';
+        // The name's box takes 30 letters, the street's 30.
+        p->NOMBRE = QString::fromLatin1(NombresLargos[i % std::size(NombresLargos)]).left(30);
+        p->SiglasDom = "AV";
+        p->NombreVia = QStringLiteral("AVENIDA MONTES DE GORBEA-MENDI");
+        p->NumeroProvincia = 20;
+        p->CodMun = 5;
+        p->NombMun = QStringLiteral("OIARGAIN-BEHEA");
+        p->PorcenPart = 100.0f / 20;
+        p->Modo = "A";
+        p->RellenarTablaAuxiliar();
+        participes.push_back(p);
+    }
+    ColParticipes() = std::move(participes);
+    gDatosGenerales().NumParti = 20;
+    gDatosGenerales().AnexoI = QStringLiteral("X");
+    gParLista().Inicializar();
+    gParLista().Inicializado = true;
+    gParLista().cspa = 18;
+    MODGENERAL::MostrarPagina(QString::fromLatin1(FrmListaParticipes::Nombre));
+    return MODGENERAL::PaginaActual();
 }
 
 // The windows that have no caption table of their own, opened as the
@@ -350,6 +470,13 @@ std::vector<VentanaConCaptions> OtrasVentanas()
             return d;
         };
     };
+    const auto respuestaIva = [](const char *pagina, const char *casilla) {
+        return [pagina, casilla](MDITavrin &v) {
+            QWidget *p = barrido::paginaDeclaracion(v, pagina);
+            p->findChild<QAbstractButton *>(QLatin1String(casilla))->click();
+            return p;
+        };
+    };
     return {
         {"frmAbout", sinTabla, dialogo([](QWidget *p) { return new frmAbout(p); })},
         {"FrmIdioma", sinTabla, dialogo([](QWidget *p) { return new FrmIdioma(p); })},
@@ -361,7 +488,13 @@ std::vector<VentanaConCaptions> OtrasVentanas()
              w->MostrarTitulos();
              return w;
          })},
+        // The VAT questions show once the VAT question is answered.
+        {frmApartado5::Nombre, sinTabla, respuestaIva(frmApartado5::Nombre, "chk27")},
+        {frmApartado5::Nombre, sinTabla, respuestaIva(frmApartado5::Nombre, "chk28")},
+        {frmApartado5_2015::Nombre, sinTabla, respuestaIva(frmApartado5_2015::Nombre, "chk27")},
+        {frmApartado5_2015::Nombre, sinTabla, respuestaIva(frmApartado5_2015::Nombre, "chk28")},
         {"FrmDecLista", sinTabla, &ListaConDeclaraciones},
+        {FrmListaParticipes::Nombre, sinTabla, &ListaConParticipes},
     };
 }
 

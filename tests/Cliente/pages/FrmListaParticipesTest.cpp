@@ -4,6 +4,8 @@
 #include "ParticipesPrueba.h"
 #include "Captura.h"
 
+#include <QScrollBar>
+
 namespace {
 
 class FrmListaParticipesTest : public ParticipesPrueba {};
@@ -35,6 +37,22 @@ TEST_F(FrmListaParticipesTest, GridKeepsWholeBlocksOfFifteenRows)
         EXPECT_TRUE(control("CmdVerParticipe")->isEnabled());
         MODGENERAL::DescargarPagina(MODGENERAL::PaginaActual());
     }
+}
+
+// Coming back to the list puts the participant last seen on the top row,
+// below which a short list gets the room to scroll it there.
+TEST_F(FrmListaParticipesTest, TheRememberedParticipantComesToTheTopRow)
+{
+    participesNumerados(10);
+    for (int i = 0; i < 10; ++i)
+        ColParticipes()[size_t(i)]->cspa = i + 1;
+    gParLista().Inicializado = true;
+    gParLista().cspa = 7;
+    abrirLista();
+    Rejilla *g = rejilla();
+    EXPECT_EQ(g->fila(), 7);
+    EXPECT_EQ(g->filaSuperior(), 7);
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(FrmListaParticipesTest, SortsBothWaysAndSearchesACopiedDeclaration)

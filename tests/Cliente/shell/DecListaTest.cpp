@@ -269,11 +269,13 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         EXPECT_EQ(rejilla()->texto(1, 1), QLatin1String(c.primero)) << c.accion;
         EXPECT_EQ(rejilla()->filas(), 31);
     }
-    // The arrow lies over the right end of its column's header.
+    // The arrow lies at the right end of its column's header, short of the
+    // next column's caption.
     QToolButton *flecha = control<QToolButton>("picasc");
     const QRect cabecera = rejilla()->rectCelda(0, 2);
     const QPoint derecha = rejilla()->mapTo(flecha->parentWidget(), cabecera.topRight());
-    EXPECT_NEAR(flecha->x(), derecha.x() - 7, 2);
+    EXPECT_LE(flecha->geometry().right(), derecha.x());
+    EXPECT_NEAR(flecha->geometry().right(), derecha.x(), 3);
     // The type and section columns do not sort.
     pulsarCabecera(5);
     EXPECT_EQ(gDecLista().ORDEN, 2);
@@ -367,7 +369,7 @@ TEST_F(ListaTest, ComingBackFromADeclarationKeepsTheSelection)
     MODGENERAL::DescargarPagina(datos);
     Rejilla *g = rejilla();
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->filas(), 22);
+    EXPECT_EQ(g->filas(), 23);
     EXPECT_EQ(g->fila(), 7);
     EXPECT_EQ(g->filaSuperior(), 7);
     EXPECT_EQ(g->colorFondoCelda(7, 2), ColorSeleccion);
