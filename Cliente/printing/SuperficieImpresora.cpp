@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double CentesimasPorPunto = 100.0;
-
 QString SegunIdioma(const char *castellano, const char *euskera)
 {
     return QString::fromUtf8(DesplazamientoIdioma() == 0 ? castellano : euskera);
@@ -118,23 +116,28 @@ void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const Est
 {
     QPainter &p = Pintor();
     if (letraPintor_ != estilo) {
-        // A font is sized in whole pixels of the device it draws on: 6.9
-        // points at 600 dots per inch would become 58 dots, the size of 7.
-        // Sized in hundredths of a point on a painter scaled to match, the
-        // file and the printer get the size the form asks for.
+        // A font is sized in whole dots of the device it draws on: 6.9
+        // points at 600 dots per inch, 57.5 dots, would become 58, the size
+        // of 7.  Sized in the nearest whole number of dots on a painter
+        // scaled by what is left, the file and the printer get the size the
+        // form asks for.  (A font many times larger on a painter scaled down
+        // would do too, but the font engine keeps no glyph wider than about a
+        // hundred dots: every text would load each of its glyphs again.)
+        const double pixelesPintor = estilo.puntos * ppp_ / 72.0;
+        const int entero = qMax(1, qRound(pixelesPintor));
         QFont letra = letras::Fuente(estilo);
-        letra.setPixelSize(qMax(1, qRound(estilo.puntos * CentesimasPorPunto)));
+        letra.setPixelSize(entero);
         p.setFont(letra);
         letraPintor_ = estilo;
+        escalaLetra_ = pixelesPintor / entero;
         ascensoPintor_ = letras::Ascenso(estilo).aPixeles(ppp_);
     }
     p.setPen(color);
     // The painter writes on the baseline; the form gives the top of the cell.
     const QPointF arriba = Punto(esquina);
-    const double escala = ppp_ / 72.0 / CentesimasPorPunto;
     const QTransform antes = p.worldTransform();
     p.translate(arriba.x(), arriba.y() + ascensoPintor_);
-    p.scale(escala, escala);
+    p.scale(escalaLetra_, escalaLetra_);
     p.drawText(QPointF(0.0, 0.0), texto);
     p.setWorldTransform(antes);
 }

@@ -51,6 +51,8 @@ private:
     // a font on the painter makes it look the font up again.
     std::optional<EstiloLetra> letraPintor_;
     double ascensoPintor_ = 0.0;
+    // What the painter is scaled by while it writes in that style.
+    double escalaLetra_ = 1.0;
     double ppp_ = 600.0;
     bool paginaPendiente_ = false;
     bool abierta_ = false;
