@@ -69,6 +69,7 @@ QPainter &SuperficieImpresora::Pintor()
             throw ErrorImpresion(TextoFalloImpresora());
         ppp_ = impresora_.resolution();
         letraPintor_.reset();
+        escalaPintor_ = 1.0;
         abierta_ = true;
         paginaPendiente_ = false;
         pintor_.setRenderHint(QPainter::Antialiasing);
@@ -79,6 +80,16 @@ QPainter &SuperficieImpresora::Pintor()
         paginaPendiente_ = false;
     }
     return pintor_;
+}
+
+QPainter &SuperficieImpresora::PintorSinEscala()
+{
+    QPainter &p = Pintor();
+    if (escalaPintor_ != 1.0) {
+        p.setWorldTransform(QTransform());
+        escalaPintor_ = 1.0;
+    }
+    return p;
 }
 
 QPointF SuperficieImpresora::Punto(PuntoMm p) const
@@ -93,14 +104,14 @@ QRectF SuperficieImpresora::Rect(PuntoMm a, PuntoMm b) const
 
 void SuperficieImpresora::Linea(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawLine(Punto(a), Punto(b));
 }
 
 void SuperficieImpresora::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Rect(a, b));
@@ -108,7 +119,7 @@ void SuperficieImpresora::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const
 
 void SuperficieImpresora::Relleno(PuntoMm a, PuntoMm b, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.fillRect(Rect(a, b), color);
 }
 
@@ -132,19 +143,21 @@ void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const Est
         escalaLetra_ = pixelesPintor / entero;
         ascensoPintor_ = letras::Ascenso(estilo).aPixeles(ppp_);
     }
+    // The painter stays scaled from text to text: a change of its
+    // transform makes a file restate its whole drawing state.
+    if (escalaPintor_ != escalaLetra_) {
+        p.setWorldTransform(QTransform::fromScale(escalaLetra_, escalaLetra_));
+        escalaPintor_ = escalaLetra_;
+    }
     p.setPen(color);
     // The painter writes on the baseline; the form gives the top of the cell.
     const QPointF arriba = Punto(esquina);
-    const QTransform antes = p.worldTransform();
-    p.translate(arriba.x(), arriba.y() + ascensoPintor_);
-    p.scale(escalaLetra_, escalaLetra_);
-    p.drawText(QPointF(0.0, 0.0), texto);
-    p.setWorldTransform(antes);
+    p.drawText(QPointF(arriba.x() / escalaPintor_, (arriba.y() + ascensoPintor_) / escalaPintor_), texto);
 }
 
 void SuperficieImpresora::Imagen(ImagenImpresion imagen, const RectMm &destino)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     imagenes::Dibujar(p, imagen,
                       QRectF(Punto({destino.x, destino.y}),
                              QSizeF(destino.ancho.aPixeles(ppp_), destino.alto.aPixeles(ppp_))));
