@@ -419,6 +419,24 @@ constexpr int ranurasDe(Seccion s)
 }
 
 
+namespace detalle {
+// Deliberately not constexpr: reached while a name is checked at compile
+// time, it stops the build, and the compiler's message names it.
+inline void columnaQueNoEstaEnLaTabla() {}
+} // namespace detalle
+
+// The place in the table of a column that code names, spelled exactly as
+// the table has it.  Checked while the program is built: a name the table
+// does not have stops the build instead of a user's upgrade.
+consteval std::size_t indiceColumna(std::string_view nombre)
+{
+    for (std::size_t i = 0; i < detalle::kColumnas.size(); ++i)
+        if (detalle::kColumnas[i].tieneColumna() && nombre == detalle::kColumnas[i].columna)
+            return i;
+    detalle::columnaQueNoEstaEnLaTabla();
+    return detalle::kColumnas.size();
+}
+
 // The columns one upgrade adds, in table order (paso 0: the first layout's).
 std::vector<const ColumnaDeclaracion *> columnasDelPaso(int paso);
 

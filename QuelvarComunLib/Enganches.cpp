@@ -75,8 +75,10 @@ void MostrarMensaje(const std::string &texto, const std::string &titulo, int tip
 
 bool ConfirmarRestauracion(const std::string &archivo, int idioma)
 {
+    // Replacing every stored declaration is the user's decision: with nobody
+    // to ask, nothing is replaced.
     const QuelvarConfirmarRestauracion f = confirmarRestauracion;
-    return !f || f(archivo.c_str(), idioma) == 1;
+    return f && f(archivo.c_str(), idioma) == 1;
 }
 
 std::string CarpetaBiblioteca()

@@ -6,7 +6,9 @@
 // installs one function for each once the library is loaded.  Until a
 // function is installed the library goes without it: nothing is opened, the
 // suggested file is taken as chosen, nothing is shown (the text of the last
-// message can still be read from the object), a restore goes on unasked.  Texts are UTF-8.
+// message can still be read from the object).  A restore is the exception:
+// it replaces the stored declarations only when the user says yes, so
+// without the question it replaces nothing.  Texts are UTF-8.
 
 #include <dlfcn.h>
 

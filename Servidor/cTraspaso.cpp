@@ -9,8 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,21 +99,22 @@ struct Grupo {
     std::vector<DefColumna> columnas;
 };
 
+// The first column a group adds, found in the column table while the
+// program is built: a step naming a column the table does not have stops
+// the build, never a user's upgrade.
+struct PrimeraColumna {
+    consteval PrimeraColumna(const char *nombre) : indice(comun::declaracion::indiceColumna(nombre)) {}
+    std::size_t indice;
+};
+
 // The columns of TDeclaraciones that one upgrade puts in one place: from
 // primera on, the rows of the column table that the same upgrade added, as
 // the table defines them.
-Grupo grupo(Lugar lugar, const char *ancla, std::string_view primera)
+Grupo grupo(Lugar lugar, const char *ancla, PrimeraColumna primera)
 {
     Grupo g{lugar, ancla, {}};
     const auto columnas = comun::declaracion::columnasDeclaracion();
-    auto i = std::find_if(columnas.begin(), columnas.end(), [&](const auto &c) {
-        return c.tieneColumna() && primera == c.columna;
-    });
-    // A step naming a column the table does not have would add nothing and
-    // leave the file without its marker: stop at once rather than upgrade
-    // a user's file by half.
-    if (i == columnas.end())
-        throw std::logic_error("cTraspaso: la columna " + std::string(primera) + " no está en la tabla de columnas");
+    auto i = columnas.begin() + static_cast<std::ptrdiff_t>(primera.indice);
     const int paso = i->paso;
     for (; i != columnas.end() && (!i->tieneColumna() || i->paso == paso); ++i)
         if (i->tieneColumna())

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double CentesimasPorPunto = 100.0;
-
 QString SegunIdioma(const char *castellano, const char *euskera)
 {
     return QString::fromUtf8(DesplazamientoIdioma() == 0 ? castellano : euskera);
@@ -71,6 +69,7 @@ QPainter &SuperficieImpresora::Pintor()
             throw ErrorImpresion(TextoFalloImpresora());
         ppp_ = impresora_.resolution();
         letraPintor_.reset();
+        escalaPintor_ = 1.0;
         abierta_ = true;
         paginaPendiente_ = false;
         pintor_.setRenderHint(QPainter::Antialiasing);
@@ -81,6 +80,16 @@ QPainter &SuperficieImpresora::Pintor()
         paginaPendiente_ = false;
     }
     return pintor_;
+}
+
+QPainter &SuperficieImpresora::PintorSinEscala()
+{
+    QPainter &p = Pintor();
+    if (escalaPintor_ != 1.0) {
+        p.setWorldTransform(QTransform());
+        escalaPintor_ = 1.0;
+    }
+    return p;
 }
 
 QPointF SuperficieImpresora::Punto(PuntoMm p) const
@@ -95,14 +104,14 @@ QRectF SuperficieImpresora::Rect(PuntoMm a, PuntoMm b) const
 
 void SuperficieImpresora::Linea(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawLine(Punto(a), Punto(b));
 }
 
 void SuperficieImpresora::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.setPen(QPen(color, anchoLinea, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Rect(a, b));
@@ -110,7 +119,7 @@ void SuperficieImpresora::Recuadro(PuntoMm a, PuntoMm b, float anchoLinea, const
 
 void SuperficieImpresora::Relleno(PuntoMm a, PuntoMm b, const QColor &color)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     p.fillRect(Rect(a, b), color);
 }
 
@@ -118,30 +127,37 @@ void SuperficieImpresora::Texto(PuntoMm esquina, const QString &texto, const Est
 {
     QPainter &p = Pintor();
     if (letraPintor_ != estilo) {
-        // A font is sized in whole pixels of the device it draws on: 6.9
-        // points at 600 dots per inch would become 58 dots, the size of 7.
-        // Sized in hundredths of a point on a painter scaled to match, the
-        // file and the printer get the size the form asks for.
+        // A font is sized in whole dots of the device it draws on: 6.9
+        // points at 600 dots per inch, 57.5 dots, would become 58, the size
+        // of 7.  Sized in the nearest whole number of dots on a painter
+        // scaled by what is left, the file and the printer get the size the
+        // form asks for.  (A font many times larger on a painter scaled down
+        // would do too, but the font engine keeps no glyph wider than about a
+        // hundred dots: every text would load each of its glyphs again.)
+        const double pixelesPintor = estilo.puntos * ppp_ / 72.0;
+        const int entero = qMax(1, qRound(pixelesPintor));
         QFont letra = letras::Fuente(estilo);
-        letra.setPixelSize(qMax(1, qRound(estilo.puntos * CentesimasPorPunto)));
+        letra.setPixelSize(entero);
         p.setFont(letra);
         letraPintor_ = estilo;
+        escalaLetra_ = pixelesPintor / entero;
         ascensoPintor_ = letras::Ascenso(estilo).aPixeles(ppp_);
+    }
+    // The painter stays scaled from text to text: a change of its
+    // transform makes a file restate its whole drawing state.
+    if (escalaPintor_ != escalaLetra_) {
+        p.setWorldTransform(QTransform::fromScale(escalaLetra_, escalaLetra_));
+        escalaPintor_ = escalaLetra_;
     }
     p.setPen(color);
     // The painter writes on the baseline; the form gives the top of the cell.
     const QPointF arriba = Punto(esquina);
-    const double escala = ppp_ / 72.0 / CentesimasPorPunto;
-    const QTransform antes = p.worldTransform();
-    p.translate(arriba.x(), arriba.y() + ascensoPintor_);
-    p.scale(escala, escala);
-    p.drawText(QPointF(0.0, 0.0), texto);
-    p.setWorldTransform(antes);
+    p.drawText(QPointF(arriba.x() / escalaPintor_, (arriba.y() + ascensoPintor_) / escalaPintor_), texto);
 }
 
 void SuperficieImpresora::Imagen(ImagenImpresion imagen, const RectMm &destino)
 {
-    QPainter &p = Pintor();
+    QPainter &p = PintorSinEscala();
     imagenes::Dibujar(p, imagen,
                       QRectF(Punto({destino.x, destino.y}),
                              QSizeF(destino.ancho.aPixeles(ppp_), destino.alto.aPixeles(ppp_))));

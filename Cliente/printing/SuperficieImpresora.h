@@ -40,6 +40,8 @@ public:
 
 private:
     QPainter &Pintor();
+    // The painter unscaled, as lines, boxes and pictures are drawn.
+    QPainter &PintorSinEscala();
     QPointF Punto(PuntoMm p) const;
     QRectF Rect(PuntoMm a, PuntoMm b) const;
     void TerminarPintor();
@@ -51,6 +53,10 @@ private:
     // a font on the painter makes it look the font up again.
     std::optional<EstiloLetra> letraPintor_;
     double ascensoPintor_ = 0.0;
+    // What the painter is scaled by while it writes in that style, and
+    // what it is scaled by now.
+    double escalaLetra_ = 1.0;
+    double escalaPintor_ = 1.0;
     double ppp_ = 600.0;
     bool paginaPendiente_ = false;
     bool abierta_ = false;

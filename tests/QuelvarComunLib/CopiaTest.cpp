@@ -31,6 +31,9 @@ struct Programa {
     std::string sugerido, filtro;
     int idioma = -1;
     std::optional<std::string> respuesta;
+    // The restore's question: what it was asked, and the user's answer.
+    std::vector<std::string> preguntas;
+    bool confirma = true;
 
     static Programa *&actual()
     {
@@ -55,6 +58,12 @@ struct Programa {
         std::memcpy(elegido, p.respuesta->c_str(), p.respuesta->size() + 1);
         return 1;
     }
+    static int confirmar(const char *archivo, int idioma)
+    {
+        Programa &p = *actual();
+        p.preguntas.push_back(std::string(archivo) + " " + std::to_string(idioma));
+        return p.confirma ? 1 : 0;
+    }
 };
 
 constexpr const char *Filtro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
@@ -70,7 +79,7 @@ protected:
         Programa::actual() = &programa;
         comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");   // loads the library
         ASSERT_TRUE(quelvar_InstalarEnganches(DTAVRIN_CARPETA_PROGRAMA, &Programa::abrir, &Programa::dialogo,
-                                              &Programa::mostrar));
+                                              &Programa::mostrar, &Programa::confirmar));
         fs::create_directories(carpeta.ruta() / "Tablas");
         fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", actual);
     }
@@ -190,6 +199,46 @@ TEST_F(Copia, CancelarNoCambiaNadaNiAvisa)
     EXPECT_TRUE(programa.mensajes.empty());
     EXPECT_FALSE(fs::exists(copia));
     EXPECT_EQ(leerBytes(actual), antes);
+}
+
+// A restore replaces the stored declarations only when the user says so;
+// with nobody to ask (the program has not installed its question) it
+// replaces nothing.
+TEST_F(Copia, RestaurarSoloSiElUsuarioConfirma)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const std::string antes = leerBytes(actual);
+
+    struct Caso {
+        const char *nombre;
+        bool preguntaInstalada;
+        bool confirma;
+        bool restaurada;
+    };
+    const Caso casos[] = {
+        {"the user answers no", true, false, false},
+        {"nobody to ask", false, true, false},
+        {"the user answers yes", true, true, true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(quelvar_InstalarEnganches(DTAVRIN_CARPETA_PROGRAMA, &Programa::abrir, &Programa::dialogo,
+                                              &Programa::mostrar,
+                                              caso.preguntaInstalada ? &Programa::confirmar : nullptr));
+        programa.confirma = caso.confirma;
+        programa.preguntas.clear();
+        programa.mensajes.clear();
+        EXPECT_EQ(restaurar(copia, 10000), caso.restaurada);
+        EXPECT_EQ(programa.preguntas,
+                  caso.preguntaInstalada ? std::vector<std::string>{copia + " 10000"} : std::vector<std::string>{});
+        EXPECT_EQ(idioma(actual), caso.restaurada ? "E" : "C");
+        if (!caso.restaurada) {
+            EXPECT_TRUE(leerBytes(actual) == antes);
+            EXPECT_TRUE(programa.mensajes.empty());
+        }
+    }
 }
 
 // A restore takes only a sound declarations database of this program: with

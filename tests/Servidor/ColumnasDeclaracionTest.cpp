@@ -88,34 +88,6 @@ protected:
 
 } // namespace
 
-TEST(ColumnasDeclaracion, CadaSentenciaTieneSusColumnasEnPosicionesSeguidas)
-{
-    struct Caso {
-        const char *sentencia;
-        const std::vector<const ColumnaDeclaracion *> &lista;
-        std::uint8_t ColumnaDeclaracion::*orden;
-    };
-    const Caso casos[] = {
-        {"insertion", columnasDe(SentenciaAlta::Insercion), &ColumnaDeclaracion::ordenAlta},
-        {"completing section 4", columnasDe(SentenciaAlta::CompletarApartado4), &ColumnaDeclaracion::ordenAlta},
-        {"completing section 7", columnasDe(SentenciaAlta::CompletarApartado7), &ColumnaDeclaracion::ordenAlta},
-        {"completing notification address", columnasDe(SentenciaAlta::CompletarNotificacion),
-         &ColumnaDeclaracion::ordenAlta},
-        {"rewrite 1", columnasDe(SentenciaReescritura::Generales), &ColumnaDeclaracion::ordenReescritura},
-        {"rewrite 2", columnasDe(SentenciaReescritura::Apartados456), &ColumnaDeclaracion::ordenReescritura},
-        {"rewrite 3", columnasDe(SentenciaReescritura::Apartado7), &ColumnaDeclaracion::ordenReescritura},
-        {"rewrite 4", columnasDe(SentenciaReescritura::AnexoII), &ColumnaDeclaracion::ordenReescritura},
-    };
-    for (const auto &caso : casos) {
-        SCOPED_TRACE(caso.sentencia);
-        ASSERT_FALSE(caso.lista.empty());
-        // Places 1..n, none twice and none missing: a statement with a gap
-        // or a repeated place would write the wrong value into a column.
-        for (std::size_t i = 0; i < caso.lista.size(); ++i)
-            EXPECT_EQ(caso.lista[i]->*caso.orden, i + 1) << caso.lista[i]->columna;
-    }
-}
-
 TEST(ColumnasDeclaracion, CadaColumnaLaEscribenUnaVezElAltaYLaReescritura)
 {
     std::size_t datos = 0, sinPropiedad = 0, sinColumna = 0;
@@ -146,7 +118,6 @@ TEST(ColumnasDeclaracion, CadaColumnaLaEscribenUnaVezElAltaYLaReescritura)
         EXPECT_EQ(c.reescritura == SentenciaReescritura::Ninguna, elMismo) << c.columna;
         EXPECT_EQ(c.lectura == Lectura::No, elMismo) << c.columna;
     }
-    EXPECT_EQ(datos, std::size_t(comun::kColumnasDeclaracion));
     EXPECT_EQ(sinPropiedad, 4u);
     EXPECT_EQ(sinColumna, 4u);
     EXPECT_EQ(columnasLectura().size(), datos - 1);

@@ -161,6 +161,8 @@ struct Programa {
         std::memcpy(elegido, e.c_str(), e.size() + 1);
         return 1;
     }
+    // The user would let any copy in: only the checks stand in its way.
+    static int confirmar(const char *, int) { return 1; }
 };
 
 } // namespace
@@ -172,7 +174,7 @@ TEST(BaseDanadaAlRestaurar, SeRechazaSinTocarNiLaCopiaNiLaActual)
     Programa::actual() = &programa;
     comun::CrearObjeto("QuelvarComunLib.cMiscelaneos");   // loads the library
     ASSERT_TRUE(quelvar_InstalarEnganches(DTAVRIN_CARPETA_PROGRAMA, &Programa::abrir, &Programa::dialogo,
-                                          &Programa::mostrar));
+                                          &Programa::mostrar, &Programa::confirmar));
     struct Desinstalar {
         ~Desinstalar()
         {
