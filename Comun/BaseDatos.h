@@ -33,7 +33,11 @@ enum NumeroErrorBaseDatos : int {
     // folder must be made writable.
     ErrRecuperacionSinEscritura = 3051,
     ErrElementoNoEncontrado = 3265,   // unknown table, column or field name
-    ErrArchivoNoReconocido = 3343     // empty, damaged or foreign file
+    ErrArchivoNoReconocido = 3343,    // empty, damaged or foreign file
+    // A sound declarations file whose layout the program does not take (a
+    // trigger, a view, a table of the engine's modules, a unique index
+    // added by another tool...): refused untouched, its declarations intact.
+    ErrDisposicionAjena = 3344
 };
 
 // Name of the program's text order on its connections.  Statements sort by
@@ -86,7 +90,7 @@ struct DefColumna {
 
 struct DefIndice {
     std::string nombre;
-    std::vector<std::string> columnas;
+    std::vector<std::string> columnas;   // a key on an expression as an empty name
     bool unico = false;
 };
 
