@@ -215,12 +215,6 @@ constexpr const char *kPragmasLectura = "PRAGMA mmap_size = 268435456; PRAGMA ca
 
 bool existeArchivo(const std::string &ruta, struct stat &st) { return ::stat(ruta.c_str(), &st) == 0; }
 
-// The program's files use the rollback journal, which leaves nothing beside
-// a file once its last connection is gone.  A file in WAL mode (another
-// tool's setting, or a backup made in it) keeps its -wal and -shm files
-// after a reading connection, and the restore takes those for a store in
-// use: it is set back to the journal.  While another connection has it
-// open that cannot be done, and the next opening tries again.
 void diarioDeReversion(sqlite3 *db)
 {
     sqlite3_stmt *st = nullptr;
@@ -329,7 +323,7 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
         lanzar(ErrArchivoNoReconocido, kFuente,
                "El archivo " + citarRuta(ruta) + " es una base de datos de otro programa, no de DTavrin.");
     }
-    if (modo == ModoApertura::LecturaEscritura)
+    if (modo == ModoApertura::LecturaEscritura && verificacion == Verificacion::IdAplicacion)
         diarioDeReversion(c->db);
     return bd;
 }
@@ -393,6 +387,8 @@ detalle::Conexion &BaseDatos::conexion() const
 }
 
 uint64_t BaseDatos::apertura() const { return conexion().apertura; }
+
+void BaseDatos::usarDiarioDeReversion() { diarioDeReversion(conexion().db); }
 
 bool BaseDatos::enTransaccion() const { return sqlite3_get_autocommit(conexion().db) == 0; }
 

@@ -158,7 +158,8 @@ public:
     // Opens an existing file; never creates one.  A missing, empty, damaged
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
     // naming the file, and the file is left untouched.  Without verification
-    // any SQLite file opens, an empty one included.
+    // any SQLite file opens, an empty one included.  A file of the program
+    // opened for writing uses the rollback journal (usarDiarioDeReversion).
     static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
                            Verificacion verificacion = Verificacion::IdAplicacion);
     // Creates a new file marked with the program's application id;
@@ -223,6 +224,14 @@ public:
     // connection is the program's order again, the order its indexes were
     // built in, so that they can be checked as they are.
     void nocaseComoAntes();
+
+    // The program's files use the rollback journal, which leaves nothing
+    // beside a file once its last connection is gone.  A file in WAL mode
+    // (another tool's setting, or a backup made in it) keeps its -wal and
+    // -shm files after a reading connection, which a restore takes for a
+    // store in use: it is set back to the journal.  While another connection
+    // has it open that cannot be done, and the next opening tries again.
+    void usarDiarioDeReversion();
 
     // True while a transaction is open on the connection.
     bool enTransaccion() const;

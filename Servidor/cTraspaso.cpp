@@ -499,6 +499,8 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
                               "): no se ha modificado. Recupere una copia de seguridad.");
         }
     }
+    // Only a file that passed is written to, this first.
+    bd.usarDiarioDeReversion();
     return bd;
 }
 

@@ -267,6 +267,8 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
          "CREATE TRIGGER borrar_sucesores AFTER UPDATE ON TDeclaraciones BEGIN DELETE FROM TSucesores; END;",
          false, "borrar_sucesores"},
         {"vista", "CREATE VIEW resumen AS SELECT CSDE, nombre FROM TDeclaraciones;", false, "resumen"},
+        {"vista, en modo WAL", "PRAGMA journal_mode = WAL; CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;",
+         false, "resumen"},
         {"sin TParticipes", "DROP TABLE TParticipes;", false, "TParticipes"},
         {"sin TparticipesAux", "DROP TABLE TparticipesAux;", false, "TparticipesAux"},
         {"disparador con nombre reservado", kDisparadorReservado, false, "sqlite_borrar"},
