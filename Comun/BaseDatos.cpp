@@ -103,6 +103,10 @@ using SentenciaPtr = std::unique_ptr<sqlite3_stmt, FinalizarSentencia>;
 
 namespace detalle {
 
+// Only the statements of the program's record sets: every other statement
+// of the program is finalized by its owner on the way out, and the engine's
+// own modules (full-text and R*Tree tables) prepare statements of their own
+// on the connection, which the engine finalizes itself when it closes.
 void Conexion::cerrarSentencias() noexcept
 {
     for (Sentencia *s : abiertas) {
@@ -111,10 +115,6 @@ void Conexion::cerrarSentencias() noexcept
         s->eof = true;
     }
     abiertas.clear();
-    // Anything a failed call may have left behind.
-    if (db)
-        while (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr))
-            sqlite3_finalize(s);
 }
 
 void Conexion::cerrar() noexcept
@@ -215,6 +215,20 @@ constexpr const char *kPragmasLectura = "PRAGMA mmap_size = 268435456; PRAGMA ca
 
 bool existeArchivo(const std::string &ruta, struct stat &st) { return ::stat(ruta.c_str(), &st) == 0; }
 
+void diarioDeReversion(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto *modo = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        wal = modo != nullptr && std::string_view(modo) == "wal";
+    }
+    sqlite3_finalize(st);
+    if (wal)
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+}
+
 std::atomic<uint64_t> gAperturas{0};
 
 std::shared_ptr<detalle::Conexion> nuevaConexion(const std::string &ruta)
@@ -309,6 +323,8 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
         lanzar(ErrArchivoNoReconocido, kFuente,
                "El archivo " + citarRuta(ruta) + " es una base de datos de otro programa, no de DTavrin.");
     }
+    if (modo == ModoApertura::LecturaEscritura && verificacion == Verificacion::IdAplicacion)
+        diarioDeReversion(c->db);
     return bd;
 }
 
@@ -371,6 +387,8 @@ detalle::Conexion &BaseDatos::conexion() const
 }
 
 uint64_t BaseDatos::apertura() const { return conexion().apertura; }
+
+void BaseDatos::usarDiarioDeReversion() { diarioDeReversion(conexion().db); }
 
 bool BaseDatos::enTransaccion() const { return sqlite3_get_autocommit(conexion().db) == 0; }
 
@@ -448,8 +466,8 @@ constexpr int kEsperaCopiaMs = 100;
 void borrarConDiario(const std::string &ruta)
 {
     std::error_code ec;
-    std::filesystem::remove(ruta, ec);
-    std::filesystem::remove(ruta + "-journal", ec);
+    for (const char *sufijo : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(ruta + sufijo, ec);
 }
 
 // The name copiarEn writes beside its destination before the rename.
@@ -460,7 +478,10 @@ enum class Resto { Base, Diario };
 // Whether the file at ruta is what a copy cut short leaves: a plain file
 // (never a link) that no other process holds a lock on (a copy still under
 // way), empty or beginning as SQLite begins a database (its header, or the
-// zeros of a first page not yet written) or a journal (its magic number).
+// zeros of a first page not yet written) or a journal: its magic number, or
+// the zeros that stand in its place until the journal's first sync (a copy
+// killed before its pages outgrew the engine's cache leaves that; the engine
+// takes such a journal for none).
 bool esRestoDeCopia(const std::string &ruta, Resto tipo)
 {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -487,10 +508,14 @@ bool esRestoDeCopia(const std::string &ruta, Resto tipo)
     static constexpr unsigned char kCabeceraBase[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                         'o', 'r', 'm', 'a', 't', ' ', '3', 0};
     static constexpr unsigned char kMagiaDiario[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const auto ceros = [&](std::size_t n) {
+        return std::all_of(inicio.begin(), inicio.begin() + static_cast<std::ptrdiff_t>(n),
+                           [](unsigned char c) { return c == 0; });
+    };
     if (tipo == Resto::Diario)
-        return std::equal(std::begin(kMagiaDiario), std::end(kMagiaDiario), inicio.begin());
-    return std::equal(std::begin(kCabeceraBase), std::end(kCabeceraBase), inicio.begin()) ||
-           std::all_of(inicio.begin(), inicio.end(), [](unsigned char c) { return c == 0; });
+        return std::equal(std::begin(kMagiaDiario), std::end(kMagiaDiario), inicio.begin()) ||
+               ceros(std::size(kMagiaDiario));
+    return std::equal(std::begin(kCabeceraBase), std::end(kCabeceraBase), inicio.begin()) || ceros(inicio.size());
 }
 
 // While a statement is checked, only reading is allowed: reading tables and
@@ -518,7 +543,9 @@ void BorrarRestosCopia(const std::string &destino) noexcept
         const std::string diario = temporal + "-journal";
         std::error_code ec;
         // A copy still under way in another process holds a lock on its new
-        // file (none on the journal): both are left to it.
+        // file (none on the journal): both are left to it.  So is a journal
+        // beside a file the program did not make.  The journal goes only
+        // with its file missing or a leftover too.
         if (std::filesystem::exists(temporal, ec) && !esRestoDeCopia(temporal, Resto::Base))
             return;
         if (esRestoDeCopia(diario, Resto::Diario))
@@ -566,6 +593,13 @@ void BaseDatos::copiarEn(const std::string &destino) const
         if (rc != SQLITE_DONE) {
             codigo = rc;
             motivo = sqlite3_errstr(rc);
+        } else if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode = DELETE", nullptr,
+                                nullptr, nullptr) != SQLITE_OK) {
+            // The copy takes the origin's header, WAL mode included, which
+            // the connection takes up on its next reading; it is then made a
+            // file of the rollback journal, as the program's files are.
+            codigo = sqlite3_extended_errcode(db);
+            motivo = sqlite3_errmsg(db);
         }
     } else {
         codigo = sqlite3_extended_errcode(db);

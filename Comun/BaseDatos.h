@@ -34,10 +34,14 @@ enum NumeroErrorBaseDatos : int {
     ErrRecuperacionSinEscritura = 3051,
     ErrElementoNoEncontrado = 3265,   // unknown table, column or field name
     ErrArchivoNoReconocido = 3343,    // empty, damaged or foreign file
+    // A sound declarations file whose layout the program does not take (a
+    // trigger, a view, a table of the engine's modules, a unique index
+    // added by another tool...): refused untouched, its declarations intact.
+    ErrDisposicionAjena = 3344,
     // Another program changed the layout of the declarations file while the
     // program ran, and it is no longer one the program writes to: nothing
     // was written.
-    ErrDisposicionCambiada = 3344
+    ErrDisposicionCambiada = 3345
 };
 
 // Name of the program's text order on its connections.  Statements sort by
@@ -90,7 +94,7 @@ struct DefColumna {
 
 struct DefIndice {
     std::string nombre;
-    std::vector<std::string> columnas;
+    std::vector<std::string> columnas;   // a key on an expression as an empty name
     bool unico = false;
 };
 
@@ -158,7 +162,8 @@ public:
     // Opens an existing file; never creates one.  A missing, empty, damaged
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
     // naming the file, and the file is left untouched.  Without verification
-    // any SQLite file opens, an empty one included.
+    // any SQLite file opens, an empty one included.  A file of the program
+    // opened for writing uses the rollback journal (usarDiarioDeReversion).
     static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
                            Verificacion verificacion = Verificacion::IdAplicacion);
     // Creates a new file marked with the program's application id;
@@ -223,6 +228,14 @@ public:
     // connection is the program's order again, the order its indexes were
     // built in, so that they can be checked as they are.
     void nocaseComoAntes();
+
+    // The program's files use the rollback journal, which leaves nothing
+    // beside a file once its last connection is gone.  A file in WAL mode
+    // (another tool's setting, or a backup made in it) keeps its -wal and
+    // -shm files after a reading connection, which a restore takes for a
+    // store in use: it is set back to the journal.  While another connection
+    // has it open that cannot be done, and the next opening tries again.
+    void usarDiarioDeReversion();
 
     // True while a transaction is open on the connection.
     bool enTransaccion() const;

@@ -298,9 +298,10 @@ std::vector<DefIndice> BaseDatos::indices(std::string_view tabla)
         DefIndice i;
         i.nombre = q.campo(0).aTexto();
         i.unico = q.campo(1).aLargo() != 0;
+        // A key on an expression has no column name.
         for (Consulta c = consultar("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {i.nombre}); !c.eof();
              c.siguiente())
-            i.columnas.push_back(c.campo(0).aTexto());
+            i.columnas.push_back(c.campo(0).esNulo() ? std::string() : c.campo(0).aTexto());
         r.push_back(std::move(i));
     }
     return r;

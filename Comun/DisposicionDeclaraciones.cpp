@@ -225,6 +225,15 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd)
         return {q.campo(0).aTexto() == "trigger" ? MotivoRechazo::Disparador : MotivoRechazo::Vista,
                 q.campo(1).aTexto()};
     q.cerrar();
+    // Nor any table of the engine's modules, told by its statement alone:
+    // nothing here may read it, as reading it runs the module's code.
+    for (Consulta v = bd.consultar("SELECT name, coalesce(sql, '') FROM sqlite_master WHERE type = 'table' "
+                                   "ORDER BY name");
+         !v.eof(); v.siguiente()) {
+        const std::vector<std::string> palabras = palabrasFuera(v.campo(1).aTexto());
+        if (palabras.size() > 1 && palabras[0] == "CREATE" && palabras[1] == "VIRTUAL")
+            return {MotivoRechazo::TablaVirtual, v.campo(0).aTexto()};
+    }
 
     const std::vector<std::string> tablas = bd.tablas();
     for (const TablaDisposicion &t : tablasConocidas()) {
@@ -286,6 +295,9 @@ std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera)
     case MotivoRechazo::Vista:
         return euskera ? "DTavrin-en aitorpenen datu-base batek ez du bistarik (" + o + ")"
                        : "una base de declaraciones de DTavrin no tiene vistas (" + o + ")";
+    case MotivoRechazo::TablaVirtual:
+        return euskera ? "DTavrin-en aitorpenen datu-base batek ez du taula birtualik (" + o + ")"
+                       : "una base de declaraciones de DTavrin no tiene tablas virtuales (" + o + ")";
     case MotivoRechazo::FaltaTabla:
         return euskera ? "ez dago taula hau: " + o : "le falta la tabla " + o;
     case MotivoRechazo::ColumnaAjena:

@@ -16,6 +16,7 @@ enum class MotivoRechazo {
     Ninguno,
     Disparador,      // the file holds a trigger: it would run inside the program's saves
     Vista,           // the file holds a view
+    TablaVirtual,    // a table of one of the engine's modules (full text, R*Tree...): its code runs on reading
     FaltaTabla,      // a table that no upgrade creates is missing
     ColumnaAjena,    // a table has a column no layout of the program has
     FaltaColumna,    // a table lacks a column that no upgrade adds

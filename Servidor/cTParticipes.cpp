@@ -22,7 +22,9 @@ struct ColumnaParticipe {
     Clase clase;
 };
 
-// The twenty columns in the order of the tables and of the row arrays.
+// The twenty columns in the order of the row arrays and of the lists; every
+// statement names them, so that a table rebuilt by another tool with its
+// columns in another order is read the same.
 constexpr std::array<ColumnaParticipe, comun::kColumnasParticipe> kColumnas = {{
     {"CSPA", Clase::Entero},      {"CSDE", Clase::Entero},     {"DNI", Clase::Texto},
     {"nombre", Clase::Texto},     {"SiglasDom", Clase::Texto}, {"NombreVia", Clase::Texto},
@@ -141,14 +143,15 @@ bool cTParticipes::Seleccionar(int32_t CSDE, comun::Variant &vBufferParticipes, 
 SentenciaBusqueda cTParticipes::SQLBusqueda(const comun::Variant &arrayValores, int16_t iorder,
                                             const std::string &TipoOrden)
 {
-    return busquedaSobre("Select * From TParticipes Where CSPA >= 0 ", {}, arrayValores, iorder, TipoOrden);
+    return busquedaSobre("Select " + lista(0, "") + " From TParticipes Where CSPA >= 0 ", {}, arrayValores, iorder,
+                         TipoOrden);
 }
 
 SentenciaBusqueda cTParticipes::SQLBusquedaAux(const comun::Variant &arrayValores, int16_t iorder,
                                                const std::string &TipoOrden, int32_t lCSDE)
 {
-    return busquedaSobre("Select * From TparticipesAux Where CSDE = ? AND CSPA >= 0 ", {comun::Variant(lCSDE)},
-                         arrayValores, iorder, TipoOrden);
+    return busquedaSobre("Select " + lista(0, "") + " From TparticipesAux Where CSDE = ? AND CSPA >= 0 ",
+                         {comun::Variant(lCSDE)}, arrayValores, iorder, TipoOrden);
 }
 
 const std::string &cTParticipes::SQLInsertarAux()

@@ -437,6 +437,20 @@ bool estructuraAlDia(BaseDatos &bd)
     return tiene(marca(pasoSeccion7()).c_str());
 }
 
+// The engine's whole check of the file.  A file of an older layout has its
+// text indexes in the order it was written in.
+bool integridadCorrecta(BaseDatos &bd)
+{
+    try {
+        if (bd.versionEsquema() < comun::kVersionNocaseIntegrado)
+            bd.nocaseComoAntes();
+        comun::Consulta q = bd.consultar("PRAGMA integrity_check");
+        return !q.eof() && q.campo(0).aTexto() == "ok";
+    } catch (const comun::Error &) {
+        return false;
+    }
+}
+
 BaseDatos abrirDeclaraciones(const std::string &ruta)
 {
     // The checks of an ordinary opening, but a file of the first releases,
@@ -459,8 +473,17 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     const int64_t versionComprobada = VersionEsquemaArchivo(bd);
     const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
     if (!disposicion.aceptable()) {
+        // Whether the file is sound otherwise tells the user what to do:
+        // a damaged one is replaced by a backup; in a sound one the
+        // declarations are intact, and an old backup would lose what was
+        // saved since.  Only a refused file pays for the whole check.
+        const bool sana = integridadCorrecta(bd);
         bd.cerrar();
-        comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
+        if (!sana)
+            comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
+                          "El archivo \"" + ruta + "\" está dañado: no se ha modificado. / \"" + ruta +
+                              "\" fitxategia hondatuta dago: ez da aldatu.");
+        comun::lanzar(comun::ErrDisposicionAjena, kFuente,
                       "El archivo \"" + ruta + "\" no se ha modificado: " +
                           comun::describirRechazo(disposicion, false) + ". / \"" + ruta +
                           "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) + ".");
@@ -482,6 +505,8 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
                               "): no se ha modificado. Recupere una copia de seguridad.");
         }
     }
+    // Only a file that passed is written to, this first.
+    bd.usarDiarioDeReversion();
     return bd;
 }
 

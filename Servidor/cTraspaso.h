@@ -29,7 +29,9 @@ namespace svr {
 // application id only once it has passed.  Any other file (empty, damaged,
 // of another program, tampered with, or one of ours without declarations,
 // such as the lookup database) is left untouched and raises
-// comun::ErrArchivoNoReconocido with a description in both languages.
+// comun::ErrArchivoNoReconocido with a description in both languages; a
+// sound file refused only for its layout raises comun::ErrDisposicionAjena,
+// its description naming what was found.
 //
 // A file whose header says it is at the current layout is left alone once a
 // look at its structure confirms every upgrade's mark; if one is missing,

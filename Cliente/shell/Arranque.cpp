@@ -102,6 +102,9 @@ constexpr int ConsejoDiscoLleno = 982;
 constexpr int ConsejoSoloLectura = 983;
 constexpr int ConsejoDanada = 984;
 constexpr int ConsejoOtro = 985;
+// A sound store refused only for what another tool added to it: its
+// declarations are intact.
+constexpr int ConsejoDisposicion = 986;
 } // namespace
 
 int ConsejoFalloArranque(const std::exception &error)
@@ -115,6 +118,8 @@ int ConsejoFalloArranque(const std::exception &error)
         return 0;   // its own text says what to do
     case comun::ErrArchivoNoReconocido:
         return ConsejoDanada;
+    case comun::ErrDisposicionAjena:
+        return ConsejoDisposicion;
     case comun::ErrArchivoNoEncontrado:
     case comun::ErrSinRegistroActual:
     case comun::ErrArchivoYaExiste:

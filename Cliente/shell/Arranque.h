@@ -29,7 +29,8 @@ QString DescripcionParaUsuario(const QString &descripcion);
 // The text number of what the user can do about a failure at start-up, by
 // its cause: the store locked by another program, a full disk, a file or
 // folder that cannot be written, a damaged or foreign file (the only cause
-// for which a backup is to be restored), anything else; 0 when the failure
-// has a text of its own that says it.
+// for which a backup is to be restored), a sound store holding what the
+// program does not make, anything else; 0 when the failure has a text of
+// its own that says it.
 int ConsejoFalloArranque(const std::exception &error);
 } // namespace MODGENERAL

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 using namespace comun;
@@ -507,37 +508,54 @@ TEST(BaseDatosVersion, ArchivoNuevoLlevaElIdentificadorYLaVersion)
 // A copy killed half-way leaves its new file and that file's journal beside
 // the destination; the clean-up removes them, and nothing the program did
 // not make: not a copy still under way, not a file of the same name with
-// other contents, not a link.
+// other contents, not a link.  Killed at its start, the copy has written
+// nothing to its new file and its journal is not marked as one yet; killed
+// past what the engine's cache holds, both hold pages.
 TEST(BaseDatosCopia, LosRestosDeUnaCopiaCortadaSeBorranYNadaMas)
 {
     namespace fs = std::filesystem;
     CarpetaTemporal carpeta;
     const std::string origen = carpeta.archivo("origen.db");
     {
+        // About 3 MB: more than the engine's page cache holds by default.
         BaseDatos bd = BaseDatos::crear(origen);
         bd.ejecutar("CREATE TABLE t (x TEXT)");
-        Transaccion t(bd);
-        for (int i = 0; i < 3000; ++i)
-            bd.ejecutar("INSERT INTO t VALUES (?)", {Variant(std::string(200, char('a' + i % 26)))});
-        t.confirmar();
+        bd.ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 15000) "
+                    "INSERT INTO t SELECT replace(hex(zeroblob(100)), '0', char(97 + i % 26)) FROM n");
     }
     const std::string origenAntes = leerBytes(origen);
     const std::string destino = carpeta.archivo("copia.db");
     const std::string nuevo = destino + ".dtavrin-nuevo";
     const std::string diario = nuevo + "-journal";
+    const std::string magiaDiario = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
 
-    {
-        CopiaEnCurso enCurso = CopiaEnCurso::empezar(origen, destino);
+    struct Caso {
+        const char *nombre;
+        int paginas;
+        bool paginasEscritas;
+    };
+    for (const Caso &c : {Caso{"al empezar", 8, false}, Caso{"a medias", 600, true}}) {
+        SCOPED_TRACE(c.nombre);
+        {
+            CopiaEnCurso enCurso = CopiaEnCurso::empezar(origen, destino, c.paginas);
+            ASSERT_TRUE(fs::exists(nuevo));
+            ASSERT_TRUE(fs::exists(diario));
+            ASSERT_EQ(fs::file_size(nuevo) > 0, c.paginasEscritas);
+            ASSERT_EQ(leerBytes(diario).substr(0, 8) == magiaDiario, c.paginasEscritas);
+            BorrarRestosCopia(destino);
+            EXPECT_TRUE(fs::exists(nuevo)) << "a copy under way lost its file";
+            EXPECT_TRUE(fs::exists(diario)) << "a copy under way lost its journal";
+            enCurso.terminar();
+        }
         ASSERT_TRUE(fs::exists(nuevo));
-        ASSERT_TRUE(fs::exists(diario));
         BorrarRestosCopia(destino);
-        EXPECT_TRUE(fs::exists(nuevo)) << "a copy under way lost its file";
-        EXPECT_TRUE(fs::exists(diario)) << "a copy under way lost its journal";
-        enCurso.terminar();
+        EXPECT_EQ(archivosDe(carpeta.ruta()), std::set<std::string>{"origen.db"});
+        // And the copy that follows goes through.
+        BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino);
+        EXPECT_EQ(BaseDatos::abrir(destino, ModoApertura::SoloLectura).consultar("SELECT count(*) FROM t").campo(0),
+                  Variant(int32_t(15000)));
+        fs::remove(destino);
     }
-    ASSERT_TRUE(fs::exists(nuevo));
-    BorrarRestosCopia(destino);
-    EXPECT_EQ(archivosDe(carpeta.ruta()), std::set<std::string>{"origen.db"});
 
     escribirBytes(nuevo, "notas del usuario\n");
     escribirBytes(diario, "más notas\n");
@@ -556,6 +574,99 @@ TEST(BaseDatosCopia, LosRestosDeUnaCopiaCortadaSeBorranYNadaMas)
     BorrarRestosCopia(destino);
     EXPECT_TRUE(fs::is_symlink(nuevo));
     EXPECT_EQ(leerBytes(origen), origenAntes);
+}
+
+// A journal whose header is still zeros is no journal to the engine: beside
+// a new file of a copy (empty or missing) it is what a copy killed at its
+// start left, and goes; beside a file the program did not make it stays.
+TEST(BaseDatosCopia, UnDiarioSinMarcarJuntoAUnRestoSeBorra)
+{
+    namespace fs = std::filesystem;
+    CarpetaTemporal carpeta;
+    const std::string origen = carpeta.archivo("origen.db");
+    {
+        BaseDatos bd = BaseDatos::crear(origen);
+        bd.ejecutar("CREATE TABLE t (x TEXT)");
+    }
+    const std::string destino = carpeta.archivo("copia.db");
+    const std::string nuevo = destino + ".dtavrin-nuevo";
+    const std::string diario = nuevo + "-journal";
+    const std::string ceros(512, '\0');
+
+    struct Caso {
+        const char *nombre;
+        std::optional<std::string> nuevo;   // nothing: no such file
+        bool seBorran;
+    };
+    const Caso casos[] = {
+        {"junto a un archivo nuevo vacío", std::string(), true},
+        {"sin archivo nuevo", std::nullopt, true},
+        {"junto a un archivo del usuario", std::string("notas del usuario\n"), false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.nuevo)
+            escribirBytes(nuevo, *c.nuevo);
+        escribirBytes(diario, ceros);
+        BorrarRestosCopia(destino);
+        if (c.seBorran) {
+            EXPECT_EQ(archivosDe(carpeta.ruta()), std::set<std::string>{"origen.db"});
+            BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino);
+            EXPECT_EQ(archivosDe(carpeta.ruta()), (std::set<std::string>{"copia.db", "origen.db"}));
+            fs::remove(destino);
+        } else {
+            EXPECT_EQ(leerBytes(nuevo), *c.nuevo);
+            EXPECT_EQ(leerBytes(diario), ceros);
+        }
+        fs::remove(nuevo);
+        fs::remove(diario);
+    }
+}
+
+// A full-text or R*Tree table, once read, has the engine prepare statements
+// of its own on the connection; closing the connection, with or without a
+// record set still open on it, leaves those to the engine.
+TEST(BaseDatosConexion, LasSentenciasDeLasTablasVirtualesSonDelMotor)
+{
+    ASSERT_EQ(sqlite3_compileoption_used("ENABLE_FTS5"), 1);
+    ASSERT_EQ(sqlite3_compileoption_used("ENABLE_FTS4"), 1);
+    ASSERT_EQ(sqlite3_compileoption_used("ENABLE_RTREE"), 1);
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.archivo("virtuales.db");
+    BaseDatos::crear(ruta).cerrar();
+    {
+        // Another tool, as the stock sqlite3 makes them.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE VIRTUAL TABLE texto USING fts5(a); INSERT INTO texto VALUES ('hola');"
+                               "CREATE VIRTUAL TABLE zona USING rtree(id, a, b); INSERT INTO zona VALUES (1, 0, 2);"
+                               "CREATE VIRTUAL TABLE viejo USING fts4(a); INSERT INTO viejo VALUES ('adiós');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    for (const char *tabla : {"texto", "zona", "viejo"}) {
+        for (const bool abierta : {false, true}) {
+            SCOPED_TRACE(std::string(tabla) + (abierta ? ", record set open" : ""));
+            BaseDatos bd = BaseDatos::abrir(ruta);
+            std::optional<Consulta> q = bd.consultar(std::string("SELECT count(*) FROM ") + tabla);
+            EXPECT_EQ(q->campo(0), Variant(int32_t(1)));
+            if (!abierta)
+                q.reset();
+            bd.ejecutar(std::string("INSERT INTO ") + tabla + (std::string(tabla) == "zona" ? " VALUES (2, 1, 3)"
+                                                                                              : " VALUES ('más')"));
+            bd.cerrar();
+            EXPECT_FALSE(bd.abierta());
+            if (q) {
+                EXPECT_EQ(numeroDe([&] { q->campo(0); }), ErrObjetoNoAsignado);
+            }
+            BaseDatos otra = BaseDatos::abrir(ruta, ModoApertura::SoloLectura);
+            EXPECT_EQ(otra.consultar(std::string("SELECT count(*) FROM ") + tabla).campo(0), Variant(int32_t(2)));
+            BaseDatos::abrir(ruta).ejecutar(std::string("DELETE FROM ") + tabla + " WHERE rowid <> 1");
+        }
+    }
 }
 
 } // namespace

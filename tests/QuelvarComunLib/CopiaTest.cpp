@@ -320,6 +320,12 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
          "TSucesores"},
         {"índice único sobre el NIF de los partícipes", "CREATE UNIQUE INDEX TParticipesDNI ON TParticipes (DNI);",
          "TParticipesDNI"},
+        {"índice único sobre una expresión", "CREATE UNIQUE INDEX TParticipesNombre ON TParticipes (lower(nombre));",
+         "TParticipesNombre"},
+        // Tables of the engine's modules, as the stock sqlite3 makes them.
+        {"tabla de texto completo", "CREATE VIRTUAL TABLE buscador USING fts5(nombre);", "buscador"},
+        {"tabla R*Tree", "CREATE VIRTUAL TABLE zonas USING rtree(id, desde, hasta);", "zonas"},
+        {"tabla de texto completo antigua", "CREATE VIRTUAL TABLE notas USING fts4(texto);", "notas"},
     };
     const std::string antes = leerBytes(actual);
     for (const auto &caso : casos) {
@@ -351,6 +357,71 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
             EXPECT_EQ(leerBytes(elegido), bytes);
             EXPECT_EQ(leerBytes(actual), antes);
         }
+    }
+}
+
+// An index that only speeds reads up, on a column or on an expression, made
+// by another tool, does not keep a copy from being restored.
+TEST_F(Copia, RestaurarTomaUnaCopiaConIndicesQueSoloAceleran)
+{
+    fs::create_directories(carpeta.ruta() / "backups");
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", copia);
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre));"
+                               "CREATE INDEX TSucesoresDoble ON TSucesores (CUOTA * 2);"
+                               "UPDATE TGENERAL SET Idioma = 'E';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    EXPECT_EQ(idioma(actual), "E");
+}
+
+// A backup made with the store in WAL mode, or a store left in it by
+// another tool: the copy, whichever way it goes, is in the rollback journal
+// the program's files use, and nothing is left beside the store, so that
+// the next restore is not refused as if the store were in use.
+TEST_F(Copia, UnaBaseEnModoWalSaleDeLaCopiaConElDiarioDeSiempre)
+{
+    const auto modoWal = [](const std::string &ruta) {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; UPDATE TGENERAL SET Idioma = 'E';", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        // The header's read and write versions: 2 for WAL, 1 for the rollback journal.
+        ASSERT_EQ(leerBytes(ruta).substr(18, 2), std::string("\2\2"));
+    };
+    const std::string diarioDeSiempre("\1\1");
+
+    modoWal(actual);
+    ASSERT_TRUE(hacerCopia(copia));
+    EXPECT_EQ(leerBytes(copia).substr(18, 2), diarioDeSiempre);
+    EXPECT_EQ(idioma(copia), "E");
+    // The program's next start sets the store itself back to the journal.
+    auto traspaso = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+    traspaso->asignar("mdbmod", Variant(actual));
+    traspaso->asignar("mdbPath", Variant(carpeta.archivo("Tablas") + "/"));
+    EXPECT_FALSE(traspaso->llamar("Traspaso", {}).aBooleano());
+    EXPECT_EQ(leerBytes(actual).substr(18, 2), diarioDeSiempre);
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+
+    fs::remove(copia);
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", copia);
+    modoWal(copia);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        programa.mensajes.clear();
+        ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        EXPECT_EQ(leerBytes(actual).substr(18, 2), diarioDeSiempre);
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
     }
 }
 

@@ -267,6 +267,8 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
          "CREATE TRIGGER borrar_sucesores AFTER UPDATE ON TDeclaraciones BEGIN DELETE FROM TSucesores; END;",
          false, "borrar_sucesores"},
         {"vista", "CREATE VIEW resumen AS SELECT CSDE, nombre FROM TDeclaraciones;", false, "resumen"},
+        {"vista, en modo WAL", "PRAGMA journal_mode = WAL; CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;",
+         false, "resumen"},
         {"sin TParticipes", "DROP TABLE TParticipes;", false, "TParticipes"},
         {"sin TparticipesAux", "DROP TABLE TparticipesAux;", false, "TparticipesAux"},
         {"disparador con nombre reservado", kDisparadorReservado, false, "sqlite_borrar"},
@@ -288,6 +290,12 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
         {"clave ajena", "DROP TABLE TGENERAL; CREATE TABLE TGENERAL (ActOnline SMALLINT NOT NULL DEFAULT -1, "
                         "Idioma VARCHAR(9) DEFAULT '', Version INTEGER NOT NULL DEFAULT 0 REFERENCES TSucesores);",
          false, "TGENERAL"},
+        // Tables of the engine's modules, as the stock sqlite3 makes them.
+        {"tabla de texto completo", "CREATE VIRTUAL TABLE buscador USING fts5(nombre);", false, "buscador"},
+        {"tabla R*Tree", "CREATE VIRTUAL TABLE zonas USING rtree(id, desde, hasta);", false, "zonas"},
+        {"tabla de texto completo antigua", "CREATE VIRTUAL TABLE notas USING fts4(texto);", false, "notas"},
+        {"índice único sobre una expresión",
+         "CREATE UNIQUE INDEX TSucesoresNombre ON TSucesores (lower(NOMBRE));", false, "TSucesoresNombre"},
         {"ajeno con tablas como las nuestras",
          "DROP TABLE TDeclaraciones; CREATE TABLE TDeclaraciones (CSDE INTEGER PRIMARY KEY, dni TEXT, "
          "nombre TEXT, numarchivo TEXT, fechadeclar INTEGER, importe DOUBLE);",
@@ -304,7 +312,7 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
             traspasar(mod);
             ADD_FAILURE() << "accepted";
         } catch (const comun::Error &e) {
-            EXPECT_EQ(e.numero(), comun::ErrArchivoNoReconocido);
+            EXPECT_EQ(e.numero(), comun::ErrDisposicionAjena);
             EXPECT_NE(e.descripcion().find(c.citado), std::string::npos) << e.descripcion();
             EXPECT_NE(e.descripcion().find("no se ha modificado"), std::string::npos) << e.descripcion();
             EXPECT_NE(e.descripcion().find("ez da aldatu"), std::string::npos) << e.descripcion();
@@ -370,12 +378,15 @@ TEST_F(DisposicionTest, NingunDisparadorCorreAlGuardar)
 TEST_F(DisposicionTest, UnIndiceQueSoloAceleraSeConserva)
 {
     otraHerramienta(mod, "CREATE INDEX TSucesoresDNI ON TSucesores (DNI); "
-                         "CREATE INDEX TParticipesNombre ON TParticipes (nombre, DNI);");
+                         "CREATE INDEX TParticipesNombre ON TParticipes (nombre, DNI); "
+                         "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre)); "
+                         "CREATE INDEX TSucesoresDoble ON TSucesores (CSDE, CUOTA * 2);");
     EXPECT_FALSE(traspasar(mod));
     EXPECT_GT(guardarDeclaracion("CON INDICE"), 0);
-    EXPECT_EQ(shell(mod, "SELECT count(*) FROM sqlite_master WHERE name IN ('TSucesoresDNI', 'TParticipesNombre')")
+    EXPECT_EQ(shell(mod, "SELECT count(*) FROM sqlite_master WHERE name IN ('TSucesoresDNI', 'TParticipesNombre', "
+                         "'TDeclaracionesMinusculas', 'TSucesoresDoble')")
                   .texto,
-              "2\n");
+              "4\n");
     EXPECT_TRUE(avisos.empty());
 }
 
@@ -391,6 +402,92 @@ TEST_F(DisposicionTest, LaConexionEsDefensiva)
     EXPECT_THROW(bd.consultar("SELECT parecido FROM VParecidos"), comun::Error);
     bd.ejecutar("PRAGMA writable_schema = ON");
     EXPECT_THROW(bd.ejecutar("UPDATE sqlite_master SET sql = sql"), comun::Error);
+}
+
+// A file refused only for its layout is sound, and says so; one that is
+// damaged as well is refused as damaged, so that only then is a backup
+// advised.
+TEST_F(DisposicionTest, UnArchivoDanadoYManipuladoSeRechazaComoDanado)
+{
+    otraHerramienta(mod, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;");
+    const int pagina = std::stoi(shell(mod, "SELECT rootpage FROM sqlite_master WHERE name = 'TSucesores'").texto);
+    std::string bytes = leerBytes(mod);
+    for (std::size_t i = 0; i < 64; ++i)
+        bytes[static_cast<std::size_t>(pagina - 1) * 4096 + i] = char(0xA5);
+    escribirBytes(mod, bytes);
+    try {
+        traspasar(mod);
+        ADD_FAILURE() << "accepted";
+    } catch (const comun::Error &e) {
+        EXPECT_EQ(e.numero(), comun::ErrArchivoNoReconocido) << e.descripcion();
+        EXPECT_NE(e.descripcion().find("dañado"), std::string::npos) << e.descripcion();
+    }
+    EXPECT_EQ(leerBytes(mod), bytes);
+}
+
+// A file in WAL mode (another tool's setting, or a backup made in it) goes
+// back to the rollback journal when the program opens it, so that nothing
+// stays beside it once the program is done, not even after a reading.
+TEST_F(DisposicionTest, UnArchivoEnModoWalVuelveAlDiarioDeSiempre)
+{
+    otraHerramienta(mod, "PRAGMA journal_mode = WAL; UPDATE TGENERAL SET Idioma = 'E';");
+    // The header's read and write versions: 2 for WAL, 1 for the rollback journal.
+    ASSERT_EQ(leerBytes(mod).substr(18, 2), std::string("\2\2"));
+    EXPECT_FALSE(traspasar(mod));
+    EXPECT_EQ(leerBytes(mod).substr(18, 2), std::string("\1\1"));
+    {
+        BaseDatos bd = BaseDatos::abrir(mod, comun::ModoApertura::SoloLectura);
+        EXPECT_EQ(bd.consultar("SELECT Idioma FROM TGENERAL").campo(0).aTexto(), "E");
+        EXPECT_EQ(bd.consultar("PRAGMA journal_mode").campo(0).aTexto(), "delete");
+    }
+    EXPECT_GT(guardarDeclaracion("SIN WAL"), 0);
+    std::vector<std::string> archivos;
+    for (const auto &e : std::filesystem::directory_iterator(carpeta.ruta()))
+        archivos.push_back(e.path().filename().string());
+    EXPECT_EQ(archivos, std::vector<std::string>{"DTavrinMod.mdb"});
+}
+
+// The participants' tables rebuilt by another tool with their columns in
+// another order are still a layout of the program; the lists give each
+// column in its place all the same.
+TEST_F(DisposicionTest, LasListasDeParticipesLeenCadaColumnaPorSuNombre)
+{
+    const int32_t csde = guardarDeclaracion("CON PARTICIPES");
+    anadirParticipe(csde, "ARRIZABALAGA");
+    {
+        BaseDatos bd = BaseDatos::abrir(mod);
+        bd.ejecutar("INSERT INTO TparticipesAux (CSPA, CSDE, DNI, nombre) VALUES (0, ?, '87654321X', 'ZUBIZARRETA')",
+                    {Variant(csde)});
+        for (const char *tabla : {"TParticipes", "TparticipesAux"}) {
+            std::vector<std::string> orden;
+            for (const auto &c : bd.columnas(tabla))
+                orden.insert(orden.begin(), c.nombre);
+            bd.ordenarColumnas(tabla, orden);
+        }
+    }
+    ASSERT_EQ(shell(mod, "SELECT name FROM pragma_table_info('TparticipesAux') LIMIT 1").texto, "Agric\n");
+    EXPECT_FALSE(traspasar(mod));
+
+    struct Caso {
+        const char *miembro;
+        const char *dni;
+        const char *nombre;
+    };
+    for (const Caso &c : {Caso{"DameParticipes", "12345678Z", "ARRIZABALAGA"},
+                          Caso{"DameParticipesAux", "87654321X", "ZUBIZARRETA"}}) {
+        SCOPED_TRACE(c.miembro);
+        Variant crit = Variant::arreglo(0, 5), resultado, orden(int16_t(2)), direccion("ASC"), clave(csde);
+        for (int i = 0; i <= 5; ++i)
+            crit(i) = Variant("");
+        std::vector<Variant *> argumentos = {&crit, &resultado, &orden, &direccion};
+        if (std::string(c.miembro) == "DameParticipesAux")
+            argumentos.push_back(&clave);
+        ASSERT_EQ(llamar(c.miembro, argumentos).aLargo(), 1);
+        EXPECT_EQ(resultado(1, 0).aLargo(), csde);
+        EXPECT_EQ(resultado(2, 0).aTexto(), c.dni);
+        EXPECT_EQ(resultado(3, 0).aTexto(), c.nombre);
+        EXPECT_EQ(resultado(14, 0).aTexto(), std::string(c.miembro) == "DameParticipes" ? "GASTEIZ" : "");
+    }
 }
 
 } // namespace

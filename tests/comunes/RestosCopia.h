@@ -3,8 +3,15 @@
 // What a backup or a restore killed half-way leaves beside its destination:
 // the copy of origen is started in a process of its own, as the program
 // makes it (a new file beside the destination, written through SQLite's
-// backup), and that process is killed after the first pages.  Or, for a
-// copy still under way, left running until the returned guard ends it.
+// backup with the engine's own settings), and that process is killed once
+// it has taken the given number of pages.  Or, for a copy still under way,
+// left running until the returned guard ends it.
+//
+// Killed after its first pages, a copy has written nothing to its new file
+// yet, and its journal holds only a header not yet marked as a journal (the
+// engine marks it when it first syncs, before pages go to the file).  Past
+// what the engine's page cache holds, pages go to the file and the journal
+// is marked.
 
 #include <sqlite3.h>
 
@@ -32,9 +39,9 @@ public:
         pid_ = -1;
     }
 
-    // Starts the copy of origen to destino and returns once its first pages
-    // are written, with the copy still holding its new file.
-    static CopiaEnCurso empezar(const std::string &origen, const std::string &destino)
+    // Starts the copy of origen to destino and returns once it has taken
+    // paginas pages, with the copy still holding its new file.
+    static CopiaEnCurso empezar(const std::string &origen, const std::string &destino, int paginas = 8)
     {
         int tubo[2];
         if (::pipe(tubo) != 0)
@@ -47,11 +54,9 @@ public:
             sqlite3_open_v2(origen.c_str(), &de, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_open_v2((destino + ".dtavrin-nuevo").c_str(), &a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                             nullptr);
-            // Pages go to the file as they are copied, not all at the end.
-            sqlite3_exec(a, "PRAGMA cache_size = 1", nullptr, nullptr, nullptr);
             sqlite3_backup *b = sqlite3_backup_init(a, "main", de, "main");
             if (b != nullptr)
-                sqlite3_backup_step(b, 8);
+                sqlite3_backup_step(b, paginas);
             const char hecho = 'x';
             (void)!::write(tubo[1], &hecho, 1);
             for (;;)
@@ -69,8 +74,8 @@ private:
     pid_t pid_;
 };
 
-// The leftovers of a copy of origen to destino killed half-way.
-inline void dejarRestosCopia(const std::string &origen, const std::string &destino)
+// The leftovers of a copy of origen to destino killed after paginas pages.
+inline void dejarRestosCopia(const std::string &origen, const std::string &destino, int paginas = 8)
 {
-    CopiaEnCurso::empezar(origen, destino).terminar();
+    CopiaEnCurso::empezar(origen, destino, paginas).terminar();
 }

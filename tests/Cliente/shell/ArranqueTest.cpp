@@ -266,6 +266,10 @@ TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
          "borrar"},
         {"view", "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", "resumen"},
         {"no TParticipes", "DROP TABLE TParticipes;", "TParticipes"},
+        {"full-text table", "CREATE VIRTUAL TABLE buscador USING fts5(nombre);", "buscador"},
+        {"R*Tree table", "CREATE VIRTUAL TABLE zonas USING rtree(id, desde, hasta);", "zonas"},
+        {"unique index on an expression", "CREATE UNIQUE INDEX TSucesoresNombre ON TSucesores (lower(NOMBRE));",
+         "TSucesoresNombre"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -349,7 +353,8 @@ TEST(ConsejoFalloArranqueTest, EachCauseGetsItsOwnAdvice)
         {3003, 983},   // no permission
         {3011, 984},   // corrupt
         {3026, 984},   // not a database
-        {3343, 984},   // not recognised: empty, damaged, foreign, tampered
+        {3343, 984},   // not recognised: empty, damaged, foreign
+        {comun::ErrDisposicionAjena, 986},   // sound, but with what the program does not make
         {3024, 985},   // missing
         {3265, 985},   // a column not found
         {3001, 985},   // a statement refused
@@ -361,7 +366,7 @@ TEST(ConsejoFalloArranqueTest, EachCauseGetsItsOwnAdvice)
         SCOPED_TRACE(c.numero);
         EXPECT_EQ(MODGENERAL::ConsejoFalloArranque(comun::Error(c.numero, "BaseDatos", "x")), c.consejo);
     }
-    for (int n = 981; n <= 985; ++n) {
+    for (int n = 981; n <= 986; ++n) {
         EXPECT_FALSE(TablaTextos::Texto(n).isEmpty()) << n;
         EXPECT_FALSE(TablaTextos::Texto(n + TablaTextos::DesplazamientoEuskera).isEmpty()) << n;
     }
@@ -406,6 +411,21 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
             EXPECT_FALSE(arrancar());
         }
         comprobar(983, false);
+    }
+    {
+        // Sound, with a view added by another tool: the declarations are
+        // intact, and an old backup would only lose what was saved since.
+        SCOPED_TRACE("a view added");
+        sqlite3 *db = nullptr;
+        sqlite3_open(mod.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        comprobar(986, false);
+        EXPECT_TRUE(mensajes_.mensajes[0].texto.contains(QStringLiteral("resumen")));
     }
     {
         SCOPED_TRACE("damaged");
