@@ -8,6 +8,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
+#include "InformeHijo.h"
 
 #include <gtest/gtest.h>
 
@@ -397,11 +398,7 @@ TEST_F(FiabilidadTest, ElDiscoLlenoDaUnErrorClaroYLaBaseQuedaIntacta)
         _exit(0);
     }
     close(pipefd[1]);
-    std::string informe;
-    char buf[512];
-    for (ssize_t n; (n = read(pipefd[0], buf, sizeof buf)) > 0;)
-        informe.append(buf, static_cast<std::size_t>(n));
-    close(pipefd[0]);
+    const std::string informe = LeerInformeHijo(pipefd[0]);
     const int estado = esperarHijo(hijo);
     ASSERT_TRUE(WIFEXITED(estado)) << "the full disk killed the program";
     const auto fin1 = informe.find('\n');

@@ -4,6 +4,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
+#include "InformeHijo.h"
 
 #include <gtest/gtest.h>
 
@@ -463,11 +464,7 @@ TEST_F(TraspasoTest, UnPasoSinSitioDetieneElArranqueYElSiguienteLoCompleta)
         _exit(0);
     }
     close(tubo[1]);
-    std::string informe;
-    char buf[512];
-    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
-        informe.append(buf, static_cast<std::size_t>(n));
-    close(tubo[0]);
+    const std::string informe = LeerInformeHijo(tubo[0]);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
     ASSERT_TRUE(WIFEXITED(estado));

@@ -11,6 +11,7 @@
 #include "FrmVersionCheck.h"
 #include "TraduccionesQt.h"
 #include "cFecha.h"
+#include "InformeHijo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -237,11 +238,7 @@ TEST_F(UtilidadesTest, RestaurarSinSitioParaPonerAlDiaCierraElPrograma)
         _exit(0);
     }
     close(tubo[1]);
-    std::string informe;
-    char buf[512];
-    for (ssize_t n; (n = read(tubo[0], buf, sizeof buf)) > 0;)
-        informe.append(buf, static_cast<std::size_t>(n));
-    close(tubo[0]);
+    const std::string informe = LeerInformeHijo(tubo[0]);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
     ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << informe;
