@@ -455,6 +455,18 @@ void BaseDatos::fijarVersionEsquema(int version)
 {
     ejecutar("PRAGMA user_version = " + std::to_string(version));
 }
+
+bool BaseDatos::integridadCorrecta()
+{
+    try {
+        if (versionEsquema() < kVersionNocaseIntegrado)
+            nocaseComoAntes();
+        Consulta q = consultar("PRAGMA integrity_check");
+        return !q.eof() && q.campo(0).aTexto() == "ok";
+    } catch (const Error &) {
+        return false;
+    }
+}
 // ------------------------------------------------ copy, reading check ----
 
 namespace {

@@ -229,6 +229,12 @@ public:
     // built in, so that they can be checked as they are.
     void nocaseComoAntes();
 
+    // The engine's whole check of the file passes ("ok").  A file written
+    // before kVersionNocaseIntegrado is checked in the order its text
+    // indexes were built in (nocaseComoAntes, left on).  A file that cannot
+    // be read through is not sound: false, never an error.
+    bool integridadCorrecta();
+
     // The program's files use the rollback journal, which leaves nothing
     // beside a file once its last connection is gone.  A file in WAL mode
     // (another tool's setting, or a backup made in it) keeps its -wal and

@@ -164,17 +164,13 @@ bool cSaveAsRestore::CrearRestore()
         if (id != comun::IdAplicacion && id != 0) {
             rechazo = NoEsDeclaraciones;
         } else {
-            // An older copy's text indexes are in the order they were built
-            // in; the upgrade after the restore rebuilds them.
-            if (bd->versionEsquema() < comun::kVersionNocaseIntegrado)
-                bd->nocaseComoAntes();
-            comun::Consulta q = bd->consultar("PRAGMA integrity_check");
-            if (q.eof() || q.campo(0).aTexto() != "ok") {
+            // An older copy's text indexes are checked in the order they were
+            // built in; the upgrade after the restore rebuilds them.
+            if (!bd->integridadCorrecta()) {
                 rechazo = Danada;
             } else if (!bd->existeTabla("TDeclaraciones")) {
                 rechazo = NoEsDeclaraciones;
             } else {
-                q.cerrar();
                 disposicion = comun::comprobarDisposicionDeclaraciones(*bd);
                 if (!disposicion.aceptable())
                     rechazo = DisposicionAjena;

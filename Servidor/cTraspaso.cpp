@@ -437,20 +437,6 @@ bool estructuraAlDia(BaseDatos &bd)
     return tiene(marca(pasoSeccion7()).c_str());
 }
 
-// The engine's whole check of the file.  A file of an older layout has its
-// text indexes in the order it was written in.
-bool integridadCorrecta(BaseDatos &bd)
-{
-    try {
-        if (bd.versionEsquema() < comun::kVersionNocaseIntegrado)
-            bd.nocaseComoAntes();
-        comun::Consulta q = bd.consultar("PRAGMA integrity_check");
-        return !q.eof() && q.campo(0).aTexto() == "ok";
-    } catch (const comun::Error &) {
-        return false;
-    }
-}
-
 BaseDatos abrirDeclaraciones(const std::string &ruta)
 {
     // The checks of an ordinary opening, but a file of the first releases,
@@ -477,7 +463,7 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
         // a damaged one is replaced by a backup; in a sound one the
         // declarations are intact, and an old backup would lose what was
         // saved since.  Only a refused file pays for the whole check.
-        const bool sana = integridadCorrecta(bd);
+        const bool sana = bd.integridadCorrecta();
         bd.cerrar();
         if (!sana)
             comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,

@@ -311,11 +311,7 @@ void FrmDecLista::PresentaLista()
     CargarFlxDeclaraciones();
     const int fila = MODGENERAL::BuscarFilaGrid(g, 0, lista.csde);
     if (lista.NUMDECLASEL > 0) {
-        // A short list gets room below it, so that the selected row can
-        // still come to the top: a row more than the page of 15, as the
-        // list, with no bar to scroll sideways, shows a part of a 16th.
-        if (g.filas() == 16 && fila > 1)
-            g.fijarFilas(g.filas() + fila);
+        MODGENERAL::DarSitioBajoLaLista(g, fila);
         Resaltar(fila);
         g.fijarFilaSuperior(fila);
     }

@@ -25,4 +25,10 @@ int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave)
     return 1;
 }
 
+void DarSitioBajoLaLista(Rejilla &rejilla, int fila)
+{
+    if (rejilla.filas() == 16 && fila > 1)
+        rejilla.fijarFilas(rejilla.filas() + fila);
+}
+
 } // namespace MODGENERAL

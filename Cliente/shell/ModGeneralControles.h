@@ -19,4 +19,9 @@ void MostrarEtiqueta(QLabel *etiqueta, const QString &texto);
 // looked at); 1 when the key is 0 or no row holds it.
 int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave);
 
+// A list of one page gets empty rows below it, so that its row `fila` can
+// still be brought to the top: a row more than the page of 15, as a list
+// with no bar to scroll sideways shows a part of a 16th.
+void DarSitioBajoLaLista(Rejilla &rejilla, int fila);
+
 } // namespace MODGENERAL
