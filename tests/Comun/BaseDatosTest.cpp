@@ -1,6 +1,7 @@
 #include "BaseDatos.h"
 
 #include "CarpetaTemporal.h"
+#include "OtraHerramienta.h"
 #include "RestosCopia.h"
 
 #include <gtest/gtest.h>
@@ -636,16 +637,11 @@ TEST(BaseDatosConexion, LasSentenciasDeLasTablasVirtualesSonDelMotor)
     BaseDatos::crear(ruta).cerrar();
     {
         // Another tool, as the stock sqlite3 makes them.
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE VIRTUAL TABLE texto USING fts5(a); INSERT INTO texto VALUES ('hola');"
-                               "CREATE VIRTUAL TABLE zona USING rtree(id, a, b); INSERT INTO zona VALUES (1, 0, 2);"
-                               "CREATE VIRTUAL TABLE viejo USING fts4(a); INSERT INTO viejo VALUES ('adiós');",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(
+                      ruta, "CREATE VIRTUAL TABLE texto USING fts5(a); INSERT INTO texto VALUES ('hola');"
+                            "CREATE VIRTUAL TABLE zona USING rtree(id, a, b); INSERT INTO zona VALUES (1, 0, 2);"
+                            "CREATE VIRTUAL TABLE viejo USING fts4(a); INSERT INTO viejo VALUES ('adiós');"),
+                  "");
     }
     for (const char *tabla : {"texto", "zona", "viejo"}) {
         for (const bool abierta : {false, true}) {

@@ -1,5 +1,6 @@
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
+#include "OtraHerramienta.h"
 #include "Enganches.h"
 #include "Objeto.h"
 #include "RestosCopia.h"
@@ -334,14 +335,7 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
             const std::string elegido = carpeta.archivo(std::string("manipulada-") + caso.nombre + ".mdb");
             fs::remove(elegido);
             fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
-            {
-                // Another tool's hand: SQLite as it comes, which may write
-                // the schema directly.
-                sqlite3 *db = nullptr;
-                ASSERT_EQ(sqlite3_open(elegido.c_str(), &db), SQLITE_OK);
-                ASSERT_EQ(sqlite3_exec(db, caso.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-                sqlite3_close(db);
-            }
+            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, caso.sql), "");
             const std::string bytes = leerBytes(elegido);
             const std::size_t huella = std::hash<std::string>{}(bytes);
             programa.mensajes.clear();
@@ -366,18 +360,11 @@ TEST_F(Copia, RestaurarTomaUnaCopiaConIndicesQueSoloAceleran)
 {
     fs::create_directories(carpeta.ruta() / "backups");
     fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", copia);
-    {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre));"
-                               "CREATE INDEX TSucesoresDoble ON TSucesores (CUOTA * 2);"
-                               "UPDATE TGENERAL SET Idioma = 'E';",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    }
+    ASSERT_EQ(EjecutarComoOtraHerramienta(copia,
+                                          "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre));"
+                                          "CREATE INDEX TSucesoresDoble ON TSucesores (CUOTA * 2);"
+                                          "UPDATE TGENERAL SET Idioma = 'E';"),
+              "");
     ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
     EXPECT_EQ(idioma(actual), "E");
 }
@@ -389,12 +376,8 @@ TEST_F(Copia, RestaurarTomaUnaCopiaConIndicesQueSoloAceleran)
 TEST_F(Copia, UnaBaseEnModoWalSaleDeLaCopiaConElDiarioDeSiempre)
 {
     const auto modoWal = [](const std::string &ruta) {
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL; UPDATE TGENERAL SET Idioma = 'E';", nullptr,
-                               nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(ruta, "PRAGMA journal_mode = WAL; UPDATE TGENERAL SET Idioma = 'E';"),
+                  "");
         // The header's read and write versions: 2 for WAL, 1 for the rollback journal.
         ASSERT_EQ(leerBytes(ruta).substr(18, 2), std::string("\2\2"));
     };

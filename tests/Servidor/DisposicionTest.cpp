@@ -9,6 +9,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
+#include "OtraHerramienta.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +47,9 @@ Salida shell(const std::string &ruta, const std::string &sql)
     return s;
 }
 
-// Another tool's hand on the file: SQLite as it comes, without the
-// program's settings, so that it may also write the schema directly.
 void otraHerramienta(const std::string &ruta, const std::string &sql)
 {
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in: " << sql;
-    sqlite3_free(error);
-    sqlite3_close(db);
+    EXPECT_EQ(EjecutarComoOtraHerramienta(ruta, sql), "") << " in: " << sql;
 }
 
 // A trigger named as the engine's own objects are, which the engine will not

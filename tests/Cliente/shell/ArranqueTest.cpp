@@ -1,6 +1,7 @@
 #include "Arranque.h"
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
+#include "OtraHerramienta.h"
 #include "DiarioPendiente.h"
 #include "Error.h"
 #include "TablaTextos.h"
@@ -276,10 +277,7 @@ TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
         fs::remove_all(tablas_);
         copiarTablas();
         const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
-        sqlite3 *db = nullptr;
-        ASSERT_EQ(sqlite3_open(mod.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(mod, c.sql), "");
         const std::string antes = leerBytes(mod);
         const std::size_t huella = std::hash<std::string>{}(antes);
         mensajes_.limpiar();
@@ -416,12 +414,7 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
         // Sound, with a view added by another tool: the declarations are
         // intact, and an old backup would only lose what was saved since.
         SCOPED_TRACE("a view added");
-        sqlite3 *db = nullptr;
-        sqlite3_open(mod.c_str(), &db);
-        ASSERT_EQ(sqlite3_exec(db, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones", nullptr, nullptr,
-                               nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(mod, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones"), "");
         mensajes_.limpiar();
         EXPECT_FALSE(arrancar());
         comprobar(986, false);
