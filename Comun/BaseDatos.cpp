@@ -458,9 +458,22 @@ void BaseDatos::fijarVersionEsquema(int version)
 
 bool BaseDatos::integridadCorrecta()
 {
+    // The old order is the connection's only for the check: the engine's
+    // NOCASE comes back on every way out, so that nothing run later on the
+    // connection sorts or writes a file's indexes in the old order.
+    struct OrdenAnterior {
+        sqlite3 *db = nullptr;
+        ~OrdenAnterior()
+        {
+            if (db)
+                detalle::nocaseDelMotor(db);
+        }
+    } ordenAnterior;
     try {
-        if (versionEsquema() < kVersionNocaseIntegrado)
+        if (versionEsquema() < kVersionNocaseIntegrado) {
             nocaseComoAntes();
+            ordenAnterior.db = conexion().db;
+        }
         Consulta q = consultar("PRAGMA integrity_check");
         return !q.eof() && q.campo(0).aTexto() == "ok";
     } catch (const Error &) {

@@ -231,8 +231,9 @@ public:
 
     // The engine's whole check of the file passes ("ok").  A file written
     // before kVersionNocaseIntegrado is checked in the order its text
-    // indexes were built in (nocaseComoAntes, left on).  A file that cannot
-    // be read through is not sound: false, never an error.
+    // indexes were built in (nocaseComoAntes, for the check alone: the
+    // connection has the engine's NOCASE again afterwards).  A file that
+    // cannot be read through is not sound: false, never an error.
     bool integridadCorrecta();
 
     // The program's files use the rollback journal, which leaves nothing

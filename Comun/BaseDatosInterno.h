@@ -43,6 +43,10 @@ struct Sentencia {
     void paso();
 };
 
+// NOCASE on db as the engine has it (ASCII letters without regard to case),
+// after nocaseComoAntes; never throws.
+void nocaseDelMotor(sqlite3 *db) noexcept;
+
 // The engine's error on db as a comun::Error naming the statement.
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);
 [[noreturn]] void noEncontrado(std::string_view que);
