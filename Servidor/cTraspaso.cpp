@@ -4,7 +4,6 @@
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
 #include "DisposicionDeclaraciones.h"
-#include "DisposicionVigente.h"
 
 #include <sqlite3.h>
 
@@ -453,10 +452,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // another program with tables named like ours, or one of ours with a
     // trigger or a view added (which would run inside the program's saves),
     // is refused and left exactly as it was.  What an upgrade adds may be
-    // missing; that is what the upgrade is for.  The count of schema changes
-    // is read first, so that a change another program makes during the
-    // check moves it and the next save checks again (DisposicionVigente.h).
-    const int64_t versionComprobada = VersionEsquemaArchivo(bd);
+    // missing; that is what the upgrade is for.  (Each save checks the
+    // layout again, whole, whenever the schema is not one that passed:
+    // DisposicionVigente.h.)
     const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
     if (!disposicion.aceptable()) {
         // Whether the file is sound otherwise tells the user what to do:
@@ -474,7 +472,6 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
                           comun::describirRechazo(disposicion, false) + ". / \"" + ruta +
                           "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) + ".");
     }
-    AnotarDisposicionComprobada(bd, versionComprobada);
     // The first row of every table: a damaged page at the top of any of
     // them stops the start here, before anything is read or written, at the
     // cost of a few pages.  (A full check would read the whole file.)
