@@ -24,6 +24,8 @@ struct Conexion {
     std::vector<Sentencia *> abiertas;
     int puntos = 0;        // savepoint names
     uint64_t apertura = 0; // which opening of the process this is
+    // Closing leaves a -wal that holds anything as it is (copiarWalAlCerrar).
+    bool conservarWal = false;
     ~Conexion() { cerrar(); }
     void cerrarSentencias() noexcept;
     void cerrar() noexcept;

@@ -42,6 +42,7 @@ void ComprobarDisposicionVigente(comun::BaseDatos &bd)
         if (gComprobados.count(esquema) != 0)
             return;
     }
+    bd.copiarWalAlCerrar(false);
     const comun::ComprobacionDisposicion disposicion =
         comun::comprobarDisposicionDeclaraciones(bd, comun::MomentoComprobacion::ProgramaEnMarcha);
     if (!disposicion.aceptable())
@@ -50,6 +51,7 @@ void ComprobarDisposicionVigente(comun::BaseDatos &bd)
                           comun::describirRechazo(disposicion, false) + "): no se ha escrito nada. / Beste programa "
                           "batek \"" + bd.ruta() + "\" fitxategia aldatu du DTavrin irekita zegoela (" +
                           comun::describirRechazo(disposicion, true) + "): ez da ezer idatzi.");
+    bd.copiarWalAlCerrar(true);
     const std::lock_guard<std::mutex> cerrojo(gCerrojo);
     gComprobados.insert(esquema);
 }

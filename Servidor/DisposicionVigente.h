@@ -21,7 +21,9 @@ namespace svr {
 // program's current one whole (the upgrade has run: every table and column
 // must be there), raises comun::ErrDisposicionCambiada, naming what is wrong
 // in both languages; otherwise notes the schema, for the life of the
-// process, and returns.
+// process, and returns.  While the check runs, closing the connection leaves
+// a -wal beside the file as it is (BaseDatos::copiarWalAlCerrar), so that a
+// file refused keeps every byte.
 void ComprobarDisposicionVigente(comun::BaseDatos &bd);
 
 } // namespace svr

@@ -441,6 +441,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // The checks of an ordinary opening, but a file of the first releases,
     // without any application id, must open too.
     BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
+    // Until the file passes, closing the connection leaves a -wal beside it
+    // as it is: a file refused keeps every byte.
+    bd.copiarWalAlCerrar(false);
     const int32_t id = bd.idAplicacion();
     if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones)) {
         bd.cerrar();
@@ -489,6 +492,7 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
         }
     }
     // Only a file that passed is written to, this first.
+    bd.copiarWalAlCerrar(true);
     bd.usarDiarioDeReversion();
     return bd;
 }

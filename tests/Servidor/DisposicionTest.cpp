@@ -11,6 +11,7 @@
 #include "CarpetaTemporal.h"
 #include "ErrorPrueba.h"
 #include "OtraHerramienta.h"
+#include "ProcesoHijo.h"
 
 #include <gtest/gtest.h>
 
@@ -626,3 +627,82 @@ TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGua
     }
 }
 
+namespace {
+
+// Another tool's SQL on the file, left in WAL mode: closed as a tool closes
+// it (the engine copies its -wal into the file and removes it), or killed
+// before it closed, its last changes still in the -wal beside the file.
+void otraHerramientaEnWal(const std::string &ruta, const std::string &sql, bool muerta)
+{
+    const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
+        if (!muerta)
+            return EjecutarComoOtraHerramienta(ruta, "PRAGMA journal_mode = WAL; " + sql);
+        sqlite3 *db = nullptr;
+        sqlite3_open(ruta.c_str(), &db);
+        char *mensaje = nullptr;
+        const int rc = sqlite3_exec(db, ("PRAGMA journal_mode = WAL; " + sql).c_str(), nullptr, nullptr, &mensaje);
+        const std::string error = rc == SQLITE_OK ? "" : mensaje ? mensaje : "error";
+        sqlite3_free(mensaje);
+        return error;   // killed: the connection is never closed
+    });
+    ASSERT_TRUE(WIFEXITED(hijo.estado) && WEXITSTATUS(hijo.estado) == 0);
+    ASSERT_EQ(hijo.informe, "");
+    ASSERT_EQ(leerBytes(ruta).substr(18, 2), std::string("\2\2")) << "not in WAL mode";
+    ASSERT_EQ(std::filesystem::exists(ruta + "-wal"), muerta);
+    if (muerta) {
+        ASSERT_GT(std::filesystem::file_size(ruta + "-wal"), 0u);
+    }
+}
+
+} // namespace
+
+// A file in WAL mode that the program refuses keeps every byte, its -wal
+// included: at start-up (a view), and at a save while the program runs (a
+// trigger added meanwhile), whether the other tool closed the file or was
+// killed with its last changes still in the -wal.
+TEST_F(DisposicionTest, UnArchivoEnModoWalRechazadoNoSeToca)
+{
+    struct Caso {
+        const char *nombre;
+        bool enMarcha;   // refused at a save, after start-up passed
+        bool muerta;
+    };
+    const Caso casos[] = {
+        {"al arrancar, la otra herramienta muerta", false, true},
+        {"al guardar, la otra herramienta cerrada", true, false},
+        {"al guardar, la otra herramienta muerta", true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *sufijo : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(mod + sufijo);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        if (c.enMarcha) {
+            arrancar();
+            guardarConSucesor("PRIMERA", "11111111H");
+            otraHerramientaEnWal(mod,
+                                 "CREATE TRIGGER vaciar AFTER INSERT ON TDeclaraciones BEGIN DELETE FROM "
+                                 "TSucesores; END;",
+                                 c.muerta);
+        } else {
+            otraHerramientaEnWal(mod, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", c.muerta);
+        }
+        const std::string bytes = leerBytes(mod);
+        const std::string wal = leerBytes(mod + "-wal");
+
+        EXPECT_EQ(numeroError([&] {
+                      if (c.enMarcha)
+                          guardarConSucesor("SEGUNDA", "22222222J");
+                      else
+                          arrancar();
+                  }),
+                  c.enMarcha ? comun::ErrDisposicionCambiada : comun::ErrDisposicionAjena);
+        EXPECT_TRUE(leerBytes(mod) == bytes) << "the file was written";
+        EXPECT_EQ(std::filesystem::exists(mod + "-wal"), c.muerta);
+        EXPECT_TRUE(leerBytes(mod + "-wal") == wal) << "the -wal was written";
+        EXPECT_FALSE(std::filesystem::exists(mod + "-journal"));
+        if (!c.muerta) {
+            EXPECT_FALSE(std::filesystem::exists(mod + "-shm"));
+        }
+    }
+}
