@@ -527,10 +527,6 @@ TEST_F(DisposicionTest, LasListasDeParticipesLeenCadaColumnaPorSuNombre)
     }
 }
 
-} // namespace
-
-namespace {
-
 ino_t nodo(const std::string &ruta)
 {
     struct stat st {};
@@ -556,8 +552,6 @@ std::string volcadoConSucesoresUnicos(const std::string &ruta)
     return volcado + "PRAGMA application_id = " + std::to_string(comun::IdAplicacion) + "; PRAGMA user_version = " +
            std::to_string(comun::kVersionNocaseIntegrado) + ";\n";
 }
-
-} // namespace
 
 // While the program runs, another program changes the store's layout: it
 // loads an edited dump into a fresh file and copies it over the store (the
@@ -627,8 +621,6 @@ TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGua
     }
 }
 
-namespace {
-
 // Another tool's SQL on the file, left in WAL mode: closed as a tool closes
 // it (the engine copies its -wal into the file and removes it), or killed
 // before it closed, its last changes still in the -wal beside the file.
@@ -653,8 +645,6 @@ void otraHerramientaEnWal(const std::string &ruta, const std::string &sql, bool 
         ASSERT_GT(std::filesystem::file_size(ruta + "-wal"), 0u);
     }
 }
-
-} // namespace
 
 // A file in WAL mode that the program refuses keeps every byte, its -wal
 // included: at start-up (a view), and at a save while the program runs (a
@@ -706,3 +696,5 @@ TEST_F(DisposicionTest, UnArchivoEnModoWalRechazadoNoSeToca)
         }
     }
 }
+
+} // namespace
