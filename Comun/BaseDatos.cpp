@@ -122,6 +122,16 @@ void Conexion::cerrar() noexcept
     if (!db)
         return;
     cerrarSentencias();
+    // A -wal that holds nothing (the one this connection's reading made,
+    // say) has nothing to copy: the engine removes it, with its -shm, as
+    // it does on every closing.
+    if (conservarWal) {
+        const char *archivo = sqlite3_db_filename(db, "main");
+        const char *wal = archivo != nullptr && *archivo != '\0' ? sqlite3_filename_wal(archivo) : nullptr;
+        struct stat st {};
+        if (wal == nullptr || ::stat(wal, &st) != 0 || st.st_size == 0)
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
     sqlite3_close(db);
     db = nullptr;
 }
@@ -283,6 +293,8 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
     sqlite3_extended_result_codes(c->db, 1);
 
     BaseDatos bd(c);
+    // A file refused here is left as it was, a -wal beside it included.
+    bd.copiarWalAlCerrar(false);
     int32_t id = 0;
     bool esquemaLeido = false;
     if (modo == ModoApertura::SoloLectura) {
@@ -323,8 +335,7 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
         lanzar(ErrArchivoNoReconocido, kFuente,
                "El archivo " + citarRuta(ruta) + " es una base de datos de otro programa, no de DTavrin.");
     }
-    if (modo == ModoApertura::LecturaEscritura && verificacion == Verificacion::IdAplicacion)
-        diarioDeReversion(c->db);
+    bd.copiarWalAlCerrar(true);
     return bd;
 }
 
@@ -389,6 +400,13 @@ detalle::Conexion &BaseDatos::conexion() const
 uint64_t BaseDatos::apertura() const { return conexion().apertura; }
 
 void BaseDatos::usarDiarioDeReversion() { diarioDeReversion(conexion().db); }
+
+void BaseDatos::copiarWalAlCerrar(bool copiar)
+{
+    detalle::Conexion &c = conexion();
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, copiar ? 0 : 1, nullptr);
+    c.conservarWal = !copiar;
+}
 
 bool BaseDatos::enTransaccion() const { return sqlite3_get_autocommit(conexion().db) == 0; }
 
@@ -458,9 +476,22 @@ void BaseDatos::fijarVersionEsquema(int version)
 
 bool BaseDatos::integridadCorrecta()
 {
+    // The old order is the connection's only for the check: the engine's
+    // NOCASE comes back on every way out, so that nothing run later on the
+    // connection sorts or writes a file's indexes in the old order.
+    struct OrdenAnterior {
+        sqlite3 *db = nullptr;
+        ~OrdenAnterior()
+        {
+            if (db)
+                detalle::nocaseDelMotor(db);
+        }
+    } ordenAnterior;
     try {
-        if (versionEsquema() < kVersionNocaseIntegrado)
+        if (versionEsquema() < kVersionNocaseIntegrado) {
             nocaseComoAntes();
+            ordenAnterior.db = conexion().db;
+        }
         Consulta q = consultar("PRAGMA integrity_check");
         return !q.eof() && q.campo(0).aTexto() == "ok";
     } catch (const Error &) {

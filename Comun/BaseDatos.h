@@ -161,9 +161,10 @@ class BaseDatos {
 public:
     // Opens an existing file; never creates one.  A missing, empty, damaged
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
-    // naming the file, and the file is left untouched.  Without verification
-    // any SQLite file opens, an empty one included.  A file of the program
-    // opened for writing uses the rollback journal (usarDiarioDeReversion).
+    // naming the file, and the file is left untouched, a -wal beside it
+    // included.  Without verification any SQLite file opens, an empty one
+    // included.  Opening writes nothing: a caller that has accepted the file
+    // sets it back to the rollback journal (usarDiarioDeReversion).
     static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
                            Verificacion verificacion = Verificacion::IdAplicacion);
     // Creates a new file marked with the program's application id;
@@ -231,17 +232,28 @@ public:
 
     // The engine's whole check of the file passes ("ok").  A file written
     // before kVersionNocaseIntegrado is checked in the order its text
-    // indexes were built in (nocaseComoAntes, left on).  A file that cannot
-    // be read through is not sound: false, never an error.
+    // indexes were built in (nocaseComoAntes, for the check alone: the
+    // connection has the engine's NOCASE again afterwards).  A file that
+    // cannot be read through is not sound: false, never an error.
     bool integridadCorrecta();
 
     // The program's files use the rollback journal, which leaves nothing
     // beside a file once its last connection is gone.  A file in WAL mode
     // (another tool's setting, or a backup made in it) keeps its -wal and
     // -shm files after a reading connection, which a restore takes for a
-    // store in use: it is set back to the journal.  While another connection
-    // has it open that cannot be done, and the next opening tries again.
+    // store in use: once a caller has accepted it, it is set back to the
+    // journal (which writes the file).  While another connection has it open
+    // that cannot be done, and the next acceptance tries again.  Not inside
+    // a transaction.
     void usarDiarioDeReversion();
+
+    // Whether closing the connection copies what a -wal beside a file in
+    // WAL mode holds into the file (the engine's checkpoint on closing; on
+    // after opening).  A caller that checks a file turns it off until the
+    // file is accepted, so that a file it refuses keeps every byte, a -wal
+    // left by another program (killed, say) included; an empty -wal is
+    // removed on closing all the same.
+    void copiarWalAlCerrar(bool copiar);
 
     // True while a transaction is open on the connection.
     bool enTransaccion() const;

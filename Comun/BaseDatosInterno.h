@@ -24,6 +24,8 @@ struct Conexion {
     std::vector<Sentencia *> abiertas;
     int puntos = 0;        // savepoint names
     uint64_t apertura = 0; // which opening of the process this is
+    // Closing leaves a -wal that holds anything as it is (copiarWalAlCerrar).
+    bool conservarWal = false;
     ~Conexion() { cerrar(); }
     void cerrarSentencias() noexcept;
     void cerrar() noexcept;
@@ -42,6 +44,10 @@ struct Sentencia {
     void finalizar() noexcept;
     void paso();
 };
+
+// NOCASE on db as the engine has it (ASCII letters without regard to case),
+// after nocaseComoAntes; never throws.
+void nocaseDelMotor(sqlite3 *db) noexcept;
 
 // The engine's error on db as a comun::Error naming the statement.
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);

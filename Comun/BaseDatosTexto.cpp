@@ -320,6 +320,28 @@ void registrarOrdenTexto(sqlite3 *db)
                                 nullptr, nullptr);
 }
 
+namespace {
+
+// SQLite's own NOCASE: byte by byte, the ASCII capitals as small letters,
+// and of two texts equal as far as the shorter goes, the shorter first.
+int colacionNocaseMotor(void *, int n1, const void *t1, int n2, const void *t2)
+{
+    const auto *a = static_cast<const unsigned char *>(t1);
+    const auto *b = static_cast<const unsigned char *>(t2);
+    const auto minuscula = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : int(c); };
+    for (int i = 0, n = n1 < n2 ? n1 : n2; i < n; ++i)
+        if (const int d = minuscula(a[i]) - minuscula(b[i]); d != 0)
+            return d;
+    return n1 - n2;
+}
+
+} // namespace
+
+void detalle::nocaseDelMotor(sqlite3 *db) noexcept
+{
+    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, colacionNocaseMotor, nullptr);
+}
+
 void BaseDatos::nocaseComoAntes()
 {
     sqlite3 *db = conexion().db;

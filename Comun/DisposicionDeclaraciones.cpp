@@ -215,8 +215,9 @@ std::string nombreReal(const std::vector<std::string> &tablas, std::string_view 
 
 } // namespace
 
-ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd)
+ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, MomentoComprobacion momento)
 {
+    const bool alDia = momento == MomentoComprobacion::ProgramaEnMarcha;
     // The program uses none: whatever the name, even one the engine
     // reserves for itself and another tool wrote into the schema.
     Consulta q = bd.consultar("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
@@ -239,7 +240,7 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd)
     for (const TablaDisposicion &t : tablasConocidas()) {
         const std::string real = nombreReal(tablas, t.nombre);
         if (real.empty()) {
-            if (t.creadaPorActualizacion)
+            if (t.creadaPorActualizacion && !alDia)
                 continue;
             return {MotivoRechazo::FaltaTabla, t.nombre};
         }
@@ -260,7 +261,7 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd)
                 return {MotivoRechazo::Definicion, objeto};
         }
         for (const Columna &c : t.columnas)
-            if (!contiene(t.anadidas, c.nombre) && !contiene(tiene, c.nombre))
+            if ((alDia || !contiene(t.anadidas, c.nombre)) && !contiene(tiene, c.nombre))
                 return {MotivoRechazo::FaltaColumna, std::string(t.nombre) + "." + c.nombre};
         if (!soloDefinicionPropia(bd, real, t))
             return {MotivoRechazo::Definicion, t.nombre};

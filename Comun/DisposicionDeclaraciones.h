@@ -31,11 +31,17 @@ struct ComprobacionDisposicion {
     bool aceptable() const { return motivo == MotivoRechazo::Ninguno; }
 };
 
+// When a file is checked: before the upgrade (at start-up, before a
+// restore), a table or a column that an upgrade adds may be missing; in a
+// running program, after the upgrade, every one of them must be there.
+enum class MomentoComprobacion { AntesDeActualizar, ProgramaEnMarcha };
+
 // Reads only the schema; never writes.  Tables are matched without regard to
 // case, as the engine matches them; the first fault found is given.  Every
 // table of the program is compared whole with the layouts the program knows;
 // an extra index that is not unique may stay, as it only speeds reads up.
-ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd);
+ComprobacionDisposicion comprobarDisposicionDeclaraciones(
+    BaseDatos &bd, MomentoComprobacion momento = MomentoComprobacion::AntesDeActualizar);
 
 // What is wrong, in a sentence for the user, in Spanish or in Basque.
 std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera);

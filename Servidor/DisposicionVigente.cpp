@@ -3,12 +3,9 @@
 #include "DisposicionDeclaraciones.h"
 #include "Error.h"
 
-#include <map>
 #include <mutex>
-#include <optional>
-#include <utility>
-
-#include <sys/stat.h>
+#include <set>
+#include <string>
 
 namespace svr {
 
@@ -16,53 +13,47 @@ namespace {
 
 constexpr const char *kFuente = "cDeclaracionesSvr";
 
-using Identidad = std::pair<dev_t, ino_t>;
-
-std::optional<Identidad> identidad(const std::string &ruta)
-{
-    struct stat st {};
-    if (::stat(ruta.c_str(), &st) != 0)
-        return std::nullopt;
-    return Identidad{st.st_dev, st.st_ino};
-}
-
-// Saves may run on several threads; the checks are shared by all of them.
+// Saves may run on several threads; the schemas that passed are shared by
+// all of them.  The check reads nothing but the schema, so a schema that
+// passed once passes again, in whatever file it stands.
 std::mutex gCerrojo;
-std::map<Identidad, int64_t> gComprobadas;
+std::set<std::string> gComprobados;
+
+// The schema of the file open in bd as one text: type, name, table and
+// statement of every object the engine keeps in it, each quoted as an SQL
+// literal, so that no two schemas give the same text (a missing statement
+// is NULL, not an empty one).  One small query.
+std::string esquemaArchivo(comun::BaseDatos &bd)
+{
+    return bd
+        .consultar("SELECT coalesce(group_concat(fila, ';'), '') FROM (SELECT quote(type) || ',' || quote(name) || "
+                   "',' || quote(tbl_name) || ',' || quote(sql) AS fila FROM sqlite_master ORDER BY type, name)")
+        .campo(0)
+        .aTexto();
+}
 
 } // namespace
 
-int64_t VersionEsquemaArchivo(comun::BaseDatos &bd)
-{
-    return bd.consultar("PRAGMA schema_version").campo(0).aLargo();
-}
-
-void AnotarDisposicionComprobada(comun::BaseDatos &bd, int64_t version)
-{
-    const std::optional<Identidad> id = identidad(bd.ruta());
-    if (!id)
-        return;
-    const std::lock_guard<std::mutex> cerrojo(gCerrojo);
-    gComprobadas[*id] = version;
-}
-
 void ComprobarDisposicionVigente(comun::BaseDatos &bd)
 {
-    const int64_t version = VersionEsquemaArchivo(bd);
-    if (const std::optional<Identidad> id = identidad(bd.ruta())) {
+    const std::string esquema = esquemaArchivo(bd);
+    {
         const std::lock_guard<std::mutex> cerrojo(gCerrojo);
-        const auto anotada = gComprobadas.find(*id);
-        if (anotada != gComprobadas.end() && anotada->second == version)
+        if (gComprobados.count(esquema) != 0)
             return;
     }
-    const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
+    bd.copiarWalAlCerrar(false);
+    const comun::ComprobacionDisposicion disposicion =
+        comun::comprobarDisposicionDeclaraciones(bd, comun::MomentoComprobacion::ProgramaEnMarcha);
     if (!disposicion.aceptable())
         comun::lanzar(comun::ErrDisposicionCambiada, kFuente,
                       "Otro programa ha cambiado el archivo \"" + bd.ruta() + "\" mientras DTavrin estaba abierto (" +
                           comun::describirRechazo(disposicion, false) + "): no se ha escrito nada. / Beste programa "
                           "batek \"" + bd.ruta() + "\" fitxategia aldatu du DTavrin irekita zegoela (" +
                           comun::describirRechazo(disposicion, true) + "): ez da ezer idatzi.");
-    AnotarDisposicionComprobada(bd, version);
+    bd.copiarWalAlCerrar(true);
+    const std::lock_guard<std::mutex> cerrojo(gCerrojo);
+    gComprobados.insert(esquema);
 }
 
 } // namespace svr

@@ -283,6 +283,10 @@ void SesionGuardado::Confirmar()
         }
         throw;
     }
+    // The file passed the check when the session began: a file another
+    // program set to WAL mode goes back to the rollback journal now,
+    // outside the transaction.
+    s.bd.usarDiarioDeReversion();
 }
 
 void SesionGuardado::Deshacer() noexcept

@@ -382,6 +382,10 @@ void cTDeclaraciones::EliminarDeclaracion(int32_t CSDE, const std::string &smdbn
     bd.ejecutar("DELETE FROM TSucesores WHERE CSDE = ?", clave);
     bd.ejecutar("DELETE FROM TDeclaraciones WHERE CSDE = ?", clave);
     t.confirmar();
+    // Outside a save session the file passed the check above: a file
+    // another program set to WAL mode goes back to the rollback journal.
+    if (!bd.enTransaccion())
+        bd.usarDiarioDeReversion();
 }
 
 void cTDeclaraciones::FijarGanchoEscritura(GanchoEscritura gancho) { gGancho = gancho; }

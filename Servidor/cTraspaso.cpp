@@ -4,7 +4,6 @@
 #include "BaseDatos.h"
 #include "ColumnasDeclaracion.h"
 #include "DisposicionDeclaraciones.h"
-#include "DisposicionVigente.h"
 
 #include <sqlite3.h>
 
@@ -442,6 +441,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // The checks of an ordinary opening, but a file of the first releases,
     // without any application id, must open too.
     BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
+    // Until the file passes, closing the connection leaves a -wal beside it
+    // as it is: a file refused keeps every byte.
+    bd.copiarWalAlCerrar(false);
     const int32_t id = bd.idAplicacion();
     if ((id != comun::IdAplicacion && id != 0) || !bd.existeTabla(kDeclaraciones)) {
         bd.cerrar();
@@ -453,10 +455,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
     // another program with tables named like ours, or one of ours with a
     // trigger or a view added (which would run inside the program's saves),
     // is refused and left exactly as it was.  What an upgrade adds may be
-    // missing; that is what the upgrade is for.  The count of schema changes
-    // is read first, so that a change another program makes during the
-    // check moves it and the next save checks again (DisposicionVigente.h).
-    const int64_t versionComprobada = VersionEsquemaArchivo(bd);
+    // missing; that is what the upgrade is for.  (Each save checks the
+    // layout again, whole, whenever the schema is not one that passed:
+    // DisposicionVigente.h.)
     const comun::ComprobacionDisposicion disposicion = comun::comprobarDisposicionDeclaraciones(bd);
     if (!disposicion.aceptable()) {
         // Whether the file is sound otherwise tells the user what to do:
@@ -474,7 +475,6 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
                           comun::describirRechazo(disposicion, false) + ". / \"" + ruta +
                           "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) + ".");
     }
-    AnotarDisposicionComprobada(bd, versionComprobada);
     // The first row of every table: a damaged page at the top of any of
     // them stops the start here, before anything is read or written, at the
     // cost of a few pages.  (A full check would read the whole file.)
@@ -492,6 +492,7 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
         }
     }
     // Only a file that passed is written to, this first.
+    bd.copiarWalAlCerrar(true);
     bd.usarDiarioDeReversion();
     return bd;
 }

@@ -490,6 +490,49 @@ TEST(BaseDatosOrden, NoCaseComparaSinMayusculasEnOrdenEspanol)
     EXPECT_EQ(orden, (std::vector<std::string>{"abeja", "Nadar", "nube", "Oso", "zorro", "Árbol", "Ñandú", "ñu"}));
 }
 
+// A file written when the program's order stood under the name NOCASE is
+// checked in the order its text indexes were built in, and only the check
+// uses it: afterwards the connection compares with the engine's NOCASE
+// again, as every other tool does.
+TEST(BaseDatosOrden, LaComprobacionDeUnArchivoAnteriorNoDejaSuOrden)
+{
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta.archivo("anterior.db");
+    const std::vector<std::string> nombres = {"ñu", "Oso", "nube", "Árbol", "zorro", "Ñandú", "abeja", "Nadar"};
+    {
+        BaseDatos bd = BaseDatos::crear(ruta);
+        bd.nocaseComoAntes();
+        bd.ejecutar("CREATE TABLE t (x TEXT COLLATE NOCASE)");
+        bd.ejecutar("CREATE INDEX tx ON t (x)");
+        for (const std::string &x : nombres)
+            bd.ejecutar("INSERT INTO t VALUES (?)", {Variant(x)});
+        bd.fijarVersionEsquema(kVersionNocaseIntegrado - 1);
+    }
+    {
+        // The engine as it comes finds the index out of its order.
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const std::string primera = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        ASSERT_NE(primera, "ok") << "the index is not in the old order";
+    }
+    for (const auto modo : {ModoApertura::SoloLectura, ModoApertura::LecturaEscritura}) {
+        BaseDatos bd = BaseDatos::abrir(ruta, modo);
+        EXPECT_TRUE(bd.integridadCorrecta());
+        std::vector<std::string> orden;
+        for (Consulta q = bd.consultar("SELECT x FROM t NOT INDEXED ORDER BY x COLLATE NOCASE"); !q.eof();
+             q.siguiente())
+            orden.push_back(q.campo(0).aTexto());
+        EXPECT_EQ(orden,
+                  (std::vector<std::string>{"abeja", "Nadar", "nube", "Oso", "zorro", "Árbol", "Ñandú", "ñu"}));
+        EXPECT_EQ(bd.consultar("SELECT 'Árbol' < 'zorro' COLLATE NOCASE").campo(0).aLargo(), 0);
+    }
+}
+
 TEST(BaseDatosVersion, ArchivoNuevoLlevaElIdentificadorYLaVersion)
 {
     CarpetaTemporal carpeta;

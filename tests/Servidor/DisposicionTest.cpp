@@ -9,11 +9,14 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
+#include "ErrorPrueba.h"
 #include "OtraHerramienta.h"
+#include "ProcesoHijo.h"
 
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -33,11 +36,11 @@ struct Salida {
     int estado;
 };
 
-Salida shell(const std::string &ruta, const std::string &sql)
+// A command line of the system's shell, run in a process of its own.
+Salida orden(const std::string &linea)
 {
-    const std::string orden = "sqlite3 '" + ruta + "' \"" + sql + "\" 2>&1";
     Salida s{{}, -1};
-    FILE *p = ::popen(orden.c_str(), "r");
+    FILE *p = ::popen((linea + " 2>&1").c_str(), "r");
     if (!p)
         return s;
     char b[512];
@@ -46,6 +49,8 @@ Salida shell(const std::string &ruta, const std::string &sql)
     s.estado = ::pclose(p);
     return s;
 }
+
+Salida shell(const std::string &ruta, const std::string &sql) { return orden("sqlite3 '" + ruta + "' \"" + sql + "\""); }
 
 void otraHerramienta(const std::string &ruta, const std::string &sql)
 {
@@ -120,6 +125,45 @@ protected:
         for (int c = 0; c < 20; ++c)
             p(c, 1) = valores[c];
         llamar("AñadirParticipe", {&p});
+    }
+
+    // Start-up as the program makes it: through the data server loaded by
+    // name, the same one its saves then go through, with the same memory of
+    // the layouts it has checked.
+    void arrancar() const
+    {
+        auto t = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+        t->asignar("mdbmod", Variant(mod));
+        t->llamar("Traspaso", {});
+    }
+
+    // A whole save as the program makes it: a new declaration with one
+    // successor, in one save session, undone on any error, which is raised.
+    int32_t guardarConSucesor(const char *nombre, const char *dni) const
+    {
+        llamar("IniciarGuardado", {});
+        try {
+            const int32_t csde = guardarDeclaracion(nombre);
+            Variant fila = Variant::arreglo(0, 5, 0, 0);
+            fila(0, 0) = Variant(int32_t(0));
+            fila(1, 0) = Variant(csde);
+            fila(2, 0) = Variant(dni);
+            fila(3, 0) = Variant("HEREDERO DE " + std::string(nombre));
+            fila(4, 0) = Variant(100.0);
+            fila(5, 0) = Variant(1234.5);
+            llamar("AñadirSucesor", {&fila});
+            llamar("ConfirmarGuardado", {});
+            return csde;
+        } catch (...) {
+            llamar("DeshacerGuardado", {});
+            throw;
+        }
+    }
+
+    int64_t contar(const std::string &donde) const
+    {
+        BaseDatos bd = BaseDatos::abrir(mod, comun::ModoApertura::SoloLectura);
+        return bd.consultar("SELECT count(*) FROM " + donde).campo(0).aLargo();
     }
 
     // The names the list gives, sorted by name (column 2) or participant
@@ -480,6 +524,176 @@ TEST_F(DisposicionTest, LasListasDeParticipesLeenCadaColumnaPorSuNombre)
         EXPECT_EQ(resultado(2, 0).aTexto(), c.dni);
         EXPECT_EQ(resultado(3, 0).aTexto(), c.nombre);
         EXPECT_EQ(resultado(14, 0).aTexto(), std::string(c.miembro) == "DameParticipes" ? "GASTEIZ" : "");
+    }
+}
+
+ino_t nodo(const std::string &ruta)
+{
+    struct stat st {};
+    return ::stat(ruta.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+int64_t versionEsquemaMotor(const std::string &ruta)
+{
+    return std::stoll(shell(ruta, "PRAGMA schema_version").texto);
+}
+
+// The store as the stock shell dumps it, with the successors' table given a
+// unique tax id that replaces the row it clashes with, and the program's
+// marks, so that it reads as a store of the program.
+std::string volcadoConSucesoresUnicos(const std::string &ruta)
+{
+    std::string volcado = shell(ruta, ".dump").texto;
+    const std::string cola = "CUOTA      DOUBLE DEFAULT 0\n);";
+    const std::size_t i = volcado.find(cola);
+    if (i == std::string::npos)
+        return {};
+    volcado.replace(i, cola.size(), "CUOTA      DOUBLE DEFAULT 0,\n    UNIQUE (DNI) ON CONFLICT REPLACE\n);");
+    return volcado + "PRAGMA application_id = " + std::to_string(comun::IdAplicacion) + "; PRAGMA user_version = " +
+           std::to_string(comun::kVersionNocaseIntegrado) + ";\n";
+}
+
+// While the program runs, another program changes the store's layout: it
+// loads an edited dump into a fresh file and copies it over the store (the
+// same inode, and the same count of schema changes as the store had), or
+// removes the store and loads the dump in its place, or drops what the
+// upgrade added.  The next save and the next delete through the running
+// data server are refused as a change made by another program, and nothing
+// is written: the other declaration keeps its successor.
+TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGuardar)
+{
+    enum class Cambio { CopiaEncima, BorraYCarga, Sentencia };
+    struct Caso {
+        const char *nombre;
+        Cambio cambio;
+        const char *sql;
+    };
+    const Caso casos[] = {
+        {"sucesores con DNI único, copiado encima con cp", Cambio::CopiaEncima, nullptr},
+        {"sucesores con DNI único, borrado y cargado en su lugar", Cambio::BorraYCarga, nullptr},
+        {"sin una columna de la sección 7", Cambio::Sentencia, "ALTER TABLE TDeclaraciones DROP COLUMN SPD7;"},
+        {"sin la tabla de sucesores", Cambio::Sentencia, "DROP TABLE TSucesores;"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(mod);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        arrancar();
+        const int32_t primera = guardarConSucesor("PRIMERA", "11111111H");
+        ASSERT_EQ(contar("TSucesores WHERE CSDE = " + std::to_string(primera)), 1);
+
+        const ino_t nodoAntes = nodo(mod);
+        const int64_t versionAntes = versionEsquemaMotor(mod);
+        if (c.cambio == Cambio::Sentencia) {
+            const Salida s = shell(mod, c.sql);
+            ASSERT_EQ(s.estado, 0) << s.texto;
+        } else {
+            const std::string volcado = carpeta.archivo("editado.sql");
+            escribirBytes(volcado, volcadoConSucesoresUnicos(mod));
+            ASSERT_NE(leerBytes(volcado), "");
+            const std::string nuevo = carpeta.archivo("nuevo.mdb");
+            std::filesystem::remove(nuevo);
+            const Salida s = c.cambio == Cambio::CopiaEncima
+                                 ? orden("sqlite3 '" + nuevo + "' < '" + volcado + "' && cp '" + nuevo + "' '" +
+                                         mod + "'")
+                                 : orden("rm '" + mod + "' && sqlite3 '" + mod + "' < '" + volcado + "'");
+            ASSERT_EQ(s.estado, 0) << s.texto;
+            // What let the change pass unseen: the count of schema changes
+            // has not moved, and cp writes into the same inode (a removed
+            // file's inode is mostly given to the next one made).
+            ASSERT_EQ(versionEsquemaMotor(mod), versionAntes);
+            if (c.cambio == Cambio::CopiaEncima) {
+                ASSERT_EQ(nodo(mod), nodoAntes);
+            }
+            std::filesystem::remove(nuevo);
+            std::filesystem::remove(volcado);
+        }
+        const std::string bytes = leerBytes(mod);
+
+        EXPECT_EQ(numeroError([&] { guardarConSucesor("SEGUNDA", "11111111H"); }), comun::ErrDisposicionCambiada);
+        Variant clave(primera);
+        EXPECT_EQ(numeroError([&] { llamar("EliminarDeclaracion", {&clave}); }), comun::ErrDisposicionCambiada);
+        EXPECT_TRUE(leerBytes(mod) == bytes) << "the file was written";
+        EXPECT_EQ(contar("TDeclaraciones"), 1);
+        if (c.cambio != Cambio::Sentencia || std::string(c.sql).find("TSucesores") == std::string::npos) {
+            EXPECT_EQ(contar("TSucesores WHERE CSDE = " + std::to_string(primera)), 1);
+        }
+    }
+}
+
+// Another tool's SQL on the file, left in WAL mode: closed as a tool closes
+// it (the engine copies its -wal into the file and removes it), or killed
+// before it closed, its last changes still in the -wal beside the file.
+void otraHerramientaEnWal(const std::string &ruta, const std::string &sql, bool muerta)
+{
+    const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
+        if (!muerta)
+            return EjecutarComoOtraHerramienta(ruta, "PRAGMA journal_mode = WAL; " + sql);
+        sqlite3 *db = nullptr;
+        sqlite3_open(ruta.c_str(), &db);
+        char *mensaje = nullptr;
+        const int rc = sqlite3_exec(db, ("PRAGMA journal_mode = WAL; " + sql).c_str(), nullptr, nullptr, &mensaje);
+        const std::string error = rc == SQLITE_OK ? "" : mensaje ? mensaje : "error";
+        sqlite3_free(mensaje);
+        return error;   // killed: the connection is never closed
+    });
+    ASSERT_TRUE(WIFEXITED(hijo.estado) && WEXITSTATUS(hijo.estado) == 0);
+    ASSERT_EQ(hijo.informe, "");
+    ASSERT_EQ(leerBytes(ruta).substr(18, 2), std::string("\2\2")) << "not in WAL mode";
+    ASSERT_EQ(std::filesystem::exists(ruta + "-wal"), muerta);
+    if (muerta) {
+        ASSERT_GT(std::filesystem::file_size(ruta + "-wal"), 0u);
+    }
+}
+
+// A file in WAL mode that the program refuses keeps every byte, its -wal
+// included: at start-up (a view), and at a save while the program runs (a
+// trigger added meanwhile), whether the other tool closed the file or was
+// killed with its last changes still in the -wal.
+TEST_F(DisposicionTest, UnArchivoEnModoWalRechazadoNoSeToca)
+{
+    struct Caso {
+        const char *nombre;
+        bool enMarcha;   // refused at a save, after start-up passed
+        bool muerta;
+    };
+    const Caso casos[] = {
+        {"al arrancar, la otra herramienta muerta", false, true},
+        {"al guardar, la otra herramienta cerrada", true, false},
+        {"al guardar, la otra herramienta muerta", true, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *sufijo : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(mod + sufijo);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        if (c.enMarcha) {
+            arrancar();
+            guardarConSucesor("PRIMERA", "11111111H");
+            otraHerramientaEnWal(mod,
+                                 "CREATE TRIGGER vaciar AFTER INSERT ON TDeclaraciones BEGIN DELETE FROM "
+                                 "TSucesores; END;",
+                                 c.muerta);
+        } else {
+            otraHerramientaEnWal(mod, "CREATE VIEW resumen AS SELECT CSDE FROM TDeclaraciones;", c.muerta);
+        }
+        const std::string bytes = leerBytes(mod);
+        const std::string wal = leerBytes(mod + "-wal");
+
+        EXPECT_EQ(numeroError([&] {
+                      if (c.enMarcha)
+                          guardarConSucesor("SEGUNDA", "22222222J");
+                      else
+                          arrancar();
+                  }),
+                  c.enMarcha ? comun::ErrDisposicionCambiada : comun::ErrDisposicionAjena);
+        EXPECT_TRUE(leerBytes(mod) == bytes) << "the file was written";
+        EXPECT_EQ(std::filesystem::exists(mod + "-wal"), c.muerta);
+        EXPECT_TRUE(leerBytes(mod + "-wal") == wal) << "the -wal was written";
+        EXPECT_FALSE(std::filesystem::exists(mod + "-journal"));
+        if (!c.muerta) {
+            EXPECT_FALSE(std::filesystem::exists(mod + "-shm"));
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
-#include "InformeHijo.h"
+#include "ProcesoHijo.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -374,32 +373,21 @@ TEST_F(FiabilidadTest, DosProcesosGuardandoALaVezNoPierdenNada)
 TEST_F(FiabilidadTest, ElDiscoLlenoDaUnErrorClaroYLaBaseQuedaIntacta)
 {
     const int antes = filas(mod_);
-    int pipefd[2];
-    ASSERT_EQ(pipe(pipefd), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        close(pipefd[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limite = std::filesystem::file_size(mod_) + 64 * 1024;
-        rlimit r{limite, limite};
-        setrlimit(RLIMIT_FSIZE, &r);
-        std::string informe;
-        int guardadas = 0;
-        try {
-            for (;; ++guardadas)
-                guardar(mod_, declaracion(0, [](const ColumnaDeclaracion &c) {
-                            return std::string(c.tamano ? c.tamano : 200, 'X');
-                        }));
-        } catch (const comun::Error &e) {
-            informe = std::to_string(guardadas) + "\n" + std::to_string(e.numero()) + "\n" + e.descripcion();
-        }
-        (void)!write(pipefd[1], informe.data(), informe.size());
-        _exit(0);
-    }
-    close(pipefd[1]);
-    const std::string informe = LeerInformeHijo(pipefd[0]);
-    const int estado = esperarHijo(hijo);
+    const ResultadoHijo hijo = EjecutarEnProcesoHijo(
+        [this] {
+            int guardadas = 0;
+            try {
+                for (;; ++guardadas)
+                    guardar(mod_, declaracion(0, [](const ColumnaDeclaracion &c) {
+                                return std::string(c.tamano ? c.tamano : 200, 'X');
+                            }));
+            } catch (const comun::Error &e) {
+                return std::to_string(guardadas) + "\n" + std::to_string(e.numero()) + "\n" + e.descripcion();
+            }
+        },
+        std::filesystem::file_size(mod_) + 64 * 1024);
+    const std::string &informe = hijo.informe;
+    const int estado = hijo.estado;
     ASSERT_TRUE(WIFEXITED(estado)) << "the full disk killed the program";
     const auto fin1 = informe.find('\n');
     const auto fin2 = informe.find('\n', fin1 + 1);

@@ -4,7 +4,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
-#include "InformeHijo.h"
+#include "ProcesoHijo.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -442,32 +441,20 @@ TEST_F(TraspasoTest, UnPasoSinSitioDetieneElArranqueYElSiguienteLoCompleta)
     }
     const std::string antes = leerBytes(ruta_);
 
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        close(tubo[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limite = antes.size() + 64 * 1024;
-        rlimit r{limite, limite};
-        setrlimit(RLIMIT_FSIZE, &r);
-        std::string informe = "terminó sin error";
-        try {
-            traspasar(ruta_);
-        } catch (const comun::Error &e) {
-            informe = std::to_string(e.numero()) + "\n" + e.descripcion();
-        } catch (...) {
-            informe = "otro error";
-        }
-        (void)!write(tubo[1], informe.data(), informe.size());
-        _exit(0);
-    }
-    close(tubo[1]);
-    const std::string informe = LeerInformeHijo(tubo[0]);
-    int estado = 0;
-    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFEXITED(estado));
+    const ResultadoHijo hijo = EjecutarEnProcesoHijo(
+        [this]() -> std::string {
+            try {
+                traspasar(ruta_);
+            } catch (const comun::Error &e) {
+                return std::to_string(e.numero()) + "\n" + e.descripcion();
+            } catch (...) {
+                return "otro error";
+            }
+            return "terminó sin error";
+        },
+        antes.size() + 64 * 1024);
+    ASSERT_TRUE(WIFEXITED(hijo.estado));
+    const std::string &informe = hijo.informe;
     const auto fin = informe.find('\n');
     ASSERT_NE(fin, std::string::npos) << "start-up went on: " << informe;
     const int numero = std::stoi(informe.substr(0, fin));

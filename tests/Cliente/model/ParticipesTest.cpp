@@ -344,10 +344,12 @@ std::ostream &operator<<(std::ostream &os, const Llamada &l)
     return os << l.miembro << "(" << l.clave << ", " << l.dni << ")";
 }
 
+// The data server as the program reaches it, each call recorded; a call of
+// the member named by falla fails as the engine fails on a full disk.
 class ServicioGrabado : public comun::Objeto {
 public:
-    ServicioGrabado(std::unique_ptr<comun::Objeto> real, std::vector<Llamada> &llamadas)
-        : real_(std::move(real)), llamadas_(llamadas) {}
+    ServicioGrabado(std::unique_ptr<comun::Objeto> real, std::vector<Llamada> &llamadas, const std::string &falla)
+        : real_(std::move(real)), llamadas_(llamadas), falla_(falla) {}
 
     Variant llamar(std::string_view miembro, std::vector<Variant *> a) override
     {
@@ -359,6 +361,8 @@ public:
             llamadas_.push_back({m, primero(0, 0).aLargo(), recortado(primero(2, 0).aTexto())});
         else if (m == "EliminarParticipes" || m == "EliminarSucesor" || m == "cargarSucesores")
             llamadas_.push_back({m, primero.aLargo(), ""});
+        if (m == falla_)
+            comun::lanzar(comun::ErrBaseDatos + SQLITE_FULL, "BaseDatos", "database or disk is full");
         return real_->llamar(miembro, std::move(a));
     }
     void asignar(std::string_view p, Variant v) override { real_->asignar(p, std::move(v)); }
@@ -374,6 +378,7 @@ private:
     }
     std::unique_ptr<comun::Objeto> real_;
     std::vector<Llamada> &llamadas_;
+    const std::string &falla_;
     const Variant vacio_;
 };
 
@@ -389,7 +394,7 @@ protected:
         rutaAnterior = gEstado().RutaBDMod;
         gEstado().RutaBDMod = QString::fromStdString(carpeta.archivo("DTavrinMod.mdb"));
         InstalarEnvolturaServicioDeclaraciones([this](std::unique_ptr<comun::Objeto> real) {
-            return std::make_unique<ServicioGrabado>(std::move(real), llamadas);
+            return std::make_unique<ServicioGrabado>(std::move(real), llamadas, miembroQueFalla);
         });
     }
     void TearDown() override
@@ -462,6 +467,7 @@ protected:
     QString rutaAnterior;
     GrabadorMensajes mensajes;
     std::vector<Llamada> llamadas;
+    std::string miembroQueFalla;
 };
 
 TEST_F(ParticipesServidor, CadaModoDeParticipeSuEscritura)
@@ -631,12 +637,9 @@ TEST_F(ParticipesServidor, FalloAMitadNoGrabaNadaYElReintentoGrabaUnaVez)
     gAnexoIII().CopiarTablaOrg();
     gAnexoIII().Lleno = true;
     const Memoria memoria = Memoria::Tomar();
-    {
-        // The successors cannot be written: the save fails after the
-        // declaration and its participants were written.
-        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
-        bd.ejecutar("ALTER TABLE TSucesores RENAME TO TSucesoresFuera");
-    }
+    // The successors cannot be written (the disk is full): the save fails
+    // after the declaration and its participants were written.
+    miembroQueFalla = "AñadirSucesor";
     llamadas.clear();
     EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
     for (const Mensaje &m : mensajes.mensajes)
@@ -654,10 +657,7 @@ TEST_F(ParticipesServidor, FalloAMitadNoGrabaNadaYElReintentoGrabaUnaVez)
     EXPECT_EQ(participesTodos(), 0);
     EXPECT_EQ(Memoria::Tomar(), memoria) << "the declaration in memory is as before";
 
-    {
-        auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
-        bd.ejecutar("ALTER TABLE TSucesoresFuera RENAME TO TSucesores");
-    }
+    miembroQueFalla.clear();
     mensajes.limpiar();
     guardar();
     EXPECT_TRUE(mensajes.mensajes.empty());

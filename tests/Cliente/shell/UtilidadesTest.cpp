@@ -11,7 +11,7 @@
 #include "FrmVersionCheck.h"
 #include "TraduccionesQt.h"
 #include "cFecha.h"
-#include "InformeHijo.h"
+#include "ProcesoHijo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,11 +25,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -210,37 +206,27 @@ TEST_F(UtilidadesTest, RestaurarSinSitioParaPonerAlDiaCierraElPrograma)
                                              return QString::fromStdString(copia.string());
                                          }}));
 
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    const pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-        // The program, on a disk with room for the restored copy but not
-        // for its upgrade.
-        close(tubo[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlim_t limite = fs::file_size(copia) + 64 * 1024;
-        rlimit r{limite, limite};
-        setrlimit(RLIMIT_FSIZE, &r);
-        mensajes_.respuestas = {RespuestaMensaje::Si};
-        QTimer::singleShot(0, [this] {
-            accion("mnuRestore")->trigger();
-            // A program still running after the command ends here.
+    // The program, on a disk with room for the restored copy but not for
+    // its upgrade.
+    const ResultadoHijo hijo = EjecutarEnProcesoHijo(
+        [this] {
+            mensajes_.respuestas = {RespuestaMensaje::Si};
             QTimer::singleShot(0, [this] {
-                if (ventana_->isVisible())
-                    QCoreApplication::exit(99);
+                accion("mnuRestore")->trigger();
+                // A program still running after the command ends here.
+                QTimer::singleShot(0, [this] {
+                    if (ventana_->isVisible())
+                        QCoreApplication::exit(99);
+                });
             });
-        });
-        std::string informe = std::to_string(QApplication::exec());
-        for (const Mensaje &m : mensajes_.mensajes)
-            informe += '\x1e' + m.texto.toStdString();
-        (void)!write(tubo[1], informe.data(), informe.size());
-        _exit(0);
-    }
-    close(tubo[1]);
-    const std::string informe = LeerInformeHijo(tubo[0]);
-    int estado = 0;
-    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+            std::string informe = std::to_string(QApplication::exec());
+            for (const Mensaje &m : mensajes_.mensajes)
+                informe += '\x1e' + m.texto.toStdString();
+            return informe;
+        },
+        fs::file_size(copia) + 64 * 1024);
+    const std::string &informe = hijo.informe;
+    const int estado = hijo.estado;
     ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << informe;
     const QStringList partes = QString::fromStdString(informe).split(u'\x1e');
     ASSERT_GE(partes.size(), 2) << informe;
