@@ -37,6 +37,8 @@ enum NumeroErrorBaseDatos : int {
     // A sound declarations file whose layout the program does not take (a
     // trigger, a view, a table of the engine's modules, a unique index
     // added by another tool...): refused untouched, its declarations intact.
+    // BaseDatos::abrir raises it for a sound file whose schema the program's
+    // connections refuse to read (objetoEsquemaNoEvaluable).
     ErrDisposicionAjena = 3344,
     // Another program changed the layout of the declarations file while the
     // program ran, and it is no longer one the program writes to: nothing
@@ -123,6 +125,14 @@ std::string citarIdentificador(std::string_view nombre);
 // doubled), numbers as digits, Null and Empty as NULL, True as -1.
 std::string literalSql(const Variant &valor);
 
+// The index or table of a sound file that keeps the program's connections
+// from reading its schema at all: it computes with a built-in function that
+// the engine runs from a file's schema only when it trusts it (a JSON
+// function; LIKE, which is the program's own on its connections), and the
+// program's connections never trust a file's schema.  Nothing when the
+// schema reads on them, or does not read even when trusted (a damaged file).
+std::optional<std::string> objetoEsquemaNoEvaluable(const std::string &ruta);
+
 // Gives a connection opened outside this layer (the baseline of a benchmark,
 // which measures the engine alone) the program's text order and LIKE, so
 // that it sorts and matches exactly as the program's own connections do.
@@ -162,9 +172,11 @@ public:
     // Opens an existing file; never creates one.  A missing, empty, damaged
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
     // naming the file, and the file is left untouched, a -wal beside it
-    // included.  Without verification any SQLite file opens, an empty one
-    // included.  Opening writes nothing: a caller that has accepted the file
-    // sets it back to the rollback journal (usarDiarioDeReversion).
+    // included; a sound one whose schema the program's connections cannot
+    // read raises ErrDisposicionAjena (objetoEsquemaNoEvaluable).  Without
+    // verification any SQLite file opens, an empty one included.  Opening
+    // writes nothing: a caller that has accepted the file sets it back to the
+    // rollback journal (usarDiarioDeReversion).
     static BaseDatos abrir(const std::string &ruta, ModoApertura modo = ModoApertura::LecturaEscritura,
                            Verificacion verificacion = Verificacion::IdAplicacion);
     // Creates a new file marked with the program's application id;
@@ -208,6 +220,13 @@ public:
     bool existeColumna(std::string_view tabla, std::string_view columna,
                        Comparacion c = Comparacion::SinMayusculas);
     std::vector<DefIndice> indices(std::string_view tabla);
+    // The first index of the file, in order of name, whose key or condition
+    // this connection cannot evaluate: a function or an order of text it
+    // does not have (another program's own), or one it does not run from a
+    // file's schema.  Every write to its table would fail, and so would the
+    // engine's whole check of the file, which evaluates every index.  An
+    // index the engine makes for a constraint is given by its table's name.
+    std::optional<std::string> indiceNoEvaluable();
     int64_t contadorAutoincremento(std::string_view tabla);     // 0 when none yet
 
     void crearTabla(const DefTabla &tabla);

@@ -307,6 +307,29 @@ std::vector<DefIndice> BaseDatos::indices(std::string_view tabla)
     return r;
 }
 
+std::optional<std::string> BaseDatos::indiceNoEvaluable()
+{
+    // The engine says which functions and orders an index uses only when it
+    // builds the code that evaluates it: a rebuild of the index does that
+    // for its key and its condition, and preparing it runs nothing.  An
+    // index named by schema, so that no order of text of that name is
+    // rebuilt instead.
+    sqlite3 *db = conexion().db;
+    for (Consulta q = consultar("SELECT name, tbl_name, sql IS NULL FROM sqlite_master WHERE type = 'index' "
+                                "ORDER BY name");
+         !q.eof(); q.siguiente()) {
+        const std::string sql = "REINDEX main." + citarIdentificador(q.campo(0).aTexto());
+        sqlite3_stmt *st = nullptr;
+        const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        sqlite3_finalize(st);
+        if ((rc & 0xFF) == SQLITE_ERROR)
+            return q.campo(q.campo(2).aLargo() != 0 ? 1 : 0).aTexto();
+        if (rc != SQLITE_OK)
+            detalle::errorMotor(db, sql);
+    }
+    return std::nullopt;
+}
+
 int64_t BaseDatos::contadorAutoincremento(std::string_view tabla)
 {
     const std::string real = nombreReal(*this, tabla);

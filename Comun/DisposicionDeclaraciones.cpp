@@ -235,6 +235,9 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, Momento
         if (palabras.size() > 1 && palabras[0] == "CREATE" && palabras[1] == "VIRTUAL")
             return {MotivoRechazo::TablaVirtual, v.campo(0).aTexto()};
     }
+    // Nor any index it cannot evaluate, on whichever table.
+    if (const std::optional<std::string> indice = bd.indiceNoEvaluable())
+        return {MotivoRechazo::FuncionNoEvaluable, *indice};
 
     const std::vector<std::string> tablas = bd.tablas();
     for (const TablaDisposicion &t : tablasConocidas()) {
@@ -284,6 +287,11 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, Momento
     return {};
 }
 
+ComprobacionDisposicion comprobarEsquemaNoEvaluable(const std::string &ruta)
+{
+    return {MotivoRechazo::FuncionNoEvaluable, objetoEsquemaNoEvaluable(ruta).value_or(ruta)};
+}
+
 std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera)
 {
     const std::string &o = c.objeto;
@@ -312,6 +320,11 @@ std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera)
     case MotivoRechazo::IndiceUnico:
         return euskera ? "DTavrin-en aitorpenen datu-base batek ez du indize bakar hau: " + o
                        : "una base de declaraciones de DTavrin no tiene el índice único " + o;
+    case MotivoRechazo::FuncionNoEvaluable:
+        return euskera ? "DTavrin-en aitorpenen datu-base batek ez du DTavrin-ek ebaluatu ezin dituen funtziorik "
+                         "erabiltzen (" + o + ")"
+                       : "una base de declaraciones de DTavrin no usa funciones que DTavrin no pueda evaluar (" + o +
+                             ")";
     }
     return {};
 }

@@ -22,7 +22,11 @@ enum class MotivoRechazo {
     FaltaColumna,    // a table lacks a column that no upgrade adds
     Definicion,      // a column or the table is defined otherwise (type, NOT NULL, default, collation, key,
                      // UNIQUE, CHECK, REFERENCES, a conflict clause...)
-    IndiceUnico      // a unique index the program did not make: it would change what a save does
+    IndiceUnico,     // a unique index the program did not make: it would change what a save does
+    // An index (or a table) computes with a function or an order of text
+    // that the program's connections do not evaluate: every save to its
+    // table would fail, and so would the engine's whole check of the file.
+    FuncionNoEvaluable
 };
 
 struct ComprobacionDisposicion {
@@ -39,9 +43,15 @@ enum class MomentoComprobacion { AntesDeActualizar, ProgramaEnMarcha };
 // Reads only the schema; never writes.  Tables are matched without regard to
 // case, as the engine matches them; the first fault found is given.  Every
 // table of the program is compared whole with the layouts the program knows;
-// an extra index that is not unique may stay, as it only speeds reads up.
+// an extra index that is not unique may stay, as it only speeds reads up,
+// when the program can evaluate it (BaseDatos::indiceNoEvaluable).
 ComprobacionDisposicion comprobarDisposicionDeclaraciones(
     BaseDatos &bd, MomentoComprobacion momento = MomentoComprobacion::AntesDeActualizar);
+
+// The check of a file that BaseDatos::abrir refused with ErrDisposicionAjena:
+// its schema cannot be read on the program's connections at all, for what
+// objetoEsquemaNoEvaluable names.
+ComprobacionDisposicion comprobarEsquemaNoEvaluable(const std::string &ruta);
 
 // What is wrong, in a sentence for the user, in Spanish or in Basque.
 std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera);

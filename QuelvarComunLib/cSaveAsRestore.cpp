@@ -165,8 +165,11 @@ bool cSaveAsRestore::CrearRestore()
             rechazo = NoEsDeclaraciones;
         } else {
             // An older copy's text indexes are checked in the order they were
-            // built in; the upgrade after the restore rebuilds them.
-            if (!bd->integridadCorrecta()) {
+            // built in; the upgrade after the restore rebuilds them.  The
+            // check evaluates every index: with one the program cannot
+            // evaluate it cannot run at all, which says nothing of damage;
+            // the layout check below refuses that index.
+            if (!bd->indiceNoEvaluable() && !bd->integridadCorrecta()) {
                 rechazo = Danada;
             } else if (!bd->existeTabla("TDeclaraciones")) {
                 rechazo = NoEsDeclaraciones;
@@ -177,8 +180,14 @@ bool cSaveAsRestore::CrearRestore()
             }
         }
     } catch (const comun::Error &e) {
-        // Opened but unreadable is damage; not opened is a missing or foreign file.
-        rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
+        // Opened but unreadable is damage; not opened is a missing or foreign
+        // file, or a sound one whose schema the program cannot read at all.
+        if (!bd && e.numero() == comun::ErrDisposicionAjena) {
+            rechazo = DisposicionAjena;
+            disposicion = comun::comprobarEsquemaNoEvaluable(*elegido);
+        } else {
+            rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
+        }
     }
     if (rechazo == DisposicionAjena) {
         avisar(texto(DisposicionAjena, Idioma) + comun::describirRechazo(disposicion, euskera(Idioma)) + ": " +

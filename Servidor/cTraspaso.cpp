@@ -436,11 +436,32 @@ bool estructuraAlDia(BaseDatos &bd)
     return tiene(marca(pasoSeccion7()).c_str());
 }
 
+// A sound file refused for its layout: nothing was written, and the user
+// reads what is wrong in both languages.
+[[noreturn]] void rechazarDisposicion(const std::string &ruta, const comun::ComprobacionDisposicion &disposicion)
+{
+    comun::lanzar(comun::ErrDisposicionAjena, kFuente,
+                  "El archivo \"" + ruta + "\" no se ha modificado: " + comun::describirRechazo(disposicion, false) +
+                      ". / \"" + ruta + "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) +
+                      ".");
+}
+
+// The checks of an ordinary opening, but a file of the first releases,
+// without any application id, must open too.
+BaseDatos abrirSinVerificar(const std::string &ruta)
+{
+    try {
+        return BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
+    } catch (const comun::Error &e) {
+        if (e.numero() != comun::ErrDisposicionAjena)
+            throw;
+        rechazarDisposicion(ruta, comun::comprobarEsquemaNoEvaluable(ruta));
+    }
+}
+
 BaseDatos abrirDeclaraciones(const std::string &ruta)
 {
-    // The checks of an ordinary opening, but a file of the first releases,
-    // without any application id, must open too.
-    BaseDatos bd = BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
+    BaseDatos bd = abrirSinVerificar(ruta);
     // Until the file passes, closing the connection leaves a -wal beside it
     // as it is: a file refused keeps every byte.
     bd.copiarWalAlCerrar(false);
@@ -463,17 +484,16 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
         // Whether the file is sound otherwise tells the user what to do:
         // a damaged one is replaced by a backup; in a sound one the
         // declarations are intact, and an old backup would lose what was
-        // saved since.  Only a refused file pays for the whole check.
-        const bool sana = bd.integridadCorrecta();
+        // saved since.  Only a refused file pays for the whole check.  The
+        // check evaluates every index: with one the program cannot
+        // evaluate it cannot run at all, which says nothing of damage.
+        const bool sana = bd.indiceNoEvaluable() || bd.integridadCorrecta();
         bd.cerrar();
         if (!sana)
             comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,
                           "El archivo \"" + ruta + "\" está dañado: no se ha modificado. / \"" + ruta +
                               "\" fitxategia hondatuta dago: ez da aldatu.");
-        comun::lanzar(comun::ErrDisposicionAjena, kFuente,
-                      "El archivo \"" + ruta + "\" no se ha modificado: " +
-                          comun::describirRechazo(disposicion, false) + ". / \"" + ruta +
-                          "\" fitxategia ez da aldatu: " + comun::describirRechazo(disposicion, true) + ".");
+        rechazarDisposicion(ruta, disposicion);
     }
     // The first row of every table: a damaged page at the top of any of
     // them stops the start here, before anything is read or written, at the

@@ -354,8 +354,52 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
     }
 }
 
-// An index that only speeds reads up, on a column or on an expression, made
-// by another tool, does not keep a copy from being restored.
+// A copy with an index the program cannot evaluate (a built-in function it
+// runs only in its own statements, another program's own function or order
+// of text) is sound: it is refused for that index, named in the user's
+// language, and neither it nor the current database changes by a byte.
+TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
+{
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        const char *propios;   // the other tool's own function and order of text
+    };
+    const Caso casos[] = {
+        {"función del motor en la condición",
+         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);", nullptr},
+        {"función del motor en la clave", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));",
+         nullptr},
+        {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
+        {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden"},
+    };
+    const std::string antes = leerBytes(actual);
+    for (const auto &caso : casos) {
+        for (int idioma : {0, 10000}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
+            const std::string elegido = carpeta.archivo("con-indice.mdb");
+            fs::remove(elegido);
+            fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
+            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, caso.sql, caso.propios), "");
+            const std::string bytes = leerBytes(elegido);
+            programa.mensajes.clear();
+            EXPECT_FALSE(restaurar(elegido, idioma));
+            ASSERT_EQ(programa.mensajes.size(), 1u);
+            const std::string &texto = programa.mensajes[0].texto;
+            EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
+            EXPECT_EQ(texto.rfind(idioma ? "Ez da kopia leheneratzen" : "No se restaura la copia porque", 0), 0u)
+                << texto;
+            EXPECT_NE(texto.find("TSucesoresOtro"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
+            EXPECT_EQ(leerBytes(elegido), bytes);
+            EXPECT_EQ(leerBytes(actual), antes);
+        }
+    }
+}
+
+// An index that only speeds reads up, on a column, on an expression or with
+// a condition, made by another tool, does not keep a copy from being
+// restored.
 TEST_F(Copia, RestaurarTomaUnaCopiaConIndicesQueSoloAceleran)
 {
     fs::create_directories(carpeta.ruta() / "backups");
@@ -363,6 +407,7 @@ TEST_F(Copia, RestaurarTomaUnaCopiaConIndicesQueSoloAceleran)
     ASSERT_EQ(EjecutarComoOtraHerramienta(copia,
                                           "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre));"
                                           "CREATE INDEX TSucesoresDoble ON TSucesores (CUOTA * 2);"
+                                          "CREATE INDEX TSucesoresConCuota ON TSucesores (CSDE) WHERE abs(CUOTA) > 0;"
                                           "UPDATE TGENERAL SET Idioma = 'E';"),
               "");
     ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);

@@ -411,19 +411,21 @@ TEST_F(DisposicionTest, NingunDisparadorCorreAlGuardar)
 }
 
 // An index that only speeds reads up changes nothing a save does: the file
-// keeps it and is used as ever.
+// keeps it and is used as ever, also on an expression or with a condition
+// that calls built-in functions the program evaluates.
 TEST_F(DisposicionTest, UnIndiceQueSoloAceleraSeConserva)
 {
     otraHerramienta(mod, "CREATE INDEX TSucesoresDNI ON TSucesores (DNI); "
                          "CREATE INDEX TParticipesNombre ON TParticipes (nombre, DNI); "
                          "CREATE INDEX TDeclaracionesMinusculas ON TDeclaraciones (lower(nombre)); "
-                         "CREATE INDEX TSucesoresDoble ON TSucesores (CSDE, CUOTA * 2);");
+                         "CREATE INDEX TSucesoresDoble ON TSucesores (CSDE, CUOTA * 2); "
+                         "CREATE INDEX TSucesoresConCuota ON TSucesores (CSDE) WHERE abs(CUOTA) > 0;");
     EXPECT_FALSE(traspasar(mod));
     EXPECT_GT(guardarDeclaracion("CON INDICE"), 0);
     EXPECT_EQ(shell(mod, "SELECT count(*) FROM sqlite_master WHERE name IN ('TSucesoresDNI', 'TParticipesNombre', "
-                         "'TDeclaracionesMinusculas', 'TSucesoresDoble')")
+                         "'TDeclaracionesMinusculas', 'TSucesoresDoble', 'TSucesoresConCuota')")
                   .texto,
-              "4\n");
+              "5\n");
     EXPECT_TRUE(avisos.empty());
 }
 

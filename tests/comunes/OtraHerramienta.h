@@ -5,17 +5,33 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <string>
 
 // Runs sql on the file at ruta and closes it: empty when every statement
-// went through, else the engine's message.
-inline std::string EjecutarComoOtraHerramienta(const std::string &ruta, const std::string &sql)
+// went through, else the engine's message.  A tool may have a function and
+// an order of text of its own, which the program has not: propios names
+// both (the function gives back its one argument, the order is SQLite's
+// binary one).
+inline std::string EjecutarComoOtraHerramienta(const std::string &ruta, const std::string &sql,
+                                               const char *propios = nullptr)
 {
     sqlite3 *db = nullptr;
     std::string error;
     if (sqlite3_open(ruta.c_str(), &db) != SQLITE_OK) {
         error = db != nullptr ? sqlite3_errmsg(db) : "sin memoria";
     } else {
+        if (propios != nullptr) {
+            sqlite3_create_function(
+                db, propios, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                [](sqlite3_context *c, int, sqlite3_value **v) { sqlite3_result_value(c, v[0]); }, nullptr,
+                nullptr);
+            sqlite3_create_collation(db, propios, SQLITE_UTF8, nullptr,
+                                     [](void *, int na, const void *a, int nb, const void *b) {
+                                         const int c = std::memcmp(a, b, static_cast<size_t>(na < nb ? na : nb));
+                                         return c != 0 ? c : na - nb;
+                                     });
+        }
         char *mensaje = nullptr;
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &mensaje) != SQLITE_OK)
             error = mensaje != nullptr ? mensaje : sqlite3_errmsg(db);

@@ -291,6 +291,49 @@ TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
     }
 }
 
+// An index another tool added that the program cannot evaluate: a built-in
+// function the program runs only in its own statements, never from a file's
+// schema, or another program's own function or order of text, with which
+// every save to its table would fail.  The file is sound: the start-up names the index, gives
+// the advice for what was added (not a backup, which would lose what was
+// saved since), and leaves the file byte for byte as it was.
+TEST_F(ArranqueTest, AnIndexTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
+{
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        const char *propios;   // the other tool's own function and order of text
+    };
+    const Caso casos[] = {
+        {"built-in function in the condition",
+         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);", nullptr},
+        {"built-in function in the key", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));",
+         nullptr},
+        {"another program's function", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
+        {"another program's order of text", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);",
+         "orden"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(tablas_);
+        copiarTablas();
+        const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+        ASSERT_EQ(EjecutarComoOtraHerramienta(mod, c.sql, c.propios), "");
+        const std::string antes = leerBytes(mod);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        const QString texto = mensajes_.mensajes[0].texto;
+        EXPECT_TRUE(texto.contains(QStringLiteral("TSucesoresOtro"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986 + TablaTextos::DesplazamientoEuskera)))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("dañado"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("copia de seguridad"))) << texto.toStdString();
+        EXPECT_EQ(leerBytes(mod), antes);
+    }
+}
+
 // A save cut short left its journal, and the folder cannot be written: the
 // user reads, in both languages since the language is not known yet, that
 // the folder must be writable and that nothing is lost.
