@@ -72,6 +72,12 @@ public:
     QRect rectCelda(int fila, int columna) const;
     int altoFila(int fila) const;
 
+    // Lays a mark ancho pixels wide (a list's sort arrow) over the right end
+    // of a column's header: the caption is fitted in the room left of it.
+    // Returns where the mark's left edge goes, in the grid's coordinates.
+    int marcarCabecera(int columna, int ancho);
+    void quitarMarcaCabecera();
+
     // A column's caption as the header draws it: in a smaller letter when
     // its own is too wide, cut short only when even that is.
     TextoAjustado cabeceraMostrada(int columna) const;
