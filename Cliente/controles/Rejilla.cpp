@@ -366,6 +366,18 @@ void Rejilla::quitarMarcaCabecera()
     static_cast<CabeceraRejilla *>(horizontalHeader())->fijarMarca(-1, 0);
 }
 
+int Rejilla::filasVisibles() const
+{
+    // From the grid's own size, which it has as soon as it is placed: the
+    // view lays out its header and rows only once it is shown.
+    const QHeaderView *cabecera = horizontalHeader();
+    const int altoCabecera =
+        cabecera->isHidden() ? 0 : qMax(cabecera->minimumHeight(), cabecera->sizeHint().height());
+    const int alto = height() - 2 * frameWidth() - altoCabecera;
+    const int fila = verticalHeader()->defaultSectionSize();
+    return fila > 0 ? qMax(0, (alto + fila - 1) / fila) : 0;
+}
+
 int Rejilla::altoFila(int fila) const
 {
     return fila == 0 ? horizontalHeader()->height() : rowHeight(fila - 1);

@@ -323,13 +323,17 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         const char *tipo;
         const char *flecha;
         const char *primero;
+        // A reversed list keeps its selection, now on its 16th and last
+        // row, and brings it to the top: a grid's height of empty rows
+        // below it.
+        int filas;
     };
     const Caso casos[] = {
-        {"cabecera", 4, "DESC", "picdesc", "D115"},
-        {"picdesc", 4, "ASC", "picasc", "D100"},
-        {"cabecera", 1, "ASC", "picasc", "D100"},
-        {"picasc", 1, "DESC", "picdesc", "D115"},
-        {"cabecera", 2, "ASC", "picasc", "D100"},
+        {"cabecera", 4, "DESC", "picdesc", "D115", 31},
+        {"picdesc", 4, "ASC", "picasc", "D100", 32},
+        {"cabecera", 1, "ASC", "picasc", "D100", 31},
+        {"picasc", 1, "DESC", "picdesc", "D115", 32},
+        {"cabecera", 2, "ASC", "picasc", "D100", 31},
     };
     for (const Caso &c : casos) {
         if (std::string(c.accion) == "cabecera")
@@ -340,7 +344,7 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         EXPECT_EQ(gDecLista().TIPOORDEN, QLatin1String(c.tipo)) << c.accion;
         EXPECT_TRUE(control<QToolButton>(c.flecha)->isVisible()) << c.accion;
         EXPECT_EQ(rejilla()->texto(1, 1), QLatin1String(c.primero)) << c.accion;
-        EXPECT_EQ(rejilla()->filas(), 31);
+        EXPECT_EQ(rejilla()->filas(), c.filas) << c.accion;
     }
     // The arrow lies at the right end of its column's header, short of the
     // next column's caption.
