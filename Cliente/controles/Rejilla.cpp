@@ -60,7 +60,8 @@ class CabeceraRejilla : public QHeaderView {
 public:
     explicit CabeceraRejilla(QWidget *padre) : QHeaderView(Qt::Horizontal, padre) {}
 
-    // A mark laid over the right end of a section: its width, -1 for none.
+    // A mark ancho pixels wide laid over the right end of a section's
+    // caption; section -1: no mark.
     void fijarMarca(int seccion, int ancho)
     {
         seccionMarca_ = seccion;

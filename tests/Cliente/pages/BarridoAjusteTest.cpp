@@ -36,10 +36,10 @@
 #include <QStyleOptionHeader>
 #include <QTest>
 #include <QTextDocument>
-
-#include <functional>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
