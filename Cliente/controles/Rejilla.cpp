@@ -41,6 +41,11 @@ protected:
             opcion->font = ajuste.letra;
             opcion->fontMetrics = QFontMetrics(ajuste.letra);
             opcion->text = ajuste.texto;
+            // The text is fitted and, past the smallest letter, cut here.  The
+            // style would cut it again on a measure of its own, which counts
+            // the overhang of a last letter such as K or W: a text that fits
+            // in its letter would end in an ellipsis, in that letter.
+            opcion->textElideMode = Qt::ElideNone;
         }
     }
 
@@ -54,6 +59,17 @@ private:
 class CabeceraRejilla : public QHeaderView {
 public:
     explicit CabeceraRejilla(QWidget *padre) : QHeaderView(Qt::Horizontal, padre) {}
+
+    // A mark ancho pixels wide laid over the right end of a section's
+    // caption; section -1: no mark.
+    void fijarMarca(int seccion, int ancho)
+    {
+        seccionMarca_ = seccion;
+        anchoMarca_ = ancho;
+        viewport()->update();
+    }
+    // Where the mark's left edge lies, from the section's left edge.
+    int izquierdaMarca(int seccion) const { return sectionSize(seccion) - anchoMarca_ - MargenMarca; }
 
 protected:
     void paintSection(QPainter *pintor, const QRect &rect, int seccion) const override
@@ -87,10 +103,20 @@ private:
     TextoAjustado ajustar(const QStyleOptionHeader &opcion, int seccion) const
     {
         const QString texto = model()->headerData(seccion, orientation(), Qt::DisplayRole).toString();
-        // The room the style leaves for the text, less a pixel on each side.
-        const int sitio = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this).width() - 2;
+        // The room the style leaves for the text, less a pixel on each side;
+        // beside a mark, what is left of it short of the mark by a blank as
+        // wide as the one between two words, so that the two read apart.
+        const QRect etiqueta = style()->subElementRect(QStyle::SE_HeaderLabel, &opcion, this);
+        int sitio = etiqueta.width() - 2;
+        if (seccion == seccionMarca_ && seccionMarca_ >= 0)
+            sitio = qMin(sitio, opcion.rect.left() + izquierdaMarca(seccion) - HuecoMarca - etiqueta.left());
         return AjustarTexto(font(), texto, sitio);
     }
+
+    static constexpr int MargenMarca = 2;   // pixels between a mark and its section's right edge
+    static constexpr int HuecoMarca = 4;    // blank pixels at least between a caption and the mark
+    int seccionMarca_ = -1;
+    int anchoMarca_ = 0;
 };
 
 } // namespace
@@ -327,6 +353,30 @@ QRect Rejilla::rectCelda(int fila, int columna) const
     return QRect(columnViewportPosition(columna), rowViewportPosition(fila - 1), columnWidth(columna),
                  rowHeight(fila - 1))
         .translated(viewport()->geometry().topLeft());
+}
+
+int Rejilla::marcarCabecera(int columna, int ancho)
+{
+    auto *cabecera = static_cast<CabeceraRejilla *>(horizontalHeader());
+    cabecera->fijarMarca(columna, ancho);
+    return rectCelda(0, columna).left() + cabecera->izquierdaMarca(columna);
+}
+
+void Rejilla::quitarMarcaCabecera()
+{
+    static_cast<CabeceraRejilla *>(horizontalHeader())->fijarMarca(-1, 0);
+}
+
+int Rejilla::filasVisibles() const
+{
+    // From the grid's own size, which it has as soon as it is placed: the
+    // view lays out its header and rows only once it is shown.
+    const QHeaderView *cabecera = horizontalHeader();
+    const int altoCabecera =
+        cabecera->isHidden() ? 0 : qMax(cabecera->minimumHeight(), cabecera->sizeHint().height());
+    const int alto = height() - 2 * frameWidth() - altoCabecera;
+    const int fila = verticalHeader()->defaultSectionSize();
+    return fila > 0 ? qMax(0, (alto + fila - 1) / fila) : 0;
 }
 
 int Rejilla::altoFila(int fila) const

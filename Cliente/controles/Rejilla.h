@@ -71,6 +71,15 @@ public:
     // header); for boxes laid over a cell.
     QRect rectCelda(int fila, int columna) const;
     int altoFila(int fila) const;
+    // The data rows the grid shows at once, the last one counted even when
+    // only part of it shows.
+    int filasVisibles() const;
+
+    // Lays a mark ancho pixels wide (a list's sort arrow) over the right end
+    // of a column's header: the caption is fitted in the room left of it.
+    // Returns where the mark's left edge goes, in the grid's coordinates.
+    int marcarCabecera(int columna, int ancho);
+    void quitarMarcaCabecera();
 
     // A column's caption as the header draws it: in a smaller letter when
     // its own is too wide, cut short only when even that is.

@@ -241,6 +241,7 @@ void FrmListaParticipes::PresentaBusqueda()
     SeleccionHabilitada = false;
     picasc->hide();
     picdesc->hide();
+    flxParticipes->quitarMarcaCabecera();
     LimpiarGrid();
     MODGENERAL::MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaBusqueda));
     lblResultado->hide();
@@ -357,13 +358,15 @@ void FrmListaParticipes::PosicionarFlechaOrden()
     const cParLista &lista = gParLista();
     picasc->hide();
     picdesc->hide();
+    flxParticipes->quitarMarcaCabecera();
     if (!ordenAplicado_ || (lista.ORDEN != 1 && lista.ORDEN != 2))
         return;
     QToolButton *flecha = lista.TIPOORDEN.trimmed() == QLatin1String("ASC") ? picasc : picdesc;
-    const QRect cabecera = flxParticipes->rectCelda(0, lista.ORDEN);
-    const QPoint esquina = flxParticipes->mapTo(this, cabecera.topLeft());
-    flecha->move(esquina.x() + cabecera.width() - PixelesDesdeTwips(100),
-                 flxParticipes->y() + PixelesDesdeTwips(65));
+    // Inside its own column's header, at its right end: reaching into the
+    // next one it would cover that caption's first letter.  The column's own
+    // caption fits in the room left of it.
+    const int izquierda = flxParticipes->marcarCabecera(lista.ORDEN, flecha->width());
+    flecha->move(flxParticipes->mapTo(this, QPoint(izquierda, 0)).x(), flxParticipes->y() + PixelesDesdeTwips(65));
     flecha->show();
     flecha->raise();
 }

@@ -58,13 +58,16 @@ struct Lugar {
 
 const Lugar Lugares[] = {
     {"lblayuda", nullptr, 120, 120, 7215, 450},
-    {"picasc", nullptr, 2550, 60, 210, 180},
-    {"picdesc", nullptr, 2820, 60, 210, 180},
+    // The sort arrows no wider than the arrow they draw: the room beside
+    // them is the caption's.
+    {"picasc", nullptr, 2550, 60, 135, 180},
+    {"picdesc", nullptr, 2820, 60, 135, 180},
     {"Frame2", nullptr, 7530, 60, 1815, 525},
     {"cmdBuscar", "Frame2", 0, 30, 900, 480},
     {"cmdTodos", "Frame2", 900, 30, 900, 480},
-    // Wide enough for its columns beside the scroll bar of a full list.
-    {"flxDeclaraciones", nullptr, 90, 600, 9390, 3945},
+    // Wide enough for its columns beside the scroll bar of a full list; as
+    // far from the window's right edge as from its left.
+    {"flxDeclaraciones", nullptr, 90, 600, 9615, 3945},
     {"lblResultado", nullptr, 180, 4560, 7215, 225},
     {"Frame3", nullptr, 0, 4830, 9700, 500},
     {"cmdVerDeclaracion", "Frame3", 100, 0, 1450, 500},
@@ -87,16 +90,19 @@ struct ColumnaRejilla {
     Qt::Alignment alineacion;
 };
 
-// The columns together as wide as ever, each as wide as its longest value
-// needs in the smallest letter a cell takes (a tax id, a reference, a date,
-// the kinds of declaration in Spanish, every section marked), the name the
-// rest: a name of some 32 capitals.
+// The columns fill the grid beside its scroll bar.  Each is as wide as its
+// longest value needs in the smallest letter a cell takes (the widest tax
+// id, "M0000002W"; the kinds of declaration in Spanish; every section
+// marked); the reference and the date as wide as their captions need in
+// that letter beside the sort arrow, in both languages ("Erreferentzia",
+// "Fecha Declar."), which leaves a reference of 10 capitals its room; the
+// name the rest: a name of 32 capitals.
 const ColumnaRejilla Columnas[] = {
     {0, 0, Qt::AlignRight | Qt::AlignVCenter},
     {355, 870, Qt::AlignLeft | Qt::AlignVCenter},
-    {356, 2775, Qt::AlignLeft | Qt::AlignVCenter},
-    {577, 930, Qt::AlignLeft | Qt::AlignVCenter},
-    {578, 975, Qt::AlignLeft | Qt::AlignVCenter},
+    {356, 2745, Qt::AlignLeft | Qt::AlignVCenter},
+    {577, 1050, Qt::AlignLeft | Qt::AlignVCenter},
+    {578, 1110, Qt::AlignLeft | Qt::AlignVCenter},
     {579, 2250, Qt::AlignLeft | Qt::AlignVCenter},
     {439, 1350, Qt::AlignLeft | Qt::AlignVCenter},
 };
@@ -366,13 +372,14 @@ void FrmDecLista::MostrarFlechaOrden()
     const cDecLista &lista = gDecLista();
     picasc_->hide();
     picdesc_->hide();
+    flxDeclaraciones_->quitarMarcaCabecera();
     if (lista.ORDEN <= 0 || lista.ORDEN > 4 || lista.BUSQUEDA == QLatin1String("B"))
         return;
     QToolButton *flecha = lista.TIPOORDEN == QLatin1String("ASC") ? picasc_ : picdesc_;
-    // At the right end of the column's header, clear of the next caption.
-    const QRect cabecera = flxDeclaraciones_->rectCelda(0, lista.ORDEN);
-    const QPoint esquina = flxDeclaraciones_->mapTo(this, cabecera.topLeft());
-    flecha->move(esquina.x() + cabecera.width() - flecha->width() - PixelesDesdeTwips(30),
+    // At the right end of the column's header, clear of the next caption;
+    // the column's own caption fits in the room left of it.
+    const int izquierda = flxDeclaraciones_->marcarCabecera(lista.ORDEN, flecha->width());
+    flecha->move(flxDeclaraciones_->mapTo(this, QPoint(izquierda, 0)).x(),
                  flxDeclaraciones_->y() + PixelesDesdeTwips(65));
     flecha->show();
     flecha->raise();

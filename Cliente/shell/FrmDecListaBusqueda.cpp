@@ -36,6 +36,7 @@ void FrmDecLista::PresentaBusqueda()
     Rejilla &g = *flxDeclaraciones_;
     picasc_->hide();
     picdesc_->hide();
+    flxDeclaraciones_->quitarMarcaCabecera();
     LimpiarGrid();
     lblayuda_->setText(TextoIdioma(576));
     lblayuda_->setVisible(true);

@@ -27,8 +27,10 @@ int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave)
 
 void DarSitioBajoLaLista(Rejilla &rejilla, int fila)
 {
-    if (rejilla.filas() == 16 && fila > 1)
-        rejilla.fijarFilas(rejilla.filas() + fila);
+    // The header row, the rows above `fila`, then a grid's height of rows.
+    const int filas = fila + rejilla.filasVisibles();
+    if (fila > 1 && rejilla.filas() < filas)
+        rejilla.fijarFilas(filas);
 }
 
 } // namespace MODGENERAL

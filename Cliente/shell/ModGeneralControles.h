@@ -19,9 +19,12 @@ void MostrarEtiqueta(QLabel *etiqueta, const QString &texto);
 // looked at); 1 when the key is 0 or no row holds it.
 int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave);
 
-// A list of one page gets empty rows below it, so that its row `fila` can
-// still be brought to the top: a row more than the page of 15, as a list
-// with no bar to scroll sideways shows a part of a 16th.
+// A list gets empty rows below its row `fila`, so that the row can be
+// brought to the top: below it, as many rows as the grid shows at once, a
+// part of one counted whole (the grid scrolled to its end lays its last row
+// on its bottom edge, and a row too few would leave the one above on top).
+// A list of one page as well as a longer one whose row lies on its last
+// page; a grid never loses rows here.
 void DarSitioBajoLaLista(Rejilla &rejilla, int fila);
 
 } // namespace MODGENERAL

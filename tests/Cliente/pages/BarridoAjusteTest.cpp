@@ -11,6 +11,7 @@
 #include "FrmVersionCheck.h"
 #include "Rejilla.h"
 #include "ServicioMensajesQt.h"
+#include "TextosPintados.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cParLista.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -285,6 +289,28 @@ private:
                     cortado(rejilla, QStringLiteral("%1,%2 ").arg(f).arg(c) + rejilla->texto(f, c));
             }
         }
+        revisarCeldasPintadas(rejilla);
+    }
+
+    // What the grid paints is what it says it shows: the style draws no
+    // cell cut where the grid fitted it whole, nor in another letter.
+    void revisarCeldasPintadas(Rejilla *rejilla)
+    {
+        for (const TextoPintado &t : TextosPintados(rejilla->viewport())) {
+            const int fila = rejilla->rowAt(int(t.origen.y())) + 1;
+            const int columna = rejilla->columnAt(int(t.origen.x()));
+            if (fila < 1 || columna < 0)
+                continue;
+            const TextoAjustado mostrada = rejilla->celdaMostrada(fila, columna);
+            if (t.texto != mostrada.texto || QFontInfo(t.letra).pixelSize() != QFontInfo(mostrada.letra).pixelSize())
+                cortado(rejilla, QStringLiteral("%1,%2 pinta \"%3\" (%4 px) en vez de \"%5\" (%6 px)")
+                                     .arg(fila)
+                                     .arg(columna)
+                                     .arg(t.texto)
+                                     .arg(QFontInfo(t.letra).pixelSize())
+                                     .arg(mostrada.texto)
+                                     .arg(QFontInfo(mostrada.letra).pixelSize()));
+        }
     }
 
     // A column's caption where the header draws it, so that nothing laid
@@ -390,21 +416,42 @@ const char *const NombresLargos[] = {
     "HERMANOS MENDIZABAL GOIKOETXEA",
 };
 
-// The declaration list holding one declaration of every kind, each with the
-// longest name, reference and every section marked, more than a page of
-// them, sorted by name as a click on its header sorts it.
-QWidget *ListaConDeclaraciones(MDITavrin &v)
+// Tax ids of all 9 characters, in the widest letters they take: a person's
+// and a company's as users type them, a person without DNI and a foreigner
+// with the widest letter at either end.
+const char *const DnisLargos[] = {"10126704K", "B12345678", "M0000002W", "X0000002W", "W0000000J"};
+
+// References of all 10 characters the box takes, capitals and digits as
+// users write them.
+const char *const ReferenciasLargas[] = {"REF-016-WW", "REF-019-MW", "ARV-2024-N", "ABCDEFGHIJ", "B-2024/123"};
+
+// Clicks a column's caption, as the user sorts a list.
+void PulsarCabecera(QWidget *ventana, const char *rejilla, int columna)
 {
-    const char *const tipos[][2] = {{"P", ""}, {"M", ""}, {"C", ""}, {"I", ""},  {"", "A"},
-                                    {"", "B"}, {"", "C"}, {"", "D"}, {"", "E"}, {"", "F"}};
-    int n = 0;
-    for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        for (const auto &[causa1, causa2] : tipos) {
+    QHeaderView *cabeceras = ventana->findChild<Rejilla *>(QLatin1String(rejilla))->horizontalHeader();
+    QTest::mouseClick(cabeceras->viewport(), Qt::LeftButton, {},
+                      QPoint(cabeceras->sectionViewportPosition(columna) + 5, cabeceras->height() / 2));
+}
+
+// The declaration list holding one declaration of every kind, each with the
+// longest name, tax id, reference and every section marked, more than a
+// page of them, sorted by a column as a click on its header sorts it (each
+// sortable column in turn, each with its arrow over its caption).
+std::function<QWidget *(MDITavrin &)> ListaConDeclaraciones(int columnaOrden)
+{
+    return [columnaOrden](MDITavrin &v) {
+        const char *const tipos[][2] = {{"P", ""}, {"M", ""}, {"C", ""}, {"I", ""},  {"", "A"},
+                                        {"", "B"}, {"", "C"}, {"", "D"}, {"", "E"}, {"", "F"}};
+        gMDITavrin().InicializarContadores();
+        // The declarations are stored once, for the first list opened.
+        const int guardar = gMDITavrin().NUMDECLA() == 0 ? 2 * int(std::size(tipos)) : 0;
+        for (int n = 0; n < guardar; ++n) {
+            const auto &[causa1, causa2] = tipos[size_t(n) % std::size(tipos)];
             ReiniciarModelo();
             cDatosGenerales &g = gDatosGenerales();
-            g.DNI = QStringLiteral("%1").arg(12345670 + n, 8, 10, QLatin1Char('0')) + u'Z';
-            g.NOMBRE = QString::fromLatin1(NombresLargos[n++ % std::size(NombresLargos)]);
-            g.NumeroArchivo = QStringLiteral("ARV-000123");
+            g.DNI = QString::fromLatin1(DnisLargos[size_t(n) % std::size(DnisLargos)]);
+            g.NOMBRE = QString::fromLatin1(NombresLargos[size_t(n) % std::size(NombresLargos)]);
+            g.NumeroArchivo = QString::fromLatin1(ReferenciasLargas[size_t(n) % std::size(ReferenciasLargas)]);
             g.FECHADECLARACION = 20241231;
             g.Causa1 = QString::fromLatin1(causa1);
             g.Causa2 = QString::fromLatin1(causa2);
@@ -412,22 +459,19 @@ QWidget *ListaConDeclaraciones(MDITavrin &v)
             gDeclaraciones().csde = 0;
             gDeclaraciones().GuardarDeclaracion();
         }
-    }
-    ReiniciarModelo();
-    gMDITavrin().InicializarContadores();
-    v.AbrirLista(QStringLiteral("C"));
-    QWidget *lista = v.PaginaActual();
-    auto *rejilla = lista->findChild<Rejilla *>(QStringLiteral("flxDeclaraciones"));
-    QHeaderView *cabeceras = rejilla->horizontalHeader();
-    QTest::mouseClick(cabeceras->viewport(), Qt::LeftButton, {},
-                      QPoint(cabeceras->sectionViewportPosition(2) + 5, cabeceras->height() / 2));
-    return lista;
+        ReiniciarModelo();
+        gMDITavrin().InicializarContadores();
+        v.AbrirLista(QStringLiteral("C"));
+        QWidget *lista = v.PaginaActual();
+        PulsarCabecera(lista, "flxDeclaraciones", columnaOrden);
+        return lista;
+    };
 }
 
 // The participants list holding more than a page of participants with the
-// longest name, street and municipality, opened again on one far down the
-// list, as coming back from that participant's page opens it.
-QWidget *ListaConParticipes(MDITavrin &v)
+// longest tax id, name, street and municipality, opened again on one far
+// down the list, as coming back from that participant's page opens it.
+QWidget *AbrirListaConParticipes(MDITavrin &v)
 {
     v.NuevaDeclaracion(false);
     std::vector<std::shared_ptr<cParticipes>> participes;
@@ -435,7 +479,7 @@ QWidget *ListaConParticipes(MDITavrin &v)
         auto p = std::make_shared<cParticipes>();
         p->InicializarDatos();
         p->cspa = i + 1;
-        p->DNI = QStringLiteral("%1").arg(12345670 + i, 8, 10, QLatin1Char('0')) + u'Z';
+        p->DNI = QString::fromLatin1(DnisLargos[size_t(i) % std::size(DnisLargos)]);
         // The name's box takes 30 letters, the street's 30.
         p->NOMBRE = QString::fromLatin1(NombresLargos[i % std::size(NombresLargos)]).left(30);
         p->SiglasDom = "AV";
@@ -456,6 +500,18 @@ QWidget *ListaConParticipes(MDITavrin &v)
     gParLista().cspa = 18;
     MODGENERAL::MostrarPagina(QString::fromLatin1(FrmListaParticipes::Nombre));
     return MODGENERAL::PaginaActual();
+}
+
+// That list, then sorted by a column as a click on its header sorts it (0:
+// not sorted).
+std::function<QWidget *(MDITavrin &)> ListaConParticipes(int columnaOrden)
+{
+    return [columnaOrden](MDITavrin &v) {
+        QWidget *lista = AbrirListaConParticipes(v);
+        if (columnaOrden != 0)
+            PulsarCabecera(lista, "flxParticipes", columnaOrden);
+        return lista;
+    };
 }
 
 // The windows that have no caption table of their own, opened as the
@@ -493,8 +549,13 @@ std::vector<VentanaConCaptions> OtrasVentanas()
         {frmApartado5::Nombre, sinTabla, respuestaIva(frmApartado5::Nombre, "chk28")},
         {frmApartado5_2015::Nombre, sinTabla, respuestaIva(frmApartado5_2015::Nombre, "chk27")},
         {frmApartado5_2015::Nombre, sinTabla, respuestaIva(frmApartado5_2015::Nombre, "chk28")},
-        {"FrmDecLista", sinTabla, &ListaConDeclaraciones},
-        {FrmListaParticipes::Nombre, sinTabla, &ListaConParticipes},
+        {"FrmDecLista", sinTabla, ListaConDeclaraciones(1)},
+        {"FrmDecLista", sinTabla, ListaConDeclaraciones(2)},
+        {"FrmDecLista", sinTabla, ListaConDeclaraciones(3)},
+        {"FrmDecLista", sinTabla, ListaConDeclaraciones(4)},
+        {FrmListaParticipes::Nombre, sinTabla, ListaConParticipes(0)},
+        {FrmListaParticipes::Nombre, sinTabla, ListaConParticipes(1)},
+        {FrmListaParticipes::Nombre, sinTabla, ListaConParticipes(2)},
     };
 }
 

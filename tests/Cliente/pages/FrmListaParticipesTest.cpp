@@ -3,6 +3,7 @@
 // real data server, controls found by their names.
 #include "ParticipesPrueba.h"
 #include "Captura.h"
+#include "TablaTextos.h"
 
 #include <QScrollBar>
 
@@ -53,6 +54,49 @@ TEST_F(FrmListaParticipesTest, TheRememberedParticipantComesToTheTopRow)
     EXPECT_EQ(g->fila(), 7);
     EXPECT_EQ(g->filaSuperior(), 7);
     EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+}
+
+// In a list longer than a page, the participant last seen comes to the top
+// row when the user comes back from its page, even one on the list's last
+// page; in the main window at the size of a whole screen, in Basque, before
+// and after sorting.
+TEST_F(FrmListaParticipesTest, TheParticipantLastSeenComesToTheTopRowOfALongList)
+{
+    FijarDesplazamientoIdioma(TablaTextos::DesplazamientoEuskera);
+    ventana_->resize(1280, 990);
+    participesNumerados(20);
+    for (int i = 0; i < 20; ++i)
+        ColParticipes()[size_t(i)]->cspa = i + 1;
+    gParLista().Inicializado = true;
+    abrirLista();
+    for (int orden : {0, 1}) {
+        SCOPED_TRACE(orden);
+        if (orden != 0)
+            clicCabecera(orden);
+        // Down to the last participant from the first row, then a double
+        // click on the 18th.
+        clicCelda(1, 2);
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(rejilla(), Qt::Key_Down);
+        ASSERT_EQ(rejilla()->fila(), 20);
+        const QString visto = celda(18, 1);
+        Rejilla *g = rejilla();
+        DobleClicReal(g->viewport(), g->viewport()->mapFrom(g, g->rectCelda(18, 2).center()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(paginaActual(), QStringLiteral("frmDatosParticipe"));
+        EXPECT_EQ(control<QLineEdit>("txtDNI")->text(), visto);
+        // Back with the page's command, by its access key.
+        const QKeySequence volver = QKeySequence::mnemonic(control<QPushButton>("cmdVolver")->text());
+        QTest::keySequence(QApplication::focusWidget(), volver);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return paginaActual() == QStringLiteral("frmListaParticipes"); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g = rejilla();
+        EXPECT_EQ(g->fila(), 18);
+        EXPECT_EQ(g->filaSuperior(), 18);
+        EXPECT_EQ(g->rowViewportPosition(17), 0) << "the row whole on top";
+        EXPECT_EQ(celda(18, 1), visto);
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(FrmListaParticipesTest, SortsBothWaysAndSearchesACopiedDeclaration)

@@ -11,6 +11,7 @@
 #include "RatonPrueba.h"
 #include "Rejilla.h"
 #include "TablaTextos.h"
+#include "TextosPintados.h"
 #include "cActOnline.h"
 #include "cDatosGenerales.h"
 #include "cDecLista.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace {
@@ -236,6 +239,76 @@ TEST_F(ListaTest, GridShowsStoredRowsInEachLanguage)
     }
 }
 
+// Tax ids and references at the full length of their boxes, in the widest
+// letters they take, show whole in every row of the list, in both
+// languages, in a smaller letter where need be; a name is cut only past
+// the room even the smallest letter leaves, and then in that letter.  What
+// counts is what the grid paints, not what it says it shows.
+TEST_F(ListaTest, TaxIdsAndReferencesShowWholeInEveryRow)
+{
+    const char *const dnis[] = {"10126704K", "B12345678", "M0000002W", "X0000002W", "00000002W", "W0000000J"};
+    const char *const referencias[] = {"REF-016-WW", "REF-019-MW", "ARV-2024-N", "ABCDEFGHIJ", "B-2024/123"};
+    struct Nombre {
+        const char *texto;
+        bool entero;
+    };
+    // Names of 30 to 32 letters fit; the 40 of the declaration's box do not.
+    const Nombre nombres[] = {
+        {"CONSTRUCCIONES Y REFORMAS Q S.L", true},
+        {"ZUBIETA ANAIAK ONDASUN ERKIDEGOA", true},
+        {"HERMANOS MENDIZABAL GOIKOETXEA", true},
+        {"WAGNER MOLINA WENCESLAO MAXIMO", true},
+        {"ZUBIETA ANAIAK ONDASUN ERKIDEGOA ETA SEME", false},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
+    };
+    constexpr int Declaraciones = 20;
+    for (int i = 0; i < Declaraciones; ++i)
+        guardar({dnis[i % std::size(dnis)], nombres[i % std::size(nombres)].texto,
+                 referencias[i % std::size(referencias)], 20241201 + i, "I", "", "XXXXXXXXX"});
+
+    for (int desplazamiento : {0, 10000}) {
+        FijarDesplazamientoIdioma(desplazamiento);
+        SCOPED_TRACE(desplazamiento);
+        ASSERT_NE(abrir("C"), nullptr);
+        Rejilla *g = rejilla();
+        // What each row paints, the first page and then the list's end.
+        std::map<std::pair<int, int>, TextoPintado> pintadas;
+        for (int arriba : {1, Declaraciones}) {
+            g->fijarFilaSuperior(arriba);
+            for (const TextoPintado &t : TextosPintados(g->viewport()))
+                pintadas[{g->rowAt(int(t.origen.y())) + 1, g->columnAt(int(t.origen.x()))}] = t;
+        }
+        for (int f = 1; f <= Declaraciones; ++f) {
+            SCOPED_TRACE(f);
+            // Newest first.
+            const int i = Declaraciones - f;
+            for (int c : {1, 3}) {
+                const auto celda = pintadas.find(std::make_pair(f, c));
+                ASSERT_NE(celda, pintadas.end()) << c;
+                const char *esperado = c == 1 ? dnis[i % std::size(dnis)] : referencias[i % std::size(referencias)];
+                EXPECT_EQ(celda->second.texto.toStdString(), std::string(esperado));
+            }
+            const Nombre &nombre = nombres[i % std::size(nombres)];
+            const auto celdaNombre = pintadas.find(std::make_pair(f, 2));
+            ASSERT_NE(celdaNombre, pintadas.end());
+            const TextoPintado &pintado = celdaNombre->second;
+            if (nombre.entero) {
+                EXPECT_EQ(pintado.texto.toStdString(), std::string(nombre.texto));
+            } else {
+                EXPECT_TRUE(pintado.texto.endsWith(QChar(0x2026))) << pintado.texto.toStdString();
+                EXPECT_TRUE(QString::fromLatin1(nombre.texto).startsWith(pintado.texto.chopped(1)));
+            }
+        }
+        // A text is cut only in the grid's smallest letter.
+        for (const auto &[celda, t] : pintadas) {
+            if (t.texto.contains(QChar(0x2026))) {
+                EXPECT_EQ(QFontInfo(t.letra).pixelSize(), 9) << t.texto.toStdString();
+            }
+        }
+        QTest::mouseClick(control("CmdAnterior"), Qt::LeftButton);
+    }
+}
+
 TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
 {
     const std::vector<int32_t> claves = guardarVarias(16);
@@ -250,13 +323,17 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         const char *tipo;
         const char *flecha;
         const char *primero;
+        // A reversed list keeps its selection, now on its 16th and last
+        // row, and brings it to the top: a grid's height of empty rows
+        // below it.
+        int filas;
     };
     const Caso casos[] = {
-        {"cabecera", 4, "DESC", "picdesc", "D115"},
-        {"picdesc", 4, "ASC", "picasc", "D100"},
-        {"cabecera", 1, "ASC", "picasc", "D100"},
-        {"picasc", 1, "DESC", "picdesc", "D115"},
-        {"cabecera", 2, "ASC", "picasc", "D100"},
+        {"cabecera", 4, "DESC", "picdesc", "D115", 31},
+        {"picdesc", 4, "ASC", "picasc", "D100", 32},
+        {"cabecera", 1, "ASC", "picasc", "D100", 31},
+        {"picasc", 1, "DESC", "picdesc", "D115", 32},
+        {"cabecera", 2, "ASC", "picasc", "D100", 31},
     };
     for (const Caso &c : casos) {
         if (std::string(c.accion) == "cabecera")
@@ -267,7 +344,7 @@ TEST_F(ListaTest, HeaderClicksSortAndShowTheArrow)
         EXPECT_EQ(gDecLista().TIPOORDEN, QLatin1String(c.tipo)) << c.accion;
         EXPECT_TRUE(control<QToolButton>(c.flecha)->isVisible()) << c.accion;
         EXPECT_EQ(rejilla()->texto(1, 1), QLatin1String(c.primero)) << c.accion;
-        EXPECT_EQ(rejilla()->filas(), 31);
+        EXPECT_EQ(rejilla()->filas(), c.filas) << c.accion;
     }
     // The arrow lies at the right end of its column's header, short of the
     // next column's caption.
