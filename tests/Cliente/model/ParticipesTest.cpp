@@ -906,15 +906,15 @@ TEST_F(ParticipesServidor, UnaRestauracionDuranteElGuardadoNoGrabaNadaYLoDice)
                       ? QString::fromUtf8(
                             "La declaración no se ha grabado: no se ha guardado nada y la declaración está como "
                             "antes de pulsar Aceptar.\n\n"
-                            "Mientras se grababa, otra copia del programa ha restaurado una copia de seguridad: "
-                            "las declaraciones guardadas se han sustituido por las de esa copia. No se ha grabado "
-                            "nada.")
+                            "Otra copia del programa ha restaurado una copia de seguridad mientras se escribía en "
+                            "la base de declaraciones: las declaraciones guardadas se han sustituido por las de "
+                            "esa copia. No se ha guardado ni borrado nada.")
                       : QString::fromUtf8(
                             "Aitorpena ez da grabatu: ez da ezer gorde, eta aitorpena Ados sakatu aurretik zegoen "
                             "bezala dago.\n\n"
-                            "Grabatzen ari zen bitartean, programaren beste kopia batek segurtasun-kopia bat "
-                            "leheneratu du: gordetako aitorpenak kopia horretakoekin ordeztu dira. Ez da ezer "
-                            "grabatu."))
+                            "Programaren beste kopia batek segurtasun-kopia bat leheneratu du aitorpenen "
+                            "datu-basean idazten ari zen bitartean: gordetako aitorpenak kopia horretakoekin "
+                            "ordeztu dira. Ez da ezer gorde, ez ezabatu."))
                       .toStdString());
         EXPECT_EQ(Memoria::Tomar(), memoria);
         // The restored declarations, and nothing of the save.
