@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -71,9 +72,16 @@ bool recuperacionSinEscritura(sqlite3 *db, int codigo)
 
 namespace detalle {
 
+static_assert(ErrArchivoSustituido == ErrBaseDatos + SQLITE_READONLY_DBMOVED);
+
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql)
 {
     const int codigo = db ? sqlite3_extended_errcode(db) : SQLITE_MISUSE;
+    // The engine only says "attempt to write a readonly database".
+    if (codigo == SQLITE_READONLY_DBMOVED)
+        lanzar(ErrArchivoSustituido, kFuente,
+               "El archivo de la base de datos se ha sustituido por otro mientras se escribía en él (una copia de "
+               "seguridad restaurada); no se ha guardado nada.");
     if (db && recuperacionSinEscritura(db, codigo))
         lanzar(ErrRecuperacionSinEscritura, kFuente,
                "La última grabación quedó interrumpida y para recuperarla la carpeta de la base de datos debe "
@@ -616,6 +624,27 @@ bool esRestoDeCopia(const std::string &ruta, Resto tipo)
     return std::equal(std::begin(kCabeceraBase), std::end(kCabeceraBase), inicio.begin()) || ceros(inicio.size());
 }
 
+// Whether the journal at ruta is one the engine takes for none: a plain
+// file whose header is still zeros where its magic number goes (written at
+// the journal's first sync), or empty.  The engine looks at its first byte
+// only; the whole magic number is asked for here.
+bool diarioIgnorado(const std::string &ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct Cerrar {
+        int fd;
+        ~Cerrar() { ::close(fd); }
+    } cerrar{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    std::array<unsigned char, 8> inicio {};
+    const ssize_t leidos = ::read(fd, inicio.data(), inicio.size());
+    return leidos >= 0 && std::all_of(inicio.begin(), inicio.begin() + leidos, [](unsigned char c) { return c == 0; });
+}
+
 // While a statement is checked, only reading is allowed: reading tables and
 // views, calling functions, selecting.  Anything else (ATTACH, PRAGMA, a
 // write, a transaction) makes the check's preparation fail.
@@ -652,6 +681,44 @@ void BorrarRestosCopia(const std::string &destino) noexcept
             std::filesystem::remove(temporal, ec);
     } catch (...) {
         // Leftovers only take room: the next backup, restore or start tries again.
+    }
+}
+
+bool LibreParaSustituir(const std::string &ruta) noexcept
+{
+    try {
+        // What cannot be looked at counts as there.
+        const auto existe = [](const std::string &r) {
+            struct stat st {};
+            return ::lstat(r.c_str(), &st) == 0 || errno != ENOENT;
+        };
+        const std::string diario = ruta + "-journal";
+        if (existe(ruta + "-wal"))
+            return false;
+        if (!existe(diario))
+            return true;
+        if (!diarioIgnorado(diario))
+            return false;
+        // The journal of a save under way also starts as zeros: only with
+        // the file's write lock held, which no save can then hold, is it
+        // certainly one left behind.  A save that ends in the meantime takes
+        // its journal with it.
+        sqlite3 *db = nullptr;
+        bool libre = false;
+        if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            prepararConexion(db);
+            if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                if (!existe(diario))
+                    libre = true;
+                else if (diarioIgnorado(diario))
+                    libre = ::unlink(diario.c_str()) == 0;
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
+        sqlite3_close(db);
+        return libre;
+    } catch (...) {
+        return false;
     }
 }
 

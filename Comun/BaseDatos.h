@@ -43,7 +43,13 @@ enum NumeroErrorBaseDatos : int {
     // Another program changed the layout of the declarations file while the
     // program ran, and it is no longer one the program writes to: nothing
     // was written.
-    ErrDisposicionCambiada = 3345
+    ErrDisposicionCambiada = 3345,
+    // The file was put aside and another one put in its place (a restore
+    // made by another copy of the program) while a connection was writing
+    // to it: nothing of that writing was stored.  The engine's own number
+    // for it (ErrBaseDatos + SQLITE_READONLY_DBMOVED), with the layer's
+    // description.
+    ErrArchivoSustituido = ErrBaseDatos + 1032
 };
 
 // Name of the program's text order on its connections.  Statements sort by
@@ -310,6 +316,17 @@ private:
 // (never a link), empty or starting as a database or a journal does, and
 // held by no other process (a copy still under way).  Never throws.
 void BorrarRestosCopia(const std::string &destino) noexcept;
+
+// Whether the file at ruta may be replaced whole by another one (a
+// restore) without anything beside it being played back into the file put
+// in its place: no WAL file beside it, and no journal that the engine would
+// play back (a save cut short; the next opening for writing rolls it back)
+// nor one a save under way is writing.  A journal the engine takes for
+// none, whose header is still zeros (a save killed before the journal's
+// first sync), is no obstacle: it is removed while the file's write lock is
+// held, so that it cannot be the journal of a save under way.  Never
+// throws.
+bool LibreParaSustituir(const std::string &ruta) noexcept;
 
 // A transaction that is undone unless confirmed.  Inside another one it
 // becomes a savepoint, so that schema changes can run inside a caller's

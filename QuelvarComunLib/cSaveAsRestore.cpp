@@ -6,6 +6,8 @@
 #include "EnganchesInternos.h"
 #include "Error.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -73,6 +75,54 @@ bool mismoArchivo(const std::string &a, const std::string &b)
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
 }
+
+// A private copy of a backup the user chose, in a folder of the program's
+// own in the system's temporary place, with what the engine reads beside
+// the file when the user copied it too (its WAL file, the journal of a save
+// cut short), removed with the folder when done.  The backup is so read
+// without anything being made or changed beside it: a file in WAL mode
+// needs its -shm made beside it even to be read, which a folder that cannot
+// be written (a CD, a shared folder) refuses; a journal beside it would be
+// rolled back into it.
+class CopiaPrivada {
+public:
+    // Empty when the copy could not be made; motivo() then says why.
+    explicit CopiaPrivada(const std::string &original)
+    {
+        std::string plantilla = (fs::temp_directory_path(ec_) / "dtavrin-restaurar-XXXXXX").string();
+        if (ec_ || ::mkdtemp(plantilla.data()) == nullptr) {
+            if (!ec_)
+                ec_.assign(errno, std::generic_category());
+            return;
+        }
+        carpeta_ = plantilla;
+        const std::string copia = (fs::path(carpeta_) / "copia.mdb").string();
+        if (!fs::copy_file(original, copia, ec_))
+            return;
+        for (const char *sufijo : {"-wal", "-journal"}) {
+            std::error_code ec;
+            if (fs::is_regular_file(original + sufijo, ec) && !fs::copy_file(original + sufijo, copia + sufijo, ec_))
+                return;
+        }
+        ruta_ = copia;
+    }
+    ~CopiaPrivada()
+    {
+        std::error_code ec;
+        if (!carpeta_.empty())
+            fs::remove_all(carpeta_, ec);
+    }
+    CopiaPrivada(const CopiaPrivada &) = delete;
+    CopiaPrivada &operator=(const CopiaPrivada &) = delete;
+
+    const std::string &ruta() const { return ruta_; }
+    std::string motivo() const { return ec_.message(); }
+
+private:
+    std::string carpeta_;
+    std::string ruta_;
+    std::error_code ec_;
+};
 
 // Copies the open database to destino (see BaseDatos::copiarEn); the reason
 // when it fails, empty when done.
@@ -145,9 +195,9 @@ bool cSaveAsRestore::CrearRestore()
     if (mismoArchivo(*elegido, actual))
         return rehusar(EsLaMisma, *elegido);
     // A journal left beside the current database would be played back into
-    // the restored copy the next time it is opened.
-    std::error_code ec;
-    if (fs::exists(actual + "-journal", ec) || fs::exists(actual + "-wal", ec))
+    // the restored copy the next time it is opened; one the engine ignores
+    // goes (see LibreParaSustituir).
+    if (!comun::LibreParaSustituir(actual))
         return rehusar(EnUso, actual);
 
     // Only a sound declarations database of this program is taken, in the
@@ -155,11 +205,23 @@ bool cSaveAsRestore::CrearRestore()
     // inside the program's saves.  The files of the first releases carry no
     // application id; taken on their layout alone, they are brought up to
     // date by the upgrade that follows every restore, as at start-up.
+    std::error_code ec;
+    if (!fs::exists(*elegido, ec))
+        return rehusar(NoSeEncuentra, *elegido);
+    if (!fs::is_regular_file(*elegido, ec))
+        return rehusar(NoEsDeclaraciones, *elegido);
+    const CopiaPrivada privada(*elegido);
+    if (privada.ruta().empty()) {
+        avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + privada.motivo() + ")" + nada, titulo,
+               QuelvarError);
+        return false;
+    }
     std::optional<comun::BaseDatos> bd;
     std::optional<TextoId> rechazo;
     comun::ComprobacionDisposicion disposicion;
     try {
-        bd.emplace(comun::BaseDatos::abrir(*elegido, comun::ModoApertura::SoloLectura, comun::Verificacion::Ninguna));
+        bd.emplace(comun::BaseDatos::abrir(privada.ruta(), comun::ModoApertura::SoloLectura,
+                                           comun::Verificacion::Ninguna));
         const int32_t id = bd->idAplicacion();
         if (id != comun::IdAplicacion && id != 0) {
             rechazo = NoEsDeclaraciones;

@@ -18,7 +18,11 @@ namespace quelvar {
 // declarations database of this program, of any of its releases (those of
 // the first ones carry no application id; the upgrade that follows the
 // restore brings them up to date); anything else is refused and the
-// current database is left exactly as it was.
+// current database is left exactly as it was.  The backup is read through
+// a private copy in the system's temporary place, so that nothing is made
+// or changed beside it and it restores from a folder that cannot be
+// written.  A journal beside the current database stops a restore only
+// while the engine would play it back or a save is writing it.
 class cSaveAsRestore {
 public:
     std::string ArchivoOrigen;

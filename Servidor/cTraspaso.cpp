@@ -196,10 +196,35 @@ class Actualizacion {
 public:
     Actualizacion(BaseDatos &bd, const cTraspaso::PuntoControl &punto) : bd_(bd), punto_(punto) {}
 
-    void punto(int paso, bool dentro) const
+    void punto(int paso, bool dentro)
     {
+        paso_ = paso;
         if (punto_)
             punto_(paso, dentro);
+    }
+
+    // The run stops at a step that failed (undone whole by its
+    // transaction), so that the program does not start on a file without
+    // what the step adds: the error keeps the engine's number, by which the
+    // program advises (a full disk reads as one), and says in the user's
+    // words which step failed and that the next start completes it.  A full
+    // disk is said in both languages rather than in the engine's words.
+    [[noreturn]] void fallar(const std::exception &e) const
+    {
+        const auto *error = dynamic_cast<const comun::Error *>(&e);
+        const int numero = error ? error->numero() : comun::ErrBaseDatos + SQLITE_ERROR;
+        const bool sinSitio = numero == comun::ErrBaseDatos + SQLITE_FULL;
+        std::string motivo = sinSitio ? "no queda espacio libre en el disco" : error ? error->descripcion() : e.what();
+        if (motivo.empty() || motivo.back() != '.')
+            motivo += '.';
+        const std::string paso = std::to_string(paso_);
+        comun::lanzar(numero, kFuente,
+                      "No se ha podido poner al día la base de declaraciones (paso " + paso + "): " + motivo +
+                          " La base queda como la dejó el último paso completo; se completará al iniciar "
+                          "de nuevo el programa. / Ezin izan da aitorpenen datu-basea eguneratu (" + paso +
+                          ". urratsa)" + (sinSitio ? ": ez dago leku librerik diskoan" : "") +
+                          ". Datu-basea osatutako azken urratsak utzi zuen bezala geratzen da; "
+                          "programa berriro abiaraztean osatuko da.");
     }
 
     // Adds, fills and places the step's columns, all or nothing.  A failure
@@ -235,20 +260,8 @@ public:
                 return;
             }
             // Otherwise the program would start and fail at every save for
-            // the missing columns.  Start-up stops here; the step was undone
-            // whole, so the file stays as the last whole step left it, and
-            // the next start runs the step again.
-            const auto *error = dynamic_cast<const comun::Error *>(&e);
-            std::string motivo = error ? error->descripcion() : e.what();
-            if (motivo.empty() || motivo.back() != '.')
-                motivo += '.';
-            const std::string paso = std::to_string(p.paso);
-            comun::lanzar(error ? error->numero() : comun::ErrBaseDatos + SQLITE_ERROR, kFuente,
-                          "No se ha podido poner al día la base de declaraciones (paso " + paso + "): " + motivo +
-                              " La base queda como la dejó el último paso completo; se completará al iniciar "
-                              "de nuevo el programa. / Ezin izan da aitorpenen datu-basea eguneratu (" + paso +
-                              ". urratsa). Datu-basea osatutako azken urratsak utzi zuen bezala geratzen da; "
-                              "programa berriro abiaraztean osatuko da.");
+            // the missing columns: the run stops here.
+            throw;
         }
     }
 
@@ -416,6 +429,7 @@ private:
     BaseDatos &bd_;
     const cTraspaso::PuntoControl &punto_;
     bool completa_ = true;
+    int paso_ = 0;   // the step under way
 };
 
 // Whether every upgrade's mark is in the file: the tables the upgrades
@@ -531,30 +545,33 @@ bool cTraspaso::Traspaso()
         return false;
     }
     Actualizacion a(bd, punto_);
+    try {
+        a.punto(0, false);
+        if (bd.idAplicacion() != comun::IdAplicacion) {
+            Transaccion t(bd);
+            bd.fijarIdAplicacion(comun::IdAplicacion);
+            a.punto(0, true);
+            t.confirmar();
+        }
 
-    a.punto(0, false);
-    if (bd.idAplicacion() != comun::IdAplicacion) {
-        Transaccion t(bd);
-        bd.fijarIdAplicacion(comun::IdAplicacion);
-        a.punto(0, true);
-        t.confirmar();
+        a.indicesNocase();
+        a.sucesores();
+        for (const auto &p : pasosDeclaraciones())
+            a.columnas(p);
+        a.columnaSobrante();
+        a.columnas(pasoSeccion7());
+        // The settings table comes before its Version, so that a database
+        // without it is brought up to date in one run.
+        a.general();
+        a.columnas(pasoVersion());
+        a.indicesLista();
+        // Only a run in which every upgrade is in place marks the layout as
+        // current; otherwise the next start checks it all again.
+        if (a.completa() && bd.versionEsquema() < kVersionDisposicion)
+            bd.fijarVersionEsquema(kVersionDisposicion);
+    } catch (const std::exception &e) {
+        a.fallar(e);
     }
-
-    a.indicesNocase();
-    a.sucesores();
-    for (const auto &p : pasosDeclaraciones())
-        a.columnas(p);
-    a.columnaSobrante();
-    a.columnas(pasoSeccion7());
-    // The settings table comes before its Version, so that a database
-    // without it is brought up to date in one run.
-    a.general();
-    a.columnas(pasoVersion());
-    a.indicesLista();
-    // Only a run in which every upgrade is in place marks the layout as
-    // current; otherwise the next start checks it all again.
-    if (a.completa() && bd.versionEsquema() < kVersionDisposicion)
-        bd.fijarVersionEsquema(kVersionDisposicion);
     bd.cerrar();
     return false;
 }

@@ -12,10 +12,11 @@ namespace svr {
 // in a transaction of its own: it is done whole or not at all, so a run that
 // stops half-way (a failure, a power cut) leaves the database at the end of
 // its last whole upgrade, and the next run goes on from there.  An upgrade
-// that adds columns and fails is undone and stops the run with an error
-// that names it (the engine's number, so that a full disk reads as one):
-// the program must not start on a file without the columns it writes, and
-// the next start tries the upgrade again.  Only when the table already has
+// that fails is undone and stops the run with an error that names it in the
+// user's words (the engine's number, so that a full disk reads as one; a
+// full disk is said so, in both languages): the program must not start on a
+// file without what the upgrade adds, and the next start tries the upgrade
+// again.  Only when the table already has
 // every column of that upgrade under another spelling (which the engine
 // takes for the same) is its message shown through the data server's
 // message hook (AvisosServidor.h) and the run goes on.

@@ -67,6 +67,8 @@ constexpr ErrorExplicado kErroresExplicados[] = {
     {comun::ErrRecuperacionSinEscritura, 960},
     // Another program changed the layout of the store while this one ran.
     {comun::ErrDisposicionCambiada, 990},
+    // Another copy of the program restored a backup during a save.
+    {comun::ErrArchivoSustituido, 992},
 };
 
 int textoDe(const std::exception &error)

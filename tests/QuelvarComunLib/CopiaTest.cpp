@@ -1,13 +1,22 @@
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
+#include "DiarioPendiente.h"
+#include "InformeHijo.h"
 #include "OtraHerramienta.h"
 #include "Enganches.h"
 #include "Objeto.h"
 #include "RestosCopia.h"
+#include "SinEscritura.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -551,6 +560,245 @@ TEST_F(Copia, LosRestosDeUnaCopiaCortadaSeBorranEnLaSiguiente)
     EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
     EXPECT_TRUE(leerBytes(actual) == antes);
     EXPECT_EQ(leerBytes(ajeno), "notas\n");
+}
+
+// A save made by another process on the store, with the engine's default
+// cache, stopped before its journal's first sync: its journal holds the
+// pages it changed, and zeros where the header's magic number goes.
+class GrabacionAjena {
+public:
+    explicit GrabacionAjena(const std::string &ruta)
+    {
+        int listo[2], orden[2];
+        if (::pipe(listo) != 0 || ::pipe(orden) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(listo[0]);
+            ::close(orden[1]);
+            sqlite3 *db = nullptr;
+            int rc = sqlite3_open(ruta.c_str(), &db);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_exec(db,
+                                  "BEGIN; UPDATE TGENERAL SET Idioma = 'G';"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                                  "INSERT INTO TDeclaraciones (dni, nombre, numarchivo) "
+                                  "SELECT printf('%09d', i), printf('%040d', i), 'x' FROM n",
+                                  nullptr, nullptr, nullptr);
+            const char hecho = rc == SQLITE_OK ? 'x' : '-';
+            (void)!::write(listo[1], &hecho, 1);
+            char seguir = 0;
+            (void)!::read(orden[0], &seguir, 1);
+            _exit(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+        }
+        ::close(listo[1]);
+        ::close(orden[0]);
+        orden_ = orden[1];
+        char hecho = 0;
+        escribiendo_ = ::read(listo[0], &hecho, 1) == 1 && hecho == 'x';
+        ::close(listo[0]);
+    }
+    ~GrabacionAjena() { terminar(); }
+    GrabacionAjena(const GrabacionAjena &) = delete;
+    GrabacionAjena &operator=(const GrabacionAjena &) = delete;
+
+    bool escribiendo() const { return escribiendo_; }
+    // Killed, as a power cut or a crash would.
+    void terminar()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        esperar();
+    }
+    // Goes on to its end; true when it was stored.
+    bool confirmar()
+    {
+        (void)!::write(orden_, "x", 1);
+        return esperar() == 0;
+    }
+
+private:
+    int esperar()
+    {
+        int estado = 0;
+        ::waitpid(pid_, &estado, 0);
+        pid_ = -1;
+        ::close(orden_);
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    pid_t pid_ = -1;
+    int orden_ = -1;
+    bool escribiendo_ = false;
+};
+
+// A journal beside the store keeps a restore from going ahead only while
+// the engine would play it back into the restored copy (a save cut short
+// after its journal's first sync, which the next start rolls back) or a
+// save under way is writing it.  One whose header is still zeros, made by
+// hand or left by a save killed before its first sync, is ignored by the
+// engine: the restore goes ahead, and the journal goes.
+TEST_F(Copia, SoloUnDiarioQueElMotorReproduciriaImpideRestaurar)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const std::string diario = actual + "-journal";
+    const auto cabeceraDeCeros = [&] {
+        const std::string d = leerBytes(diario);
+        return d.size() >= 8 && d.substr(0, 8) == std::string(8, '\0');
+    };
+
+    {
+        SCOPED_TRACE("zeros made by hand");
+        escribirBytes(diario, std::string(25 * 1024, '\0'));
+        programa.mensajes.clear();
+        ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
+    {
+        SCOPED_TRACE("a save killed before its journal's first sync");
+        fijarIdioma(actual, "C");
+        GrabacionAjena(actual).terminar();
+        ASSERT_TRUE(fs::exists(diario));
+        ASSERT_TRUE(cabeceraDeCeros());
+        programa.mensajes.clear();
+        ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+        auto bd = comun::BaseDatos::abrir(actual, comun::ModoApertura::SoloLectura);
+        EXPECT_TRUE(bd.integridadCorrecta());
+    }
+    {
+        // Its journal looks the same; the restore waits a moment for it,
+        // then says the store is in use and leaves it to end as it would.
+        SCOPED_TRACE("a save under way in another process");
+        fijarIdioma(actual, "C");
+        GrabacionAjena grabacion(actual);
+        ASSERT_TRUE(grabacion.escribiendo());
+        ASSERT_TRUE(cabeceraDeCeros());
+        const std::string diarioAntes = leerBytes(diario);
+        programa.mensajes.clear();
+        EXPECT_FALSE(restaurar(copia));
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        EXPECT_NE(programa.mensajes[0].texto.find("está en uso"), std::string::npos) << programa.mensajes[0].texto;
+        EXPECT_EQ(leerBytes(diario), diarioAntes);
+        EXPECT_TRUE(grabacion.confirmar());
+        EXPECT_EQ(idioma(actual), "G");
+    }
+    {
+        SCOPED_TRACE("a save cut short after its journal's first sync");
+        fijarIdioma(actual, "C");
+        ASSERT_TRUE(dejarDiarioPendiente(actual));
+        const std::string diarioAntes = leerBytes(diario);
+        ASSERT_FALSE(cabeceraDeCeros());
+        programa.mensajes.clear();
+        EXPECT_FALSE(restaurar(copia));
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        EXPECT_NE(programa.mensajes[0].texto.find("está en uso"), std::string::npos) << programa.mensajes[0].texto;
+        EXPECT_EQ(leerBytes(diario), diarioAntes);
+    }
+}
+
+// A backup in WAL mode is read without anything made or changed beside it:
+// from a folder that cannot be written (a CD, a shared folder without write
+// access), and from one that can, where nothing new is left.  A WAL file
+// the user copied with it holds part of what it stores.
+TEST_F(Copia, UnaCopiaEnModoWalSeLeeSinTocarNadaASuLado)
+{
+    const fs::path backups = carpeta.ruta() / "backups";
+    fs::create_directories(backups);
+    // The store in WAL mode as another tool left it; its WAL file is copied
+    // with it while that tool still has it open, so that the last change
+    // (the language) lives only there.
+    const std::string origen = carpeta.archivo("origen.mdb");
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", origen);
+    sqlite3 *otra = nullptr;
+    ASSERT_EQ(sqlite3_open(origen.c_str(), &otra), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otra, "PRAGMA journal_mode = WAL; UPDATE TGENERAL SET Idioma = 'E';", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    const std::string conWal = carpeta.archivo("conWal.mdb");
+    fs::copy_file(origen, conWal);
+    fs::copy_file(origen + "-wal", conWal + "-wal");
+    sqlite3_close(otra);
+    ASSERT_EQ(leerBytes(origen).substr(18, 2), std::string("\2\2"));
+    ASSERT_EQ(idioma(origen), "E");
+
+    const passwd *nadie = getpwnam("nobody");
+    ASSERT_NE(nadie, nullptr);
+    struct Caso {
+        const char *nombre;
+        bool soloLectura;
+        bool wal;
+    };
+    const Caso casos[] = {
+        {"writable folder", false, false},
+        {"writable folder, with its WAL file", false, true},
+        {"read-only folder", true, false},
+        {"read-only folder, with its WAL file", true, true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove_all(backups);
+        fs::create_directories(backups);
+        fs::copy_file(caso.wal ? conWal : origen, copia);
+        if (caso.wal)
+            fs::copy_file(conWal + "-wal", copia + "-wal");
+        const std::set<std::string> antes = archivos(backups);
+        const std::string bytes = leerBytes(copia);
+        fijarIdioma(actual, "C");
+        programa.mensajes.clear();
+        if (!caso.soloLectura) {
+            ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        } else {
+            // As a user who may write the store's folder but not the
+            // backup's; or, for one whom permissions do not stop, as one
+            // who may not write anywhere but the store's folder.
+            const bool privilegiado = ::geteuid() == 0;
+            if (privilegiado) {
+                fs::permissions(carpeta.ruta(), fs::perms::others_read | fs::perms::others_exec,
+                                fs::perm_options::add);
+                for (const std::string &r : {carpeta.archivo("Tablas"), actual})
+                    ASSERT_EQ(::chown(r.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+            }
+            std::optional<SinEscritura> bloqueo;
+            if (!privilegiado)
+                bloqueo.emplace(backups.string(), SinEscritura::Carpeta);
+            int tubo[2];
+            ASSERT_EQ(::pipe(tubo), 0);
+            const pid_t hijo = ::fork();
+            ASSERT_GE(hijo, 0);
+            if (hijo == 0) {
+                ::close(tubo[0]);
+                std::string informe;
+                if (privilegiado && (::setgroups(0, nullptr) != 0 || ::setgid(nadie->pw_gid) != 0 ||
+                                     ::setuid(nadie->pw_uid) != 0))
+                    informe = "could not become nobody";
+                else if (::access(backups.c_str(), W_OK) == 0)
+                    informe = "the backups folder can be written";
+                else if (!restaurar(copia))
+                    informe = "refused: " + (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+                (void)!::write(tubo[1], informe.data(), informe.size());
+                _exit(0);
+            }
+            ::close(tubo[1]);
+            const std::string informe = LeerInformeHijo(tubo[0]);
+            int estado = 0;
+            ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+            ASSERT_TRUE(WIFEXITED(estado));
+            EXPECT_EQ(informe, "");
+            if (privilegiado) {
+                for (const std::string &r : {carpeta.archivo("Tablas"), actual})
+                    ASSERT_EQ(::chown(r.c_str(), 0, 0), 0);
+            }
+        }
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(archivos(backups), antes);
+        EXPECT_EQ(leerBytes(copia), bytes);
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
 }
 
 TEST_F(Copia, RestaurarRechazaLaBaseEnUso)

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -348,12 +349,15 @@ std::ostream &operator<<(std::ostream &os, const Llamada &l)
 // the member named by falla fails as the engine fails on a full disk.
 class ServicioGrabado : public comun::Objeto {
 public:
-    ServicioGrabado(std::unique_ptr<comun::Objeto> real, std::vector<Llamada> &llamadas, const std::string &falla)
-        : real_(std::move(real)), llamadas_(llamadas), falla_(falla) {}
+    ServicioGrabado(std::unique_ptr<comun::Objeto> real, std::vector<Llamada> &llamadas, const std::string &falla,
+                    const std::function<void(const std::string &)> &antes)
+        : real_(std::move(real)), llamadas_(llamadas), falla_(falla), antes_(antes) {}
 
     Variant llamar(std::string_view miembro, std::vector<Variant *> a) override
     {
         const std::string m(miembro);
+        if (antes_)
+            antes_(m);
         const Variant &primero = a.empty() ? vacio_ : *a[0];
         if (m == "AñadirParticipe" || m == "ModificarParticipe")
             llamadas_.push_back({m, primero(0, 1).aLargo(), recortado(primero(2, 1).aTexto())});
@@ -379,6 +383,7 @@ private:
     std::unique_ptr<comun::Objeto> real_;
     std::vector<Llamada> &llamadas_;
     const std::string &falla_;
+    const std::function<void(const std::string &)> &antes_;
     const Variant vacio_;
 };
 
@@ -394,7 +399,7 @@ protected:
         rutaAnterior = gEstado().RutaBDMod;
         gEstado().RutaBDMod = QString::fromStdString(carpeta.archivo("DTavrinMod.mdb"));
         InstalarEnvolturaServicioDeclaraciones([this](std::unique_ptr<comun::Objeto> real) {
-            return std::make_unique<ServicioGrabado>(std::move(real), llamadas, miembroQueFalla);
+            return std::make_unique<ServicioGrabado>(std::move(real), llamadas, miembroQueFalla, antesDeLlamar);
         });
     }
     void TearDown() override
@@ -468,6 +473,8 @@ protected:
     GrabadorMensajes mensajes;
     std::vector<Llamada> llamadas;
     std::string miembroQueFalla;
+    // Runs before each call to the declaration service, with its name.
+    std::function<void(const std::string &)> antesDeLlamar;
 };
 
 TEST_F(ParticipesServidor, CadaModoDeParticipeSuEscritura)
@@ -841,6 +848,83 @@ TEST_F(ParticipesServidor, SegundoGuardadoSinReabrirNoDuplicaNada)
     auto bd = comun::BaseDatos::abrir(carpeta.archivo("DTavrinMod.mdb"));
     EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TParticipes").campo(0).aLargo(), 2);
     EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TSucesores").campo(0).aLargo(), 2);
+}
+
+// Another copy of the program restores a backup while this one is inside
+// a save, before it writes the declaration's row: the save stores nothing
+// in the restored declarations, and the user reads why in the language in
+// use, not in the engine's words.
+TEST_F(ParticipesServidor, UnaRestauracionDuranteElGuardadoNoGrabaNadaYLoDice)
+{
+    const std::string ruta = carpeta.archivo("DTavrinMod.mdb");
+    const std::string copia = carpeta.archivo("DTavrinMod_bak.mdb");
+    const int32_t guardada = declaracionGuardada();
+    ASSERT_FALSE(HasFatalFailure());
+    std::filesystem::copy_file(ruta, copia);
+
+    gDeclaraciones().InicializarDeclaracion();
+    gDeclaraciones().csde = 0;
+    gDeclaraciones().Modo = "A";
+    gDatosGenerales().NOMBRE = "DURANTE LA RESTAURACION";
+    ColParticipes() = {nuevoParticipe("55555555K", "P5", "A"), nuevoParticipe("66666666Q", "P6", "A")};
+    gDeclaraciones().NumParti = 2;
+    gDatosGenerales().NumParti = 2;
+    // The restore copies the backup beside the store and puts it in its
+    // place, as the other copy's restore does, once this save has begun.
+    bool restaurada = false;
+    antesDeLlamar = [&](const std::string &miembro) {
+        if (restaurada || miembro != "GuardarDeclaracion")
+            return;
+        restaurada = true;
+        const pid_t otraCopia = fork();
+        if (otraCopia == 0) {
+            int codigo = 0;
+            try {
+                comun::BaseDatos::abrir(copia, comun::ModoApertura::SoloLectura).copiarEn(ruta);
+            } catch (...) {
+                codigo = 1;
+            }
+            _exit(codigo);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(otraCopia, &estado, 0), otraCopia);
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the other copy could not restore";
+    };
+    const Memoria memoria = Memoria::Tomar();
+    mensajes.limpiar();
+    for (int desplazamiento : {0, 10000}) {
+        SCOPED_TRACE(desplazamiento);
+        FijarDesplazamientoIdioma(desplazamiento);
+        restaurada = false;
+        mensajes.limpiar();
+        EXPECT_FALSE(gDeclaraciones().GuardarDeclaracionCompleta());
+        ASSERT_TRUE(restaurada);
+        ASSERT_EQ(mensajes.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes.mensajes[0].numeroTitulo, 539);
+        EXPECT_EQ(mensajes.mensajes[0].texto.toStdString(),
+                  (desplazamiento == 0
+                      ? QString::fromUtf8(
+                            "La declaración no se ha grabado: no se ha guardado nada y la declaración está como "
+                            "antes de pulsar Aceptar.\n\n"
+                            "Otra copia del programa ha restaurado una copia de seguridad mientras se escribía en "
+                            "la base de declaraciones: las declaraciones guardadas se han sustituido por las de "
+                            "esa copia. No se ha guardado ni borrado nada.")
+                      : QString::fromUtf8(
+                            "Aitorpena ez da grabatu: ez da ezer gorde, eta aitorpena Ados sakatu aurretik zegoen "
+                            "bezala dago.\n\n"
+                            "Programaren beste kopia batek segurtasun-kopia bat leheneratu du aitorpenen "
+                            "datu-basean idazten ari zen bitartean: gordetako aitorpenak kopia horretakoekin "
+                            "ordeztu dira. Ez da ezer gorde, ez ezabatu."))
+                      .toStdString());
+        EXPECT_EQ(Memoria::Tomar(), memoria);
+        // The restored declarations, and nothing of the save.
+        auto bd = comun::BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura);
+        EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TDeclaraciones").campo(0).aLargo(), 1);
+        EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TParticipes").campo(0).aLargo(), 3);
+        EXPECT_EQ(participesGuardados(guardada).size(), 3u);
+    }
+    FijarDesplazamientoIdioma(0);
+    antesDeLlamar = {};
 }
 
 // Runs SQL in a process of its own, as another tool working on the store

@@ -7,6 +7,7 @@
 #include "TablaTextos.h"
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
+#include "InformeHijo.h"
 #include "Mensajes.h"
 #include "ModGeneral.h"
 #include "Objeto.h"
@@ -23,6 +24,12 @@
 
 #include <sqlite3.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <set>
 #include <vector>
@@ -470,6 +477,80 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
         mensajes_.limpiar();
         EXPECT_FALSE(arrancar());
         comprobar(984, true);
+    }
+}
+
+// The store's disk is full when the upgrade starts writing, whatever its
+// first step: the user reads in the program's words, in both languages,
+// which step could not be done and that the next start completes it, with
+// the advice for a full disk; not the engine's words nor its statement.
+// The disk is a small one of the test's own, in a private view of the
+// folders, filled to its last byte.
+TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
+{
+    struct Caso {
+        const char *nombre;
+        const char *esquema;
+        bool conId;
+    };
+    const Caso casos[] = {
+        {"first releases: the file is marked as the program's", "antigua.sql", false},
+        {"a later release: its text indexes are rebuilt", "intermedia.sql", true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            close(tubo[0]);
+            std::string informe;
+            const auto avisar = [&](const std::string &t) {
+                (void)!write(tubo[1], t.data(), t.size());
+                _exit(0);
+            };
+            if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                avisar("no private view of the folders");
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+            if (mount("tmpfs", programa_.c_str(), "tmpfs", 0, "size=1m") != 0)
+                avisar("no disk of the test's own");
+            copiarTablas();
+            const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+            fs::remove(mod);
+            {
+                auto bd = comun::BaseDatos::crear(mod);
+                bd.ejecutarScript("BEGIN;\n" + leerBytes(std::string(DTAVRIN_ESQUEMAS_PRUEBA "/") + caso.esquema) +
+                                  "\nCOMMIT;");
+                if (!caso.conId)
+                    bd.fijarIdAplicacion(0);
+            }
+            {
+                std::ofstream relleno(programa_ / "relleno", std::ios::binary);
+                const std::string bloque(4096, 'x');
+                while (relleno.write(bloque.data(), bloque.size()))
+                    ;
+            }
+            if (arrancar())
+                avisar("the program started");
+            if (mensajes_.mensajes.size() != 1)
+                avisar(std::to_string(mensajes_.mensajes.size()) + " messages");
+            avisar(mensajes_.mensajes[0].texto.toStdString());
+        }
+        close(tubo[1]);
+        const QString texto = QString::fromStdString(LeerInformeHijo(tubo[0]));
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFEXITED(estado)) << texto.toStdString();
+        ASSERT_TRUE(texto.startsWith(QStringLiteral("DTavrin no puede iniciarse."))) << texto.toStdString();
+        for (const QString &parte :
+             {QStringLiteral("No se ha podido poner al día la base de declaraciones (paso "),
+              QStringLiteral("no queda espacio libre en el disco"), QStringLiteral("ez dago leku librerik diskoan"),
+              QStringLiteral("se completará al iniciar de nuevo el programa"), TablaTextos::Texto(982),
+              TablaTextos::Texto(982 + TablaTextos::DesplazamientoEuskera)})
+            EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("disk is full"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(u'[')) << texto.toStdString();
     }
 }
 
