@@ -4,11 +4,14 @@
 #include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
+#include "EstadoPrograma.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
 #include "RegistroPaginas.h"
+#include "Rejilla.h"
 #include "ServicioMensajesQt.h"
 #include "TablaTextos.h"
+#include "TeclaPantalla.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cParticipes.h"
@@ -18,7 +21,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -371,4 +376,144 @@ TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandRunsItOnce)
     QTest::simulateEvent(boton, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
     EXPECT_EQ(ordenes, 1);
     EXPECT_EQ(respuestas, std::vector<RespuestaMensaje>{RespuestaMensaje::No});
+}
+
+// A key held down on a command that asks a question never answers it, in
+// either form the window system repeats a held key: the question stays
+// open, and only a press that begins after it was shown answers it.
+TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
+{
+    // The program's own boxes, as at start-up.
+    ServicioMensajesQt servicio;
+    ServicioMensajes::instalar(&servicio);
+    struct Reinstalar {
+        GrabadorMensajes &grabador;
+        ~Reinstalar() { ServicioMensajes::instalar(&grabador); }
+    } reinstalar{mensajes_};
+
+    // A window given the keyboard, as the window manager gives it.
+    const auto activar = [](QWidget *w) {
+        w->windowHandle()->requestActivate();
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+    };
+    ASSERT_TRUE(activar(ventana_.get()));
+    const auto clicFila = [this](const char *rejilla) {
+        auto *g = control<Rejilla>(rejilla);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->rectCelda(1, 1).center()));
+    };
+    struct Caso {
+        const char *pagina;
+        std::function<void()> abrir;
+        const char *comando;       // given the focus, Enter held on it
+        const char *pregunta;
+        int respuesta;             // the fresh key that answers
+        std::function<int()> cuenta;
+        int cambio;                // what the answer does to the count
+    };
+    const Caso casos[] = {
+        {"FrmDecLista",
+         [&] {
+             for (const char *dni : {"00000001R", "00000002W"}) {
+                 ReiniciarModelo();
+                 gDatosGenerales().DNI = QString::fromLatin1(dni);
+                 gDatosGenerales().NOMBRE = QStringLiteral("NOMBRE");
+                 gDatosGenerales().FECHADECLARACION = 20240101;
+                 gDatosGenerales().Causa1 = QStringLiteral("P");
+                 gDatosGenerales().FijarMarcas(QStringLiteral("X"));
+                 gDeclaraciones().csde = 0;
+                 gDeclaraciones().GuardarDeclaracion();
+             }
+             ReiniciarModelo();
+             gMDITavrin().InicializarContadores();
+             ventana_->AbrirLista(QStringLiteral("E"));
+             clicFila("flxDeclaraciones");
+         },
+         "cmdEliminar", "¿Realmente quiere borrar la declaración seleccionada?", Qt::Key_Return,
+         [] { return int(gMDITavrin().NUMDECLA()); }, -1},
+        {"FrmDatGen", [this] { teclearInicioActividad(); }, "cmdImprimir",
+         "Es necesario grabar la declaración en curso para poder imprimirla. Desea grabar esta declaración?",
+         Qt::Key_Escape, [this] { return int(ultimaClave()); }, 0},
+        {"frmListaParticipes",
+         [&] {
+             abrirParticipe();
+             MODGENERAL::DescargarPagina(pagina());
+             ColParticipes().push_back(gParticipes());
+             gDeclaraciones().NumParti = 1;
+             gDatosGenerales().NumParti = 1;
+             abrir("frmListaParticipes");
+             clicFila("flxParticipes");
+         },
+         "CmdEliminar", "¿Realmente quiere borrar el partícipe seleccionado?", Qt::Key_Return,
+         [] { return int(gDeclaraciones().NumParti); }, -1},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 1000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.pagina) + (forma == FormaRepeticion::Marcada ? " marcada" : " suelta y pulsada"));
+            c.abrir();
+            ASSERT_EQ(nombrePagina(), QLatin1String(c.pagina));
+            auto *comando = control<QPushButton>(c.comando);
+            ASSERT_TRUE(comando->isEnabled());
+            comando->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(comando->hasFocus());
+            const int antes = c.cuenta();
+
+            // 660 ms before the first repeat, then 25 a second, for a
+            // second and a half; then the key is let go and the answer
+            // pressed.
+            const quint64 pulsada = reloj;
+            int cajas = 0;
+            bool abiertaTrasRepetir = false;
+            QString texto;
+            // The first box gets the held key; any box after it is closed
+            // unanswered, and counted.
+            bool enLaPrimera = false;
+            QTimer cajasAbiertas;
+            cajasAbiertas.setInterval(10);
+            QObject::connect(&cajasAbiertas, &QTimer::timeout, [&] {
+                QPointer<QMessageBox> caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (caja == nullptr || !caja->isVisible() || enLaPrimera)
+                    return;
+                if (++cajas > 1) {
+                    caja->reject();
+                    return;
+                }
+                enLaPrimera = true;
+                const auto cerrar = qScopeGuard([&] {
+                    if (caja != nullptr && caja->isVisible())
+                        caja->reject();
+                    enLaPrimera = false;
+                });
+                // The window manager gives the box the keyboard.
+                if (!activar(caja))
+                    return;
+                texto = caja->text();
+                for (quint64 t = pulsada + 660; t <= pulsada + 1500 && caja != nullptr && caja->isVisible(); t += 40)
+                    RepeticionPantalla(forma, Qt::Key_Return, QStringLiteral("\r"), t);
+                abiertaTrasRepetir = caja != nullptr && caja->isVisible();
+                if (!abiertaTrasRepetir)
+                    return;
+                TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1520, false);
+                const QString escrito = c.respuesta == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\x1b");
+                TeclaPantalla(QEvent::KeyPress, c.respuesta, escrito, pulsada + 1900, false);
+                TeclaPantalla(QEvent::KeyRelease, c.respuesta, escrito, pulsada + 1980, false);
+            });
+            cajasAbiertas.start();
+            TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada, false);
+            reloj += 10000;
+
+            EXPECT_EQ(cajas, 1);
+            EXPECT_EQ(texto, QString::fromUtf8(c.pregunta));
+            EXPECT_TRUE(abiertaTrasRepetir);
+            EXPECT_EQ(c.cuenta(), antes + c.cambio);
+
+            while (pagina() != nullptr)
+                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ReiniciarModelo();
+            gEstado().DeclaracionModificada = false;
+            ASSERT_TRUE(activar(ventana_.get()));
+        }
+    }
 }
