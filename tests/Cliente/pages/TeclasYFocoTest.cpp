@@ -18,7 +18,9 @@
 #include "frmAbout.h"
 #include "frmPreferencias.h"
 
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +28,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -66,8 +69,34 @@ private:
     QTimer cierre_;
 };
 
+// A page with the other controls whose access key a menu gives up: a label
+// tied to a field and a checkable frame, with the letters of the first two
+// menus in each language.
+QWidget *CrearPaginaLetras(QWidget *padre)
+{
+    const bool euskera = DesplazamientoIdioma() != 0;
+    auto *pagina = new QWidget(padre);
+    auto *filas = new QVBoxLayout(pagina);
+    auto *etiqueta = new QLabel(euskera ? QStringLiteral("&Aitortzailea") : QStringLiteral("&Domicilio"), pagina);
+    etiqueta->setObjectName(QStringLiteral("lblDomicilio"));
+    auto *caja = new QLineEdit(pagina);
+    caja->setObjectName(QStringLiteral("txtDomicilio"));
+    etiqueta->setBuddy(caja);
+    auto *marco = new QGroupBox(euskera ? QStringLiteral("&Tresna") : QStringLiteral("&Uso"), pagina);
+    marco->setObjectName(QStringLiteral("fraUso"));
+    marco->setCheckable(true);
+    auto *boton = new QPushButton(euskera ? QStringLiteral("&Jarraitu") : QStringLiteral("&Seguir"), pagina);
+    boton->setObjectName(QStringLiteral("cmdSeguir"));
+    for (QWidget *w : {static_cast<QWidget *>(etiqueta), static_cast<QWidget *>(caja), static_cast<QWidget *>(marco),
+                       static_cast<QWidget *>(boton)})
+        filas->addWidget(w);
+    return pagina;
+}
+
 class TeclasYFocoTest : public PaginaPrueba {
 protected:
+    void registrarPaginas() override { RegistroPaginas::Registrar(QStringLiteral("PaginaLetras"), CrearPaginaLetras); }
+
     // The participant page on a participant of a new declaration.
     QWidget *abrirParticipe()
     {
@@ -145,6 +174,7 @@ protected:
                  return w;
              }},
             {"FrmImOf", enPagina("FrmImOf")},
+            {"PaginaLetras", enPagina("PaginaLetras")},
             {"frmPreferencias", dialogo([](QWidget *p) { return new frmPreferencias(p); })},
             {"frmAbout", dialogo([](QWidget *p) { return new frmAbout(p); })},
             {"FrmVersionCheck", dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
@@ -284,10 +314,24 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                 continue;
             }
             paginas << w->objectName().toLower();
-            QList<QKeySequence> letrasPagina;
+            // What a page's access keys belong to, as the main window counts
+            // them: buttons, labels tied to a field, checkable frames.
+            std::vector<std::pair<QWidget *, QKeySequence>> conLetra;
+            const auto anadir = [&](QWidget *c, const QString &caption) {
+                if (!letra(caption).isEmpty())
+                    conLetra.emplace_back(c, letra(caption));
+            };
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-                if (!letra(b->text()).isEmpty())
-                    letrasPagina << letra(b->text());
+                anadir(b, b->text());
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->buddy() != nullptr)
+                    anadir(l, l->text());
+            for (QGroupBox *g : w->findChildren<QGroupBox *>())
+                if (g->isCheckable())
+                    anadir(g, g->title());
+            QList<QKeySequence> letrasPagina;
+            for (const auto &[c, l] : conLetra)
+                letrasPagina << l;
             for (const auto &m : menus) {
                 const QKeySequence suya = letra(TextoIdioma(m.caption));
                 if (!suya.isEmpty() && !letrasPagina.contains(suya)) {
@@ -295,21 +339,40 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                         << m.nombre;
                 }
             }
-            for (QPushButton *boton : w->findChildren<QPushButton *>()) {
-                const QKeySequence tecla = letra(boton->text());
+            for (const auto &[c, tecla] : conLetra) {
                 // Two controls of one page with the same letter are the
                 // page's own affair, not the menus'.
-                if (tecla.isEmpty() || !boton->isVisibleTo(w) || !boton->isEnabled() ||
-                    letrasPagina.count(tecla) > 1)
+                if (!c->isVisibleTo(w) || !c->isEnabled() || letrasPagina.count(tecla) > 1)
                     continue;
-                SCOPED_TRACE(boton->objectName().toStdString() + " " + tecla.toString().toStdString());
-                QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
-                QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+                SCOPED_TRACE(c->objectName().toStdString() + " " + tecla.toString().toStdString());
+                // A command runs; a frame is ticked or cleared; a label's
+                // field takes the focus.
+                auto *boton = qobject_cast<QPushButton *>(c);
+                auto *marco = qobject_cast<QGroupBox *>(c);
+                auto *etiqueta = qobject_cast<QLabel *>(c);
+                std::unique_ptr<QSignalSpy> pulsado;
+                if (boton != nullptr) {
+                    QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+                    pulsado = std::make_unique<QSignalSpy>(boton, &QAbstractButton::clicked);
+                } else if (marco != nullptr) {
+                    QObject::disconnect(marco, &QGroupBox::clicked, nullptr, nullptr);
+                    QObject::disconnect(marco, &QGroupBox::toggled, nullptr, nullptr);
+                    pulsado = std::make_unique<QSignalSpy>(marco, &QGroupBox::clicked);
+                } else if (etiqueta != nullptr) {
+                    if (QWidget *foco = QApplication::focusWidget(); foco != nullptr && foco == etiqueta->buddy())
+                        foco->clearFocus();
+                } else {
+                    continue;
+                }
                 QWidget *destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w;
                 QTest::keySequence(destino, tecla);
-                if (pulsado.isEmpty())
-                    pulsado.wait(400);
-                EXPECT_EQ(pulsado.count(), 1);
+                if (pulsado != nullptr) {
+                    if (pulsado->isEmpty())
+                        pulsado->wait(400);
+                    EXPECT_EQ(pulsado->count(), 1);
+                } else {
+                    EXPECT_EQ(QApplication::focusWidget(), etiqueta->buddy());
+                }
                 cerrarMenus();
             }
             cerrar(w);
