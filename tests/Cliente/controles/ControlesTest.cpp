@@ -804,6 +804,35 @@ TEST(Validadores, LoQueLaCajaInsertaSeFiltraConCualquierModificador)
     }
 }
 
+// The box judges each key on one copy of itself, made on the first key
+// that needs it: typing a whole field, twice, makes no widget per key.
+TEST(Validadores, TeclearUnaCajaEnteraNoCreaUnaCopiaPorTecla)
+{
+    // Every widget, whatever its kind, is announced as it is made.
+    struct Creaciones : QObject {
+        int widgets = 0;
+        bool eventFilter(QObject *objeto, QEvent *evento) override
+        {
+            if (evento->type() == QEvent::Create)
+                ++widgets;
+            return QObject::eventFilter(objeto, evento);
+        }
+    } creaciones;
+    const QString calle = QStringLiteral("CALLE DE LA VIRGEN BLANCA NUMERO 12 BAJO");
+    ASSERT_EQ(calle.size(), 40);
+    CajaTexto caja;
+    caja.filtrarCaracteres(40);
+    QApplication::instance()->installEventFilter(&creaciones);
+    teclear(&caja, calle.toLower());
+    EXPECT_EQ(caja.text(), calle);
+    EXPECT_LE(creaciones.widgets, 1);
+    caja.selectAll();
+    teclear(&caja, calle.toLower());
+    QApplication::instance()->removeEventFilter(&creaciones);
+    EXPECT_EQ(caja.text(), calle);
+    EXPECT_LE(creaciones.widgets, 1);
+}
+
 TEST(Validadores, SoloDigitosYBarra)
 {
     CajaTexto caja;
