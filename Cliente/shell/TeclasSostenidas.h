@@ -20,8 +20,6 @@ class TeclasSostenidas : public QObject {
 public:
     TeclasSostenidas();
     ~TeclasSostenidas() override;
-    TeclasSostenidas(const TeclasSostenidas &) = delete;
-    TeclasSostenidas &operator=(const TeclasSostenidas &) = delete;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -31,9 +29,9 @@ private:
         bool abajo = false;
         quint64 pulsada = 0;   // time of its last press
         quint64 soltada = 0;   // time of its last release
-        // Windows shown before its last press that began anew.
+        // Boxes and dialogs shown before its last press that began anew.
         quint64 nuevaTras = 0;
-        bool retenida = false;   // what became of its last press
+        bool retenida = false;   // its last press was kept from the window
     };
     // True for a key event that must not reach the window.
     bool Retener(const QKeyEvent &evento);
