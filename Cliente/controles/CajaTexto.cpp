@@ -16,6 +16,8 @@ CajaTexto::CajaTexto(QWidget *parent)
 {
 }
 
+CajaTexto::~CajaTexto() = default;
+
 void CajaTexto::filtrarCaracteres(int largo)
 {
     filtrando_ = true;
@@ -57,7 +59,7 @@ QString CajaTexto::TextoQueInserta(const QKeyEvent *evento) const
 {
     if (evento->text().isEmpty() || evento->matches(QKeySequence::Undo) || evento->matches(QKeySequence::Redo))
         return {};
-    QLineEdit copia;
+    QLineEdit &copia = Copia();
     copia.setInputMask(inputMask());
     copia.setMaxLength(maxLength());
     copia.setValidator(validator());
@@ -82,6 +84,15 @@ QString CajaTexto::TextoQueInserta(const QKeyEvent *evento) const
         QStringView(despues).mid(fin) != QStringView(antes).mid(inicio + quitado))
         return {};
     return despues.mid(inicio, fin - inicio);
+}
+
+QLineEdit &CajaTexto::Copia() const
+{
+    // Outside the page's tree of widgets: no search of the page's controls
+    // finds it.
+    if (!copia_)
+        copia_ = std::make_unique<QLineEdit>();
+    return *copia_;
 }
 
 void CajaTexto::keyPressEvent(QKeyEvent *evento)

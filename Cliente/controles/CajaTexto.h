@@ -7,6 +7,7 @@
 #include <QClipboard>
 
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 
@@ -21,6 +22,7 @@ public:
     using FiltroTecla = ::FiltroTecla;
 
     explicit CajaTexto(QWidget *parent = nullptr);
+    ~CajaTexto() override;
 
     void fijarFiltroTecla(FiltroTecla filtro) { filtro_ = std::move(filtro); }
 
@@ -64,9 +66,12 @@ private:
     // nothing): the key is handed to a copy of the box, so that the line
     // edit's own judgement of which keys type decides.
     QString TextoQueInserta(const QKeyEvent *evento) const;
+    // The copy, made on the first key that needs it and never shown.
+    QLineEdit &Copia() const;
     void Pegar(QClipboard::Mode modo);
 
     FiltroTecla filtro_;
+    mutable std::unique_ptr<QLineEdit> copia_;
     bool filtrando_ = false;
     int largo_ = 0;
 };

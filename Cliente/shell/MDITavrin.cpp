@@ -70,10 +70,6 @@ const char *const PicturesInformatica[] = {
     "Interesado", "Banco", "Administracion",
 };
 
-// The whole caption of a menu title, kept on its action while the title
-// shows without its access key.
-const char *const TituloConLetra = "tituloConLetra";
-
 // A caption without its access key: a lone '&' goes, "&&" stays.
 QString SinLetra(const QString &caption)
 {
@@ -263,8 +259,9 @@ void MDITavrin::CrearInformatica()
 void MDITavrin::Anadir_captions()
 {
     AplicarCaptions(this, Captions, DesplazamientoIdioma());
+    titulosConLetra_.clear();
     for (QAction *titulo : menuBar()->actions())
-        titulo->setProperty(TituloConLetra, titulo->text());
+        titulosConLetra_.insert(titulo, titulo->text());
     AjustarLetrasMenus();
     fondo_->FijarTitulo(TextoIdioma(641));
     ActualizarTitulo();
@@ -278,13 +275,10 @@ void MDITavrin::AjustarLetrasMenus()
     // menus.
     const QWidget *pagina = PaginaActual();
     const QList<QKeySequence> ocupadas = pagina != nullptr ? LetrasDePagina(pagina) : QList<QKeySequence>();
-    for (QAction *titulo : menuBar()->actions()) {
-        const QVariant caption = titulo->property(TituloConLetra);
-        if (!caption.isValid())
-            continue;
-        const QString completo = caption.toString();
+    for (auto titulo = titulosConLetra_.cbegin(); titulo != titulosConLetra_.cend(); ++titulo) {
+        const QString &completo = titulo.value();
         const QKeySequence letra = QKeySequence::mnemonic(completo);
-        titulo->setText(!letra.isEmpty() && ocupadas.contains(letra) ? SinLetra(completo) : completo);
+        titulo.key()->setText(!letra.isEmpty() && ocupadas.contains(letra) ? SinLetra(completo) : completo);
     }
 }
 

@@ -4,6 +4,7 @@
 
 struct CaptionControl;
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -83,6 +84,9 @@ private:
     QToolBar *barra_ = nullptr;
     QStackedWidget *area_ = nullptr;
     FondoPaginas *fondo_ = nullptr;
+    // The whole caption of each menu title, kept while the title shows
+    // without its access key.
+    QHash<QAction *, QString> titulosConLetra_;
     bool primeraActivacion_ = false;
     bool cierrePrograma_ = false;
 };

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -17,31 +16,6 @@ constexpr int TxtAceptar = 346;
 constexpr int TxtCancelar = 14;
 constexpr int TxtSi = 137;
 constexpr int TxtNo = 138;
-
-// Enter held down on the command that opened a box goes on repeating into
-// the box: only a fresh press answers it.
-class SinIntroRepetido : public QObject {
-public:
-    explicit SinIntroRepetido(QWidget *caja)
-    {
-        caja->installEventFilter(this);
-        for (QWidget *w : caja->findChildren<QWidget *>())
-            w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            auto *tecla = static_cast<QKeyEvent *>(evento);
-            if (tecla->isAutoRepeat() && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-                tecla->accept();
-                return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-};
 
 } // namespace
 
@@ -163,7 +137,6 @@ RespuestaMensaje ServicioMensajesQt::mostrar(const Mensaje &mensaje)
     caja.setDefaultButton(botonPorDefecto(mensaje.botones));
     traducirBotones(caja);
     DarSitioTitulo(caja);
-    const SinIntroRepetido sinRepetir(&caja);
     return respuesta(caja.exec());
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Mensajes.h"
+#include "TeclasSostenidas.h"
 
 #include <QMessageBox>
 
 // The message service of the running program: a modal message box over the
 // active window, and focus requests served by the control of that name in
-// the active window.
+// the active window.  While it is installed no key held down answers a box
+// or dialog of the program: only a press that begins after it is shown.
 class ServicioMensajesQt : public ServicioMensajes {
 public:
     RespuestaMensaje mostrar(const Mensaje &mensaje) override;
@@ -26,4 +28,7 @@ public:
     // Widens a box, where its text would leave it narrower, so that the
     // whole title stands in the title bar beside the window's buttons.
     static void DarSitioTitulo(QMessageBox &caja);
+
+private:
+    TeclasSostenidas teclasSostenidas_;
 };

@@ -12,6 +12,7 @@
 #include "Mensajes.h"
 #include "Rejilla.h"
 #include "ServicioMensajesQt.h"
+#include "TeclaPantalla.h"
 #include "Twips.h"
 #include "ValidadorCaracteres.h"
 #include "ValidadorDigitos.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -804,6 +806,35 @@ TEST(Validadores, LoQueLaCajaInsertaSeFiltraConCualquierModificador)
     }
 }
 
+// The box judges each key on one copy of itself, made on the first key
+// that needs it: typing a whole field, twice, makes no widget per key.
+TEST(Validadores, TeclearUnaCajaEnteraNoCreaUnaCopiaPorTecla)
+{
+    // Every widget, whatever its kind, is announced as it is made.
+    struct Creaciones : QObject {
+        int widgets = 0;
+        bool eventFilter(QObject *objeto, QEvent *evento) override
+        {
+            if (evento->type() == QEvent::Create)
+                ++widgets;
+            return QObject::eventFilter(objeto, evento);
+        }
+    } creaciones;
+    const QString calle = QStringLiteral("CALLE DE LA VIRGEN BLANCA NUMERO 12 BAJO");
+    ASSERT_EQ(calle.size(), 40);
+    CajaTexto caja;
+    caja.filtrarCaracteres(40);
+    QApplication::instance()->installEventFilter(&creaciones);
+    teclear(&caja, calle.toLower());
+    EXPECT_EQ(caja.text(), calle);
+    EXPECT_LE(creaciones.widgets, 1);
+    caja.selectAll();
+    teclear(&caja, calle.toLower());
+    QApplication::instance()->removeEventFilter(&creaciones);
+    EXPECT_EQ(caja.text(), calle);
+    EXPECT_LE(creaciones.widgets, 1);
+}
+
 TEST(Validadores, SoloDigitosYBarra)
 {
     CajaTexto caja;
@@ -986,6 +1017,49 @@ TEST(ServicioMensajesQt, UnIntroMantenidoNoContestaLaCaja)
         {0, 0, "¿Desea eliminar la declaración?", "Declaraciones", IconoMensaje::Pregunta, BotonesMensaje::SiNo});
     EXPECT_TRUE(abiertaTrasRepetir);
     EXPECT_EQ(r, RespuestaMensaje::No);
+}
+
+// Space held on a command runs it on the first repeat that comes as a
+// plain release; the dialog it opens then gets the rest of the repeats.
+// They never press its default button: only a fresh press would.
+TEST(ServicioMensajesQt, UnEspacioMantenidoNoAceptaElDialogoQueAbre)
+{
+    ServicioMensajesQt servicio;
+    QWidget ventana;
+    auto *abrir = new QPushButton(QStringLiteral("Abrir"), &ventana);
+    ventana.show();
+    ventana.windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ventana.windowHandle(); }));
+    abrir->setFocus(Qt::TabFocusReason);
+    int aceptado = 0;
+    bool abiertoTrasRepetir = false;
+    QObject::connect(abrir, &QPushButton::clicked, [&] {
+        QDialog dialogo(&ventana);
+        auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &dialogo);
+        aceptar->setDefault(true);
+        QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
+        QTimer::singleShot(0, &dialogo, [&] {
+            const auto cerrar = qScopeGuard([&] {
+                if (dialogo.isVisible())
+                    dialogo.reject();
+            });
+            dialogo.windowHandle()->requestActivate();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialogo.windowHandle(); }));
+            ASSERT_TRUE(aceptar->hasFocus());
+            // The press of the repeat whose release opened the dialog,
+            // then the next repeats, then the key let go.
+            TeclaPantalla(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), 5660, false);
+            for (quint64 t = 5700; t <= 6500 && dialogo.isVisible(); t += 40)
+                RepeticionPantalla(FormaRepeticion::SueltaYPulsada, Qt::Key_Space, QStringLiteral(" "), t);
+            TeclaPantalla(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), 6520, false);
+            abiertoTrasRepetir = dialogo.isVisible();
+        });
+        aceptado += dialogo.exec() == QDialog::Accepted ? 1 : 0;
+    });
+    TeclaPantalla(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), 5000, false);
+    TeclaPantalla(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), 5660, false);
+    EXPECT_TRUE(abiertoTrasRepetir);
+    EXPECT_EQ(aceptado, 0);
 }
 
 TEST(ServicioMensajesQt, BotonesEnElIdiomaDelUsuario)

@@ -4,23 +4,31 @@
 #include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
+#include "EstadoPrograma.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
 #include "RegistroPaginas.h"
+#include "Rejilla.h"
 #include "ServicioMensajesQt.h"
 #include "TablaTextos.h"
+#include "TeclaPantalla.h"
 #include "cDatosGenerales.h"
 #include "cDeclaraciones.h"
 #include "cParticipes.h"
 #include "frmAbout.h"
 #include "frmPreferencias.h"
 
+#include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -61,8 +69,34 @@ private:
     QTimer cierre_;
 };
 
+// A page with the other controls whose access key a menu gives up: a label
+// tied to a field and a checkable frame, with the letters of the first two
+// menus in each language.
+QWidget *CrearPaginaLetras(QWidget *padre)
+{
+    const bool euskera = DesplazamientoIdioma() != 0;
+    auto *pagina = new QWidget(padre);
+    auto *filas = new QVBoxLayout(pagina);
+    auto *etiqueta = new QLabel(euskera ? QStringLiteral("&Aitortzailea") : QStringLiteral("&Domicilio"), pagina);
+    etiqueta->setObjectName(QStringLiteral("lblDomicilio"));
+    auto *caja = new QLineEdit(pagina);
+    caja->setObjectName(QStringLiteral("txtDomicilio"));
+    etiqueta->setBuddy(caja);
+    auto *marco = new QGroupBox(euskera ? QStringLiteral("&Tresna") : QStringLiteral("&Uso"), pagina);
+    marco->setObjectName(QStringLiteral("fraUso"));
+    marco->setCheckable(true);
+    auto *boton = new QPushButton(euskera ? QStringLiteral("&Jarraitu") : QStringLiteral("&Seguir"), pagina);
+    boton->setObjectName(QStringLiteral("cmdSeguir"));
+    for (QWidget *w : {static_cast<QWidget *>(etiqueta), static_cast<QWidget *>(caja), static_cast<QWidget *>(marco),
+                       static_cast<QWidget *>(boton)})
+        filas->addWidget(w);
+    return pagina;
+}
+
 class TeclasYFocoTest : public PaginaPrueba {
 protected:
+    void registrarPaginas() override { RegistroPaginas::Registrar(QStringLiteral("PaginaLetras"), CrearPaginaLetras); }
+
     // The participant page on a participant of a new declaration.
     QWidget *abrirParticipe()
     {
@@ -140,6 +174,7 @@ protected:
                  return w;
              }},
             {"FrmImOf", enPagina("FrmImOf")},
+            {"PaginaLetras", enPagina("PaginaLetras")},
             {"frmPreferencias", dialogo([](QWidget *p) { return new frmPreferencias(p); })},
             {"frmAbout", dialogo([](QWidget *p) { return new frmAbout(p); })},
             {"FrmVersionCheck", dialogo([](QWidget *p) { return new FrmVersionCheck(p); })},
@@ -279,10 +314,24 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                 continue;
             }
             paginas << w->objectName().toLower();
-            QList<QKeySequence> letrasPagina;
+            // What a page's access keys belong to, as the main window counts
+            // them: buttons, labels tied to a field, checkable frames.
+            std::vector<std::pair<QWidget *, QKeySequence>> conLetra;
+            const auto anadir = [&](QWidget *c, const QString &caption) {
+                if (!letra(caption).isEmpty())
+                    conLetra.emplace_back(c, letra(caption));
+            };
             for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-                if (!letra(b->text()).isEmpty())
-                    letrasPagina << letra(b->text());
+                anadir(b, b->text());
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->buddy() != nullptr)
+                    anadir(l, l->text());
+            for (QGroupBox *g : w->findChildren<QGroupBox *>())
+                if (g->isCheckable())
+                    anadir(g, g->title());
+            QList<QKeySequence> letrasPagina;
+            for (const auto &[c, l] : conLetra)
+                letrasPagina << l;
             for (const auto &m : menus) {
                 const QKeySequence suya = letra(TextoIdioma(m.caption));
                 if (!suya.isEmpty() && !letrasPagina.contains(suya)) {
@@ -290,21 +339,40 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                         << m.nombre;
                 }
             }
-            for (QPushButton *boton : w->findChildren<QPushButton *>()) {
-                const QKeySequence tecla = letra(boton->text());
+            for (const auto &[c, tecla] : conLetra) {
                 // Two controls of one page with the same letter are the
                 // page's own affair, not the menus'.
-                if (tecla.isEmpty() || !boton->isVisibleTo(w) || !boton->isEnabled() ||
-                    letrasPagina.count(tecla) > 1)
+                if (!c->isVisibleTo(w) || !c->isEnabled() || letrasPagina.count(tecla) > 1)
                     continue;
-                SCOPED_TRACE(boton->objectName().toStdString() + " " + tecla.toString().toStdString());
-                QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
-                QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+                SCOPED_TRACE(c->objectName().toStdString() + " " + tecla.toString().toStdString());
+                // A command runs; a frame is ticked or cleared; a label's
+                // field takes the focus.
+                auto *boton = qobject_cast<QPushButton *>(c);
+                auto *marco = qobject_cast<QGroupBox *>(c);
+                auto *etiqueta = qobject_cast<QLabel *>(c);
+                std::unique_ptr<QSignalSpy> pulsado;
+                if (boton != nullptr) {
+                    QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+                    pulsado = std::make_unique<QSignalSpy>(boton, &QAbstractButton::clicked);
+                } else if (marco != nullptr) {
+                    QObject::disconnect(marco, &QGroupBox::clicked, nullptr, nullptr);
+                    QObject::disconnect(marco, &QGroupBox::toggled, nullptr, nullptr);
+                    pulsado = std::make_unique<QSignalSpy>(marco, &QGroupBox::clicked);
+                } else if (etiqueta != nullptr) {
+                    if (QWidget *foco = QApplication::focusWidget(); foco != nullptr && foco == etiqueta->buddy())
+                        foco->clearFocus();
+                } else {
+                    continue;
+                }
                 QWidget *destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w;
                 QTest::keySequence(destino, tecla);
-                if (pulsado.isEmpty())
-                    pulsado.wait(400);
-                EXPECT_EQ(pulsado.count(), 1);
+                if (pulsado != nullptr) {
+                    if (pulsado->isEmpty())
+                        pulsado->wait(400);
+                    EXPECT_EQ(pulsado->count(), 1);
+                } else {
+                    EXPECT_EQ(QApplication::focusWidget(), etiqueta->buddy());
+                }
                 cerrarMenus();
             }
             cerrar(w);
@@ -371,4 +439,144 @@ TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandRunsItOnce)
     QTest::simulateEvent(boton, false, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
     EXPECT_EQ(ordenes, 1);
     EXPECT_EQ(respuestas, std::vector<RespuestaMensaje>{RespuestaMensaje::No});
+}
+
+// A key held down on a command that asks a question never answers it, in
+// either form the window system repeats a held key: the question stays
+// open, and only a press that begins after it was shown answers it.
+TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
+{
+    // The program's own boxes, as at start-up.
+    ServicioMensajesQt servicio;
+    ServicioMensajes::instalar(&servicio);
+    struct Reinstalar {
+        GrabadorMensajes &grabador;
+        ~Reinstalar() { ServicioMensajes::instalar(&grabador); }
+    } reinstalar{mensajes_};
+
+    // A window given the keyboard, as the window manager gives it.
+    const auto activar = [](QWidget *w) {
+        w->windowHandle()->requestActivate();
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+    };
+    ASSERT_TRUE(activar(ventana_.get()));
+    const auto clicFila = [this](const char *rejilla) {
+        auto *g = control<Rejilla>(rejilla);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->rectCelda(1, 1).center()));
+    };
+    struct Caso {
+        const char *pagina;
+        std::function<void()> abrir;
+        const char *comando;       // given the focus, Enter held on it
+        const char *pregunta;
+        int respuesta;             // the fresh key that answers
+        std::function<int()> cuenta;
+        int cambio;                // what the answer does to the count
+    };
+    const Caso casos[] = {
+        {"FrmDecLista",
+         [&] {
+             for (const char *dni : {"00000001R", "00000002W"}) {
+                 ReiniciarModelo();
+                 gDatosGenerales().DNI = QString::fromLatin1(dni);
+                 gDatosGenerales().NOMBRE = QStringLiteral("NOMBRE");
+                 gDatosGenerales().FECHADECLARACION = 20240101;
+                 gDatosGenerales().Causa1 = QStringLiteral("P");
+                 gDatosGenerales().FijarMarcas(QStringLiteral("X"));
+                 gDeclaraciones().csde = 0;
+                 gDeclaraciones().GuardarDeclaracion();
+             }
+             ReiniciarModelo();
+             gMDITavrin().InicializarContadores();
+             ventana_->AbrirLista(QStringLiteral("E"));
+             clicFila("flxDeclaraciones");
+         },
+         "cmdEliminar", "¿Realmente quiere borrar la declaración seleccionada?", Qt::Key_Return,
+         [] { return int(gMDITavrin().NUMDECLA()); }, -1},
+        {"FrmDatGen", [this] { teclearInicioActividad(); }, "cmdImprimir",
+         "Es necesario grabar la declaración en curso para poder imprimirla. Desea grabar esta declaración?",
+         Qt::Key_Escape, [this] { return int(ultimaClave()); }, 0},
+        {"frmListaParticipes",
+         [&] {
+             abrirParticipe();
+             MODGENERAL::DescargarPagina(pagina());
+             ColParticipes().push_back(gParticipes());
+             gDeclaraciones().NumParti = 1;
+             gDatosGenerales().NumParti = 1;
+             abrir("frmListaParticipes");
+             clicFila("flxParticipes");
+         },
+         "CmdEliminar", "¿Realmente quiere borrar el partícipe seleccionado?", Qt::Key_Return,
+         [] { return int(gDeclaraciones().NumParti); }, -1},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 1000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.pagina) + (forma == FormaRepeticion::Marcada ? " marcada" : " suelta y pulsada"));
+            c.abrir();
+            ASSERT_EQ(nombrePagina(), QLatin1String(c.pagina));
+            auto *comando = control<QPushButton>(c.comando);
+            ASSERT_TRUE(comando->isEnabled());
+            comando->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(comando->hasFocus());
+            const int antes = c.cuenta();
+
+            // 660 ms before the first repeat, then 25 a second, for a
+            // second and a half; then the key is let go and the answer
+            // pressed.
+            const quint64 pulsada = reloj;
+            int cajas = 0;
+            bool abiertaTrasRepetir = false;
+            QString texto;
+            // The first box gets the held key; any box after it is closed
+            // unanswered, and counted.
+            bool enLaPrimera = false;
+            QTimer cajasAbiertas;
+            cajasAbiertas.setInterval(10);
+            QObject::connect(&cajasAbiertas, &QTimer::timeout, [&] {
+                QPointer<QMessageBox> caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (caja == nullptr || !caja->isVisible() || enLaPrimera)
+                    return;
+                if (++cajas > 1) {
+                    caja->reject();
+                    return;
+                }
+                enLaPrimera = true;
+                const auto cerrar = qScopeGuard([&] {
+                    if (caja != nullptr && caja->isVisible())
+                        caja->reject();
+                    enLaPrimera = false;
+                });
+                // The window manager gives the box the keyboard.
+                if (!activar(caja))
+                    return;
+                texto = caja->text();
+                for (quint64 t = pulsada + 660; t <= pulsada + 1500 && caja != nullptr && caja->isVisible(); t += 40)
+                    RepeticionPantalla(forma, Qt::Key_Return, QStringLiteral("\r"), t);
+                abiertaTrasRepetir = caja != nullptr && caja->isVisible();
+                if (!abiertaTrasRepetir)
+                    return;
+                TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1520, false);
+                const QString escrito = c.respuesta == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\x1b");
+                TeclaPantalla(QEvent::KeyPress, c.respuesta, escrito, pulsada + 1900, false);
+                TeclaPantalla(QEvent::KeyRelease, c.respuesta, escrito, pulsada + 1980, false);
+            });
+            cajasAbiertas.start();
+            TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada, false);
+            reloj += 10000;
+
+            EXPECT_EQ(cajas, 1);
+            EXPECT_EQ(texto, QString::fromUtf8(c.pregunta));
+            EXPECT_TRUE(abiertaTrasRepetir);
+            EXPECT_EQ(c.cuenta(), antes + c.cambio);
+
+            while (pagina() != nullptr)
+                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ReiniciarModelo();
+            gEstado().DeclaracionModificada = false;
+            ASSERT_TRUE(activar(ventana_.get()));
+        }
+    }
 }

@@ -1,0 +1,82 @@
+#include "TeclasSostenidas.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+TeclasSostenidas::TeclasSostenidas()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
+}
+
+TeclasSostenidas::~TeclasSostenidas()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
+}
+
+bool TeclasSostenidas::EsDialogo(const QWidget &ventana)
+{
+    return ventana.isWindow() &&
+           (ventana.windowType() == Qt::Dialog || ventana.windowType() == Qt::Sheet || ventana.isModal());
+}
+
+bool TeclasSostenidas::eventFilter(QObject *objeto, QEvent *evento)
+{
+    switch (evento->type()) {
+    case QEvent::Show:
+        if (objeto->isWidgetType() && EsDialogo(*static_cast<QWidget *>(objeto)))
+            ++dialogos_;
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (Retener(*static_cast<QKeyEvent *>(evento))) {
+            // Accepted, the shortcut override keeps the key from the
+            // window's shortcuts (a button's access key); the press that
+            // follows is dropped here too.
+            evento->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+bool TeclasSostenidas::Retener(const QKeyEvent &evento)
+{
+    // The physical key where the window system names it: with Shift
+    // pressed in the middle, the repeats of one key may carry another code.
+    const quint64 id = evento.nativeScanCode() != 0 ? (quint64(1) << 32) | evento.nativeScanCode()
+                                                      : quint64(quint32(evento.key()));
+    const quint64 tiempo = evento.timestamp();
+    if (&evento == ultimo_.evento && evento.type() == ultimo_.tipo && id == ultimo_.tecla &&
+        tiempo == ultimo_.tiempo)
+        return ultimo_.retenido;
+
+    Tecla &tecla = teclas_[id];
+    bool retenido = false;
+    if (evento.type() == QEvent::KeyRelease) {
+        tecla.abajo = false;
+        tecla.soltada = tiempo;
+    } else if (!evento.isAutoRepeat() && tiempo != 0 && tecla.abajo && tiempo == tecla.pulsada) {
+        // The press of its shortcut override, or a press seen again once a
+        // window it opened has closed: judged already.
+        retenido = tecla.retenida;
+    } else {
+        // Time 0 is an event made by the program itself, whose time says
+        // nothing.
+        const bool repetida = evento.isAutoRepeat() || (tiempo != 0 && !tecla.abajo && tiempo == tecla.soltada);
+        if (!repetida)
+            tecla.nuevaTras = dialogos_;
+        retenido = repetida && tecla.nuevaTras != dialogos_;
+        tecla.abajo = true;
+        tecla.pulsada = tiempo;
+        tecla.retenida = retenido;
+    }
+    ultimo_ = {&evento, evento.type(), id, tiempo, retenido};
+    return retenido;
+}

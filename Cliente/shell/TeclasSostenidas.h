@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QEvent>
+#include <QHash>
+#include <QObject>
+
+class QKeyEvent;
+class QWidget;
+
+// A key held down when a message box or a dialog opens never answers it:
+// only a press that begins after the window is shown does.  The command
+// that asked was run by the key's first press; its repeats would otherwise
+// go on into the box and press its default button (delete, save...).
+//
+// The window system delivers a held key's repeats in two ways: presses
+// flagged as repeats, or a release followed by a press with the same time,
+// neither flagged.  Both are recognised here, for every key and every
+// window of the application, from its construction to its destruction.
+class TeclasSostenidas : public QObject {
+public:
+    TeclasSostenidas();
+    ~TeclasSostenidas() override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct Tecla {
+        bool abajo = false;
+        quint64 pulsada = 0;   // time of its last press
+        quint64 soltada = 0;   // time of its last release
+        // Boxes and dialogs shown before its last press that began anew.
+        quint64 nuevaTras = 0;
+        bool retenida = false;   // its last press was kept from the window
+    };
+    // True for a key event that must not reach the window.
+    bool Retener(const QKeyEvent &evento);
+    static bool EsDialogo(const QWidget &ventana);
+
+    QHash<quint64, Tecla> teclas_;
+    // Boxes and dialogs shown so far.
+    quint64 dialogos_ = 0;
+    // The last key event judged: one event climbs from the focused control
+    // to its window, and is seen again at each step.
+    struct Juzgado {
+        const QEvent *evento = nullptr;
+        QEvent::Type tipo = QEvent::None;
+        quint64 tecla = 0;
+        quint64 tiempo = 0;
+        bool retenido = false;
+    } ultimo_;
+};
