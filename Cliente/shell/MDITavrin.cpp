@@ -9,6 +9,7 @@
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
 #include "RegistroPaginas.h"
+#include "TeclasSostenidas.h"
 #include "VentanaAyuda.h"
 #include "VentanasIdioma.h"
 #include "cActOnline.h"
@@ -416,7 +417,7 @@ void MDITavrin::keyPressEvent(QKeyEvent *evento)
         area_->isAncestorOf(boton) && boton->isEnabled()) {
         // Only the first press: the key held down would run the command
         // again, or answer the confirmation the command opened.
-        if (!evento->isAutoRepeat())
+        if (!TeclasSostenidas::EsRepeticion(*evento))
             boton->click();
         evento->accept();
         return;

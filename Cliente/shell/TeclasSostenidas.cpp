@@ -16,6 +16,15 @@ TeclasSostenidas::~TeclasSostenidas()
         app->removeEventFilter(this);
 }
 
+TeclasSostenidas::Juzgado TeclasSostenidas::ultimaPulsacion_;
+
+bool TeclasSostenidas::EsRepeticion(const QKeyEvent &evento)
+{
+    const Juzgado &u = ultimaPulsacion_;
+    return evento.isAutoRepeat() || (&evento == u.evento && evento.type() == u.tipo &&
+                                     quint64(evento.timestamp()) == u.tiempo && u.repetido);
+}
+
 bool TeclasSostenidas::EsDialogo(const QWidget &ventana)
 {
     return ventana.isWindow() &&
@@ -59,6 +68,7 @@ bool TeclasSostenidas::Retener(const QKeyEvent &evento)
 
     Tecla &tecla = teclas_[id];
     bool retenido = false;
+    bool repetida = false;
     if (evento.type() == QEvent::KeyRelease) {
         tecla.abajo = false;
         tecla.soltada = tiempo;
@@ -66,17 +76,21 @@ bool TeclasSostenidas::Retener(const QKeyEvent &evento)
         // The press of its shortcut override, or a press seen again once a
         // window it opened has closed: judged already.
         retenido = tecla.retenida;
+        repetida = tecla.repetida;
     } else {
         // Time 0 is an event made by the program itself, whose time says
         // nothing.
-        const bool repetida = evento.isAutoRepeat() || (tiempo != 0 && !tecla.abajo && tiempo == tecla.soltada);
+        repetida = evento.isAutoRepeat() || (tiempo != 0 && !tecla.abajo && tiempo == tecla.soltada);
         if (!repetida)
             tecla.nuevaTras = dialogos_;
         retenido = repetida && tecla.nuevaTras != dialogos_;
         tecla.abajo = true;
         tecla.pulsada = tiempo;
         tecla.retenida = retenido;
+        tecla.repetida = repetida;
     }
-    ultimo_ = {&evento, evento.type(), id, tiempo, retenido};
+    ultimo_ = {&evento, evento.type(), id, tiempo, retenido, repetida};
+    if (evento.type() != QEvent::KeyRelease)
+        ultimaPulsacion_ = ultimo_;
     return retenido;
 }

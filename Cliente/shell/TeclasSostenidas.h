@@ -21,6 +21,11 @@ public:
     TeclasSostenidas();
     ~TeclasSostenidas() override;
 
+    // Whether a key press is a repeat of a held key, in either form: a
+    // command run by a key's first press is not run again by its repeats.
+    // The press must have come through the filter on its way here.
+    static bool EsRepeticion(const QKeyEvent &evento);
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -32,6 +37,7 @@ private:
         // Boxes and dialogs shown before its last press that began anew.
         quint64 nuevaTras = 0;
         bool retenida = false;   // its last press was kept from the window
+        bool repetida = false;   // its last press was a repeat
     };
     // True for a key event that must not reach the window.
     bool Retener(const QKeyEvent &evento);
@@ -48,5 +54,8 @@ private:
         quint64 tecla = 0;
         quint64 tiempo = 0;
         bool retenido = false;
+        bool repetido = false;
     } ultimo_;
+    // The last press judged by any filter, for EsRepeticion.
+    static Juzgado ultimaPulsacion_;
 };

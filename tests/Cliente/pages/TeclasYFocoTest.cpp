@@ -580,3 +580,42 @@ TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
         }
     }
 }
+
+// Enter held down on a focused command that asks nothing runs it once, in
+// either form the window system repeats a held key.
+TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandThatAsksNothingRunsItOnce)
+{
+    ServicioMensajesQt servicio;   // the program's key filter, as at start-up
+    ventana_->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == ventana_->windowHandle(); }));
+    ventana_->NuevaDeclaracion(false);
+    QPushButton *boton = nullptr;
+    for (QPushButton *b : pagina()->findChildren<QPushButton *>())
+        if (boton == nullptr && b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+            boton = b;
+    ASSERT_NE(boton, nullptr);
+    int ordenes = 0;
+    QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(boton, &QAbstractButton::clicked, [&] { ++ordenes; });
+
+    quint64 reloj = 2000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        SCOPED_TRACE(forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada");
+        ordenes = 0;
+        boton->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(boton->hasFocus());
+        // 660 ms before the first repeat, then 25 a second, for a second and
+        // a half; then the key is let go.
+        const quint64 pulsada = reloj;
+        TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada, false);
+        for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
+            RepeticionPantalla(forma, Qt::Key_Return, QStringLiteral("\r"), t);
+        TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1520, false);
+        EXPECT_EQ(ordenes, 1);
+        // A new press runs it again.
+        TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1900, false);
+        TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1980, false);
+        EXPECT_EQ(ordenes, 2);
+        reloj += 10000;
+    }
+}
