@@ -581,6 +581,34 @@ std::string nombreTemporal(const std::string &destino) { return destino + ".dtav
 
 enum class Resto { Base, Diario };
 
+// A plain file (never a link, a device or a pipe) opened for reading,
+// closed with the object; not abierto() when it is none or cannot be read.
+class ArchivoNormal {
+public:
+    explicit ArchivoNormal(const std::string &ruta)
+        : fd_(::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK))
+    {
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~ArchivoNormal()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ArchivoNormal(const ArchivoNormal &) = delete;
+    ArchivoNormal &operator=(const ArchivoNormal &) = delete;
+
+    bool abierto() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // Whether the file at ruta is what a copy cut short leaves: a plain file
 // (never a link) that no other process holds a lock on (a copy still under
 // way), empty or beginning as SQLite begins a database (its header, or the
@@ -590,16 +618,10 @@ enum class Resto { Base, Diario };
 // takes such a journal for none).
 bool esRestoDeCopia(const std::string &ruta, Resto tipo)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const ArchivoNormal archivo(ruta);
+    if (!archivo.abierto())
         return false;
-    struct Cerrar {
-        int fd;
-        ~Cerrar() { ::close(fd); }
-    } cerrar{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    const int fd = archivo.fd();
     struct flock cerrojo {};
     cerrojo.l_type = F_WRLCK;
     cerrojo.l_whence = SEEK_SET;
@@ -630,16 +652,10 @@ bool esRestoDeCopia(const std::string &ruta, Resto tipo)
 // only; the whole magic number is asked for here.
 bool diarioIgnorado(const std::string &ruta)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const ArchivoNormal archivo(ruta);
+    if (!archivo.abierto())
         return false;
-    struct Cerrar {
-        int fd;
-        ~Cerrar() { ::close(fd); }
-    } cerrar{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+    const int fd = archivo.fd();
     std::array<unsigned char, 8> inicio {};
     const ssize_t leidos = ::read(fd, inicio.data(), inicio.size());
     return leidos >= 0 && std::all_of(inicio.begin(), inicio.begin() + leidos, [](unsigned char c) { return c == 0; });

@@ -369,21 +369,8 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
 // language, and neither it nor the current database changes by a byte.
 TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
 {
-    struct Caso {
-        const char *nombre;
-        const char *sql;
-        const char *propios;   // the other tool's own function and order of text
-    };
-    const Caso casos[] = {
-        {"función del motor en la condición",
-         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);", nullptr},
-        {"función del motor en la clave", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));",
-         nullptr},
-        {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
-        {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden"},
-    };
     const std::string antes = leerBytes(actual);
-    for (const auto &caso : casos) {
+    for (const IndiceNoEvaluable &caso : kIndicesNoEvaluables) {
         for (int idioma : {0, 10000}) {
             SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
             const std::string elegido = carpeta.archivo("con-indice.mdb");

@@ -40,3 +40,20 @@ inline std::string EjecutarComoOtraHerramienta(const std::string &ruta, const st
     sqlite3_close(db);
     return error;
 }
+
+// Indexes another tool may add that the program cannot evaluate: a built-in
+// function the program runs only in its own statements, never from a file's
+// schema, or the tool's own function or order of text (propios, for
+// EjecutarComoOtraHerramienta).  Each is called TSucesoresOtro.
+struct IndiceNoEvaluable {
+    const char *nombre;
+    const char *sql;
+    const char *propios;
+};
+inline constexpr IndiceNoEvaluable kIndicesNoEvaluables[] = {
+    {"función del motor en la condición", "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);",
+     nullptr},
+    {"función del motor en la clave", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));", nullptr},
+    {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
+    {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden"},
+};

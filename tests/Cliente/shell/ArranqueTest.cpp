@@ -306,21 +306,7 @@ TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
 // saved since), and leaves the file byte for byte as it was.
 TEST_F(ArranqueTest, AnIndexTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
 {
-    struct Caso {
-        const char *nombre;
-        const char *sql;
-        const char *propios;   // the other tool's own function and order of text
-    };
-    const Caso casos[] = {
-        {"built-in function in the condition",
-         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);", nullptr},
-        {"built-in function in the key", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));",
-         nullptr},
-        {"another program's function", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
-        {"another program's order of text", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);",
-         "orden"},
-    };
-    for (const auto &c : casos) {
+    for (const IndiceNoEvaluable &c : kIndicesNoEvaluables) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(tablas_);
         copiarTablas();
