@@ -97,6 +97,15 @@ class TeclasYFocoTest : public PaginaPrueba {
 protected:
     void registrarPaginas() override { RegistroPaginas::Registrar(QStringLiteral("PaginaLetras"), CrearPaginaLetras); }
 
+    // The first command of the page shown that the user can reach with Tab.
+    QPushButton *primerComando()
+    {
+        for (QPushButton *b : pagina()->findChildren<QPushButton *>())
+            if (b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+                return b;
+        return nullptr;
+    }
+
     // The participant page on a participant of a new declaration.
     QWidget *abrirParticipe()
     {
@@ -395,10 +404,7 @@ INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, LetrasTest, ::testing::Values(0, int(Tabl
 TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandRunsItOnce)
 {
     ventana_->NuevaDeclaracion(false);
-    QPushButton *boton = nullptr;
-    for (QPushButton *b : pagina()->findChildren<QPushButton *>())
-        if (boton == nullptr && b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
-            boton = b;
+    QPushButton *boton = primerComando();
     ASSERT_NE(boton, nullptr);
     // The command asks for a confirmation, as deleting does.
     ServicioMensajesQt servicio;
@@ -589,10 +595,7 @@ TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandThatAsksNothingRunsItOnce)
     ventana_->windowHandle()->requestActivate();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == ventana_->windowHandle(); }));
     ventana_->NuevaDeclaracion(false);
-    QPushButton *boton = nullptr;
-    for (QPushButton *b : pagina()->findChildren<QPushButton *>())
-        if (boton == nullptr && b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
-            boton = b;
+    QPushButton *boton = primerComando();
     ASSERT_NE(boton, nullptr);
     int ordenes = 0;
     QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
