@@ -246,7 +246,7 @@ bool cSaveAsRestore::CrearRestore()
         // file, or a sound one whose schema the program cannot read at all.
         if (!bd && e.numero() == comun::ErrDisposicionAjena) {
             rechazo = DisposicionAjena;
-            disposicion = comun::comprobarEsquemaNoEvaluable(*elegido);
+            disposicion = comun::comprobarEsquemaNoEvaluable(privada.ruta());
         } else {
             rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
         }

@@ -366,17 +366,24 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
 // A copy with an index the program cannot evaluate (a built-in function it
 // runs only in its own statements, another program's own function or order
 // of text) is sound: it is refused for that index, named in the user's
-// language, and neither it nor the current database changes by a byte.
+// language, and neither it nor the current database changes by a byte; in
+// WAL mode too, with nothing made beside it.
 TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
 {
     const std::string antes = leerBytes(actual);
     for (const IndiceNoEvaluable &caso : kIndicesNoEvaluables) {
         for (int idioma : {0, 10000}) {
-            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
+            const bool wal = idioma != 0;
+            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu, en modo WAL" : " es"));
             const std::string elegido = carpeta.archivo("con-indice.mdb");
             fs::remove(elegido);
             fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
-            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, caso.sql, caso.propios), "");
+            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, std::string(wal ? "PRAGMA journal_mode = WAL;" : "") +
+                                                               caso.sql,
+                                                  caso.propios),
+                      "");
+            ASSERT_FALSE(fs::exists(elegido + "-wal"));
+            ASSERT_FALSE(fs::exists(elegido + "-shm"));
             const std::string bytes = leerBytes(elegido);
             programa.mensajes.clear();
             EXPECT_FALSE(restaurar(elegido, idioma));
@@ -388,6 +395,8 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
             EXPECT_NE(texto.find("TSucesoresOtro"), std::string::npos) << texto;
             EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
             EXPECT_EQ(leerBytes(elegido), bytes);
+            EXPECT_FALSE(fs::exists(elegido + "-wal"));
+            EXPECT_FALSE(fs::exists(elegido + "-shm"));
             EXPECT_EQ(leerBytes(actual), antes);
         }
     }
