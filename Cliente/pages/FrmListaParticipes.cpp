@@ -239,9 +239,7 @@ void FrmListaParticipes::PresentaBusqueda()
     const cParLista &lista = gParLista();
     Rejilla &g = *flxParticipes;
     SeleccionHabilitada = false;
-    picasc->hide();
-    picdesc->hide();
-    flxParticipes->quitarMarcaCabecera();
+    MODGENERAL::MostrarFlechaOrden(*flxParticipes, picasc, picdesc, 0, true);
     LimpiarGrid();
     MODGENERAL::MostrarEtiqueta(lblayuda, TextoIdioma(TextoAyudaBusqueda));
     lblResultado->hide();
@@ -356,19 +354,9 @@ void FrmListaParticipes::Resaltar(int fila)
 void FrmListaParticipes::PosicionarFlechaOrden()
 {
     const cParLista &lista = gParLista();
-    picasc->hide();
-    picdesc->hide();
-    flxParticipes->quitarMarcaCabecera();
-    if (!ordenAplicado_ || (lista.ORDEN != 1 && lista.ORDEN != 2))
-        return;
-    QToolButton *flecha = lista.TIPOORDEN.trimmed() == QLatin1String("ASC") ? picasc : picdesc;
-    // Inside its own column's header, at its right end: reaching into the
-    // next one it would cover that caption's first letter.  The column's own
-    // caption fits in the room left of it.
-    const int izquierda = flxParticipes->marcarCabecera(lista.ORDEN, flecha->width());
-    flecha->move(flxParticipes->mapTo(this, QPoint(izquierda, 0)).x(), flxParticipes->y() + PixelesDesdeTwips(65));
-    flecha->show();
-    flecha->raise();
+    const bool ordenada = ordenAplicado_ && (lista.ORDEN == 1 || lista.ORDEN == 2);
+    MODGENERAL::MostrarFlechaOrden(*flxParticipes, picasc, picdesc, ordenada ? lista.ORDEN : 0,
+                                   lista.TIPOORDEN.trimmed() == QLatin1String("ASC"));
 }
 
 void FrmListaParticipes::Presentabotones()

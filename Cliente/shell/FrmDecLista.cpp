@@ -370,19 +370,9 @@ void FrmDecLista::Resaltar(int fila)
 void FrmDecLista::MostrarFlechaOrden()
 {
     const cDecLista &lista = gDecLista();
-    picasc_->hide();
-    picdesc_->hide();
-    flxDeclaraciones_->quitarMarcaCabecera();
-    if (lista.ORDEN <= 0 || lista.ORDEN > 4 || lista.BUSQUEDA == QLatin1String("B"))
-        return;
-    QToolButton *flecha = lista.TIPOORDEN == QLatin1String("ASC") ? picasc_ : picdesc_;
-    // At the right end of the column's header, clear of the next caption;
-    // the column's own caption fits in the room left of it.
-    const int izquierda = flxDeclaraciones_->marcarCabecera(lista.ORDEN, flecha->width());
-    flecha->move(flxDeclaraciones_->mapTo(this, QPoint(izquierda, 0)).x(),
-                 flxDeclaraciones_->y() + PixelesDesdeTwips(65));
-    flecha->show();
-    flecha->raise();
+    const bool ordenada = lista.ORDEN > 0 && lista.ORDEN <= 4 && lista.BUSQUEDA != QLatin1String("B");
+    MODGENERAL::MostrarFlechaOrden(*flxDeclaraciones_, picasc_, picdesc_, ordenada ? lista.ORDEN : 0,
+                                   lista.TIPOORDEN == QLatin1String("ASC"));
 }
 
 void FrmDecLista::Presentabotones()

@@ -6,6 +6,7 @@
 #include "CajaTexto.h"
 #include "EstadoPrograma.h"
 #include "Mensajes.h"
+#include "ModGeneralControles.h"
 #include "Rejilla.h"
 #include "ValidadorCaracteres.h"
 #include "ValidadorDigitos.h"
@@ -34,9 +35,7 @@ void FrmDecLista::PresentaBusqueda()
 {
     const cDecLista &lista = gDecLista();
     Rejilla &g = *flxDeclaraciones_;
-    picasc_->hide();
-    picdesc_->hide();
-    flxDeclaraciones_->quitarMarcaCabecera();
+    MODGENERAL::MostrarFlechaOrden(*flxDeclaraciones_, picasc_, picdesc_, 0, true);
     LimpiarGrid();
     lblayuda_->setText(TextoIdioma(576));
     lblayuda_->setVisible(true);

@@ -2,8 +2,10 @@
 
 #include "NumeroInicial.h"
 #include "Rejilla.h"
+#include "Twips.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace MODGENERAL {
 
@@ -31,6 +33,22 @@ void DarSitioBajoLaLista(Rejilla &rejilla, int fila)
     const int filas = fila + rejilla.filasVisibles();
     if (fila > 1 && rejilla.filas() < filas)
         rejilla.fijarFilas(filas);
+}
+
+void MostrarFlechaOrden(Rejilla &rejilla, QToolButton *ascendente, QToolButton *descendente, int columna,
+                        bool ordenAscendente)
+{
+    ascendente->hide();
+    descendente->hide();
+    rejilla.quitarMarcaCabecera();
+    if (columna <= 0)
+        return;
+    QToolButton *flecha = ordenAscendente ? ascendente : descendente;
+    const int izquierda = rejilla.marcarCabecera(columna, flecha->width());
+    flecha->move(rejilla.mapTo(flecha->parentWidget(), QPoint(izquierda, 0)).x(),
+                 rejilla.y() + PixelesDesdeTwips(65));
+    flecha->show();
+    flecha->raise();
 }
 
 } // namespace MODGENERAL

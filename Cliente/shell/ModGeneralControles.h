@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class QLabel;
+class QToolButton;
 class Rejilla;
 
 // Shared procedures of the lists and pages that act on a single control.
@@ -26,5 +27,12 @@ int BuscarFilaGrid(const Rejilla &rejilla, int columna, int32_t clave);
 // A list of one page as well as a longer one whose row lies on its last
 // page; a grid never loses rows here.
 void DarSitioBajoLaLista(Rejilla &rejilla, int fila);
+
+// The sort arrows of a list (children of the grid's window): both hidden and
+// the header's room for them given back; with a column (1 on), the arrow of
+// the order shown at the right end of that column's header, clear of the
+// next caption, the column's own caption fitted in the room left of it.
+void MostrarFlechaOrden(Rejilla &rejilla, QToolButton *ascendente, QToolButton *descendente, int columna,
+                        bool ordenAscendente);
 
 } // namespace MODGENERAL
