@@ -1,7 +1,7 @@
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
 #include "DiarioPendiente.h"
-#include "InformeHijo.h"
+#include "ProcesoHijo.h"
 #include "OtraHerramienta.h"
 #include "Enganches.h"
 #include "Objeto.h"
@@ -762,29 +762,18 @@ TEST_F(Copia, UnaCopiaEnModoWalSeLeeSinTocarNadaASuLado)
             std::optional<SinEscritura> bloqueo;
             if (!privilegiado)
                 bloqueo.emplace(backups.string(), SinEscritura::Carpeta);
-            int tubo[2];
-            ASSERT_EQ(::pipe(tubo), 0);
-            const pid_t hijo = ::fork();
-            ASSERT_GE(hijo, 0);
-            if (hijo == 0) {
-                ::close(tubo[0]);
-                std::string informe;
+            const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
                 if (privilegiado && (::setgroups(0, nullptr) != 0 || ::setgid(nadie->pw_gid) != 0 ||
                                      ::setuid(nadie->pw_uid) != 0))
-                    informe = "could not become nobody";
-                else if (::access(backups.c_str(), W_OK) == 0)
-                    informe = "the backups folder can be written";
-                else if (!restaurar(copia))
-                    informe = "refused: " + (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
-                (void)!::write(tubo[1], informe.data(), informe.size());
-                _exit(0);
-            }
-            ::close(tubo[1]);
-            const std::string informe = LeerInformeHijo(tubo[0]);
-            int estado = 0;
-            ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-            ASSERT_TRUE(WIFEXITED(estado));
-            EXPECT_EQ(informe, "");
+                    return "could not become nobody";
+                if (::access(backups.c_str(), W_OK) == 0)
+                    return "the backups folder can be written";
+                if (!restaurar(copia))
+                    return "refused: " + (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+                return "";
+            });
+            ASSERT_TRUE(WIFEXITED(hijo.estado));
+            EXPECT_EQ(hijo.informe, "");
             if (privilegiado) {
                 for (const std::string &r : {carpeta.archivo("Tablas"), actual})
                     ASSERT_EQ(::chown(r.c_str(), 0, 0), 0);

@@ -7,10 +7,10 @@
 #include "TablaTextos.h"
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
-#include "InformeHijo.h"
 #include "Mensajes.h"
 #include "ModGeneral.h"
 #include "Objeto.h"
+#include "ProcesoHijo.h"
 #include "RestosCopia.h"
 #include "SinEscritura.h"
 #include "cActOnline.h"
@@ -485,22 +485,12 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        int tubo[2];
-        ASSERT_EQ(pipe(tubo), 0);
-        const pid_t hijo = fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
-            close(tubo[0]);
-            std::string informe;
-            const auto avisar = [&](const std::string &t) {
-                (void)!write(tubo[1], t.data(), t.size());
-                _exit(0);
-            };
+        const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
             if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                avisar("no private view of the folders");
+                return "no private view of the folders";
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
             if (mount("tmpfs", programa_.c_str(), "tmpfs", 0, "size=1m") != 0)
-                avisar("no disk of the test's own");
+                return "no disk of the test's own";
             copiarTablas();
             const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
             fs::remove(mod);
@@ -518,16 +508,13 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
                     ;
             }
             if (arrancar())
-                avisar("the program started");
+                return "the program started";
             if (mensajes_.mensajes.size() != 1)
-                avisar(std::to_string(mensajes_.mensajes.size()) + " messages");
-            avisar(mensajes_.mensajes[0].texto.toStdString());
-        }
-        close(tubo[1]);
-        const QString texto = QString::fromStdString(LeerInformeHijo(tubo[0]));
-        int estado = 0;
-        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
-        ASSERT_TRUE(WIFEXITED(estado)) << texto.toStdString();
+                return std::to_string(mensajes_.mensajes.size()) + " messages";
+            return mensajes_.mensajes[0].texto.toStdString();
+        });
+        const QString texto = QString::fromStdString(hijo.informe);
+        ASSERT_TRUE(WIFEXITED(hijo.estado)) << texto.toStdString();
         ASSERT_TRUE(texto.startsWith(QStringLiteral("DTavrin no puede iniciarse."))) << texto.toStdString();
         for (const QString &parte :
              {QStringLiteral("No se ha podido poner al día la base de declaraciones (paso "),
