@@ -257,55 +257,36 @@ std::shared_ptr<detalle::Conexion> nuevaConexion(const std::string &ruta)
     return c;
 }
 
-// The names in the schema of the file at ruta, read through a connection
-// with the program's settings that trusts the file's schema or not, or the
-// engine's message when it cannot be read.
-struct LecturaEsquema {
+// What keeps the connection db from reading a sound file's schema: an
+// object that computes with a function the engine runs from a file's schema
+// only when it trusts it (a JSON function; LIKE, which is the program's own
+// on its connections), named by the engine's message.  It is told on the
+// connection that failed, which is then left trusting the file and must be
+// closed at once: another connection, even one only reading, would make a
+// -wal and a -shm beside a file in WAL mode that it cannot remove.  Nothing
+// when the schema does not read even trusted (a damaged file).
+std::optional<std::string> objetoQueImpideLeer(sqlite3 *db)
+{
+    const std::string motivo = sqlite3_errmsg(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
     std::vector<std::string> nombres;
-    std::string motivo;   // empty when the schema reads
-};
-
-LecturaEsquema leerEsquema(const std::string &ruta, bool confiar)
-{
-    LecturaEsquema r;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        r.motivo = db ? sqlite3_errmsg(db) : "sin memoria";
-    } else {
-        prepararConexion(db);
-        if (confiar)
-            sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
-        sqlite3_stmt *st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK)
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                if (const auto *n = reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
-                    r.nombres.emplace_back(n);
-        if (rc != SQLITE_DONE)
-            r.motivo = sqlite3_errmsg(db);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return r;
-}
-
-} // namespace
-
-std::optional<std::string> objetoEsquemaNoEvaluable(const std::string &ruta)
-{
-    const std::string motivo = leerEsquema(ruta, false).motivo;
-    if (motivo.empty())
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master", -1, &st, nullptr);
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            if (const auto *n = reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                nombres.emplace_back(n);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE)
         return std::nullopt;
-    const LecturaEsquema confiado = leerEsquema(ruta, true);
-    if (!confiado.motivo.empty())
-        return std::nullopt;
-    // The engine's message names the object: "malformed database schema
-    // (name) - unsafe use of json_valid()".
-    for (const std::string &n : confiado.nombres)
+    // "malformed database schema (name) - unsafe use of json_valid()"
+    for (const std::string &n : nombres)
         if (motivo.rfind("malformed database schema (" + n + ")", 0) == 0)
             return n;
     return motivo;
 }
+
+} // namespace
 
 // ------------------------------------------------------------ BaseDatos ----
 
@@ -379,15 +360,18 @@ BaseDatos BaseDatos::abrir(const std::string &ruta, ModoApertura modo, Verificac
             bd.consultar("SELECT count(*) FROM sqlite_master");
         id = bd.idAplicacion();
     } catch (const Error &e) {
-        bd.cerrar();
         const int codigo = e.numero() - ErrBaseDatos;
         // The engine reports a schema it will not read on these connections
         // as a malformed one; a sound file is not called damaged for it.
+        std::optional<std::string> objeto;
         if ((codigo & 0xFF) == SQLITE_CORRUPT)
-            if (const std::optional<std::string> objeto = objetoEsquemaNoEvaluable(ruta))
-                lanzar(ErrDisposicionAjena, kFuente,
-                       "El archivo " + citarRuta(ruta) + " no se ha modificado: " + *objeto +
-                           " usa una función que DTavrin no evalúa.");
+            objeto = objetoQueImpideLeer(c->db);
+        bd.cerrar();
+        if (objeto)
+            throw ErrorEsquemaNoEvaluable(kFuente,
+                                          "El archivo " + citarRuta(ruta) + " no se ha modificado: " + *objeto +
+                                              " usa una función que DTavrin no evalúa.",
+                                          *objeto);
         if ((codigo & 0xFF) == SQLITE_NOTADB || (codigo & 0xFF) == SQLITE_CORRUPT)
             lanzar(ErrArchivoNoReconocido, kFuente,
                    "El archivo " + citarRuta(ruta) + " no es una base de datos o está dañado.");

@@ -38,7 +38,7 @@ enum NumeroErrorBaseDatos : int {
     // trigger, a view, a table of the engine's modules, a unique index
     // added by another tool...): refused untouched, its declarations intact.
     // BaseDatos::abrir raises it for a sound file whose schema the program's
-    // connections refuse to read (objetoEsquemaNoEvaluable).
+    // connections refuse to read (ErrorEsquemaNoEvaluable).
     ErrDisposicionAjena = 3344,
     // Another program changed the layout of the declarations file while the
     // program ran, and it is no longer one the program writes to: nothing
@@ -131,13 +131,25 @@ std::string citarIdentificador(std::string_view nombre);
 // doubled), numbers as digits, Null and Empty as NULL, True as -1.
 std::string literalSql(const Variant &valor);
 
-// The index or table of a sound file that keeps the program's connections
-// from reading its schema at all: it computes with a built-in function that
-// the engine runs from a file's schema only when it trusts it (a JSON
-// function; LIKE, which is the program's own on its connections), and the
-// program's connections never trust a file's schema.  Nothing when the
-// schema reads on them, or does not read even when trusted (a damaged file).
-std::optional<std::string> objetoEsquemaNoEvaluable(const std::string &ruta);
+// ErrDisposicionAjena as BaseDatos::abrir raises it: a sound file whose
+// schema the program's connections refuse to read at all, and the index or
+// table of it that keeps them from it, which computes with a built-in
+// function the engine runs from a file's schema only when it trusts it (a
+// JSON function; LIKE, which is the program's own on its connections): the
+// program's connections never trust a file's schema.  The object is told on
+// the connection that failed, so that a caller names it without opening the
+// file again.
+class ErrorEsquemaNoEvaluable : public Error {
+public:
+    ErrorEsquemaNoEvaluable(std::string fuente, std::string descripcion, std::string objeto)
+        : Error(ErrDisposicionAjena, std::move(fuente), std::move(descripcion)), objeto_(std::move(objeto))
+    {
+    }
+    const std::string &objeto() const noexcept { return objeto_; }
+
+private:
+    std::string objeto_;
+};
 
 // Gives a connection opened outside this layer (the baseline of a benchmark,
 // which measures the engine alone) the program's text order and LIKE, so
@@ -179,7 +191,10 @@ public:
     // or foreign file raises ErrArchivoNoEncontrado or ErrArchivoNoReconocido
     // naming the file, and the file is left untouched, a -wal beside it
     // included; a sound one whose schema the program's connections cannot
-    // read raises ErrDisposicionAjena (objetoEsquemaNoEvaluable).  Without
+    // read raises ErrorEsquemaNoEvaluable, with nothing made beside it.  A
+    // file opened for reading takes no CHECK constraint from its schema (the
+    // engine's way): one the connections refuse stops only an opening for
+    // writing.  Without
     // verification any SQLite file opens, an empty one included.  Opening
     // writes nothing: a caller that has accepted the file sets it back to the
     // rollback journal (usarDiarioDeReversion).
@@ -233,6 +248,14 @@ public:
     // engine's whole check of the file, which evaluates every index.  An
     // index the engine makes for a constraint is given by its table's name.
     std::optional<std::string> indiceNoEvaluable();
+    // Whether this connection can evaluate everything a write to the table
+    // computes: its CHECK constraints, generated columns and defaults, the
+    // order of text of its key, and the keys and conditions of its indexes
+    // (false for a function or an order of text it does not have, or one it
+    // does not run from a file's schema).  Building that code runs nothing;
+    // for a table of one of the engine's modules it would run the module's
+    // code, and such a table is never asked about.
+    bool tablaEvaluable(std::string_view tabla);
     int64_t contadorAutoincremento(std::string_view tabla);     // 0 when none yet
 
     void crearTabla(const DefTabla &tabla);

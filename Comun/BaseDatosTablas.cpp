@@ -330,6 +330,23 @@ std::optional<std::string> BaseDatos::indiceNoEvaluable()
     return std::nullopt;
 }
 
+bool BaseDatos::tablaEvaluable(std::string_view tabla)
+{
+    // Preparing an insertion makes the engine build the code of every
+    // expression and comparison a write to the table evaluates; it is never
+    // run.
+    sqlite3 *db = conexion().db;
+    const std::string sql = "INSERT INTO main." + citarIdentificador(tabla) + " DEFAULT VALUES";
+    sqlite3_stmt *st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    sqlite3_finalize(st);
+    if ((rc & 0xFF) == SQLITE_ERROR)
+        return false;
+    if (rc != SQLITE_OK)
+        detalle::errorMotor(db, sql);
+    return true;
+}
+
 int64_t BaseDatos::contadorAutoincremento(std::string_view tabla)
 {
     const std::string real = nombreReal(*this, tabla);

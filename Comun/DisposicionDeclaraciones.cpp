@@ -213,7 +213,47 @@ std::string nombreReal(const std::vector<std::string> &tablas, std::string_view 
     return {};
 }
 
+// A table of the file, as its schema declares it.
+struct TablaArchivo {
+    std::string nombre;
+    // A table of one of the engine's modules (full text, R*Tree...), told by
+    // its statement alone: nothing here may read it nor build code on it, as
+    // that runs the module's code.
+    bool deModulo;
+};
+
+std::vector<TablaArchivo> tablasArchivo(BaseDatos &bd)
+{
+    std::vector<TablaArchivo> r;
+    for (Consulta v = bd.consultar("SELECT name, coalesce(sql, '') FROM sqlite_master WHERE type = 'table' "
+                                   "ORDER BY name");
+         !v.eof(); v.siguiente()) {
+        const std::vector<std::string> palabras = palabrasFuera(v.campo(1).aTexto());
+        r.push_back({v.campo(0).aTexto(), palabras.size() > 1 && palabras[0] == "CREATE" && palabras[1] == "VIRTUAL"});
+    }
+    return r;
+}
+
 } // namespace
+
+std::optional<std::string> objetoNoEvaluable(BaseDatos &bd)
+{
+    if (std::optional<std::string> indice = bd.indiceNoEvaluable())
+        return indice;
+    const std::vector<TablaArchivo> tablas = tablasArchivo(bd);
+    // A module keeps what it holds in tables named after its own, which go
+    // with it: the engine lets nobody but the module write to them.
+    const auto dondeGuardaUnModulo = [&](const std::string &nombre) {
+        return std::any_of(tablas.begin(), tablas.end(), [&](const TablaArchivo &m) {
+            return m.deModulo && nombre.size() > m.nombre.size() && nombre[m.nombre.size()] == '_' &&
+                   igualesSinMayusculas(std::string_view(nombre).substr(0, m.nombre.size()), m.nombre);
+        });
+    };
+    for (const TablaArchivo &t : tablas)
+        if (!t.deModulo && !dondeGuardaUnModulo(t.nombre) && !bd.tablaEvaluable(t.nombre))
+            return t.nombre;
+    return std::nullopt;
+}
 
 ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, MomentoComprobacion momento)
 {
@@ -226,18 +266,13 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, Momento
         return {q.campo(0).aTexto() == "trigger" ? MotivoRechazo::Disparador : MotivoRechazo::Vista,
                 q.campo(1).aTexto()};
     q.cerrar();
-    // Nor any table of the engine's modules, told by its statement alone:
-    // nothing here may read it, as reading it runs the module's code.
-    for (Consulta v = bd.consultar("SELECT name, coalesce(sql, '') FROM sqlite_master WHERE type = 'table' "
-                                   "ORDER BY name");
-         !v.eof(); v.siguiente()) {
-        const std::vector<std::string> palabras = palabrasFuera(v.campo(1).aTexto());
-        if (palabras.size() > 1 && palabras[0] == "CREATE" && palabras[1] == "VIRTUAL")
-            return {MotivoRechazo::TablaVirtual, v.campo(0).aTexto()};
-    }
-    // Nor any index it cannot evaluate, on whichever table.
-    if (const std::optional<std::string> indice = bd.indiceNoEvaluable())
-        return {MotivoRechazo::FuncionNoEvaluable, *indice};
+    // Nor any table of the engine's modules.
+    for (const TablaArchivo &t : tablasArchivo(bd))
+        if (t.deModulo)
+            return {MotivoRechazo::TablaVirtual, t.nombre};
+    // Nor any index or table it cannot evaluate, its own or another tool's.
+    if (const std::optional<std::string> objeto = objetoNoEvaluable(bd))
+        return {MotivoRechazo::FuncionNoEvaluable, *objeto};
 
     const std::vector<std::string> tablas = bd.tablas();
     for (const TablaDisposicion &t : tablasConocidas()) {
@@ -285,11 +320,6 @@ ComprobacionDisposicion comprobarDisposicionDeclaraciones(BaseDatos &bd, Momento
         }
     }
     return {};
-}
-
-ComprobacionDisposicion comprobarEsquemaNoEvaluable(const std::string &ruta)
-{
-    return {MotivoRechazo::FuncionNoEvaluable, objetoEsquemaNoEvaluable(ruta).value_or(ruta)};
 }
 
 std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera)

@@ -8,6 +8,7 @@
 
 #include "BaseDatos.h"
 
+#include <optional>
 #include <string>
 
 namespace comun {
@@ -23,9 +24,10 @@ enum class MotivoRechazo {
     Definicion,      // a column or the table is defined otherwise (type, NOT NULL, default, collation, key,
                      // UNIQUE, CHECK, REFERENCES, a conflict clause...)
     IndiceUnico,     // a unique index the program did not make: it would change what a save does
-    // An index (or a table) computes with a function or an order of text
-    // that the program's connections do not evaluate: every save to its
-    // table would fail, and so would the engine's whole check of the file.
+    // An index or a table (the program's or another tool's) computes with a
+    // function or an order of text that the program's connections do not
+    // evaluate: every save to its table would fail, and so would the
+    // engine's whole check of the file.
     FuncionNoEvaluable
 };
 
@@ -44,14 +46,20 @@ enum class MomentoComprobacion { AntesDeActualizar, ProgramaEnMarcha };
 // case, as the engine matches them; the first fault found is given.  Every
 // table of the program is compared whole with the layouts the program knows;
 // an extra index that is not unique may stay, as it only speeds reads up,
-// when the program can evaluate it (BaseDatos::indiceNoEvaluable).
+// and so may another tool's table, when the program can evaluate them
+// (objetoNoEvaluable).  A file whose schema the program's connections cannot
+// read at all is refused by BaseDatos::abrir before (ErrorEsquemaNoEvaluable,
+// given here as FuncionNoEvaluable).
 ComprobacionDisposicion comprobarDisposicionDeclaraciones(
     BaseDatos &bd, MomentoComprobacion momento = MomentoComprobacion::AntesDeActualizar);
 
-// The check of a file that BaseDatos::abrir refused with ErrDisposicionAjena:
-// its schema cannot be read on the program's connections at all, for what
-// objetoEsquemaNoEvaluable names.
-ComprobacionDisposicion comprobarEsquemaNoEvaluable(const std::string &ruta);
+// The first index of the file, or else the first table, that the
+// connection cannot evaluate (BaseDatos::indiceNoEvaluable, tablaEvaluable);
+// the tables of the engine's modules, and those they keep what they hold in,
+// are left alone.  Nothing when every one evaluates.  The engine's whole
+// check of the file evaluates them all: with such an object it cannot run
+// at all, which says nothing of damage.
+std::optional<std::string> objetoNoEvaluable(BaseDatos &bd);
 
 // What is wrong, in a sentence for the user, in Spanish or in Basque.
 std::string describirRechazo(const ComprobacionDisposicion &c, bool euskera);

@@ -220,7 +220,10 @@ bool cSaveAsRestore::CrearRestore()
     std::optional<TextoId> rechazo;
     comun::ComprobacionDisposicion disposicion;
     try {
-        bd.emplace(comun::BaseDatos::abrir(privada.ruta(), comun::ModoApertura::SoloLectura,
+        // Opened for writing, as start-up opens the store: only then does
+        // the engine take the CHECK constraints of its schema.  It is the
+        // restore's own copy, and nothing writes to it.
+        bd.emplace(comun::BaseDatos::abrir(privada.ruta(), comun::ModoApertura::LecturaEscritura,
                                            comun::Verificacion::Ninguna));
         const int32_t id = bd->idAplicacion();
         if (id != comun::IdAplicacion && id != 0) {
@@ -228,10 +231,10 @@ bool cSaveAsRestore::CrearRestore()
         } else {
             // An older copy's text indexes are checked in the order they were
             // built in; the upgrade after the restore rebuilds them.  The
-            // check evaluates every index: with one the program cannot
-            // evaluate it cannot run at all, which says nothing of damage;
-            // the layout check below refuses that index.
-            if (!bd->indiceNoEvaluable() && !bd->integridadCorrecta()) {
+            // check cannot run at all on an object the program cannot
+            // evaluate, which says nothing of damage; the layout check below
+            // refuses that object.
+            if (!comun::objetoNoEvaluable(*bd) && !bd->integridadCorrecta()) {
                 rechazo = Danada;
             } else if (!bd->existeTabla("TDeclaraciones")) {
                 rechazo = NoEsDeclaraciones;
@@ -241,15 +244,14 @@ bool cSaveAsRestore::CrearRestore()
                     rechazo = DisposicionAjena;
             }
         }
+    } catch (const comun::ErrorEsquemaNoEvaluable &e) {
+        // A sound file whose schema the program cannot read at all.
+        rechazo = DisposicionAjena;
+        disposicion = {comun::MotivoRechazo::FuncionNoEvaluable, e.objeto()};
     } catch (const comun::Error &e) {
         // Opened but unreadable is damage; not opened is a missing or foreign
-        // file, or a sound one whose schema the program cannot read at all.
-        if (!bd && e.numero() == comun::ErrDisposicionAjena) {
-            rechazo = DisposicionAjena;
-            disposicion = comun::comprobarEsquemaNoEvaluable(privada.ruta());
-        } else {
-            rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
-        }
+        // file.
+        rechazo = bd ? Danada : e.numero() == comun::ErrArchivoNoEncontrado ? NoSeEncuentra : NoEsDeclaraciones;
     }
     if (rechazo == DisposicionAjena) {
         avisar(texto(DisposicionAjena, Idioma) + comun::describirRechazo(disposicion, euskera(Idioma)) + ": " +

@@ -32,6 +32,17 @@ std::string esquemaArchivo(comun::BaseDatos &bd)
         .aTexto();
 }
 
+// Nothing was written: another program made the file's layout one the
+// program does not write to.  In both languages.
+[[noreturn]] void rechazarCambio(const std::string &ruta, const comun::ComprobacionDisposicion &disposicion)
+{
+    comun::lanzar(comun::ErrDisposicionCambiada, kFuente,
+                  "Otro programa ha cambiado el archivo \"" + ruta + "\" mientras DTavrin estaba abierto (" +
+                      comun::describirRechazo(disposicion, false) + "): no se ha escrito nada. / Beste programa "
+                      "batek \"" + ruta + "\" fitxategia aldatu du DTavrin irekita zegoela (" +
+                      comun::describirRechazo(disposicion, true) + "): ez da ezer idatzi.");
+}
+
 } // namespace
 
 void ComprobarDisposicionVigente(comun::BaseDatos &bd)
@@ -46,14 +57,19 @@ void ComprobarDisposicionVigente(comun::BaseDatos &bd)
     const comun::ComprobacionDisposicion disposicion =
         comun::comprobarDisposicionDeclaraciones(bd, comun::MomentoComprobacion::ProgramaEnMarcha);
     if (!disposicion.aceptable())
-        comun::lanzar(comun::ErrDisposicionCambiada, kFuente,
-                      "Otro programa ha cambiado el archivo \"" + bd.ruta() + "\" mientras DTavrin estaba abierto (" +
-                          comun::describirRechazo(disposicion, false) + "): no se ha escrito nada. / Beste programa "
-                          "batek \"" + bd.ruta() + "\" fitxategia aldatu du DTavrin irekita zegoela (" +
-                          comun::describirRechazo(disposicion, true) + "): ez da ezer idatzi.");
+        rechazarCambio(bd.ruta(), disposicion);
     bd.copiarWalAlCerrar(true);
     const std::lock_guard<std::mutex> cerrojo(gCerrojo);
     gComprobados.insert(esquema);
+}
+
+comun::BaseDatos AbrirParaEscribir(const std::string &ruta)
+{
+    try {
+        return comun::BaseDatos::abrir(ruta);
+    } catch (const comun::ErrorEsquemaNoEvaluable &e) {
+        rechazarCambio(ruta, {comun::MotivoRechazo::FuncionNoEvaluable, e.objeto()});
+    }
 }
 
 } // namespace svr

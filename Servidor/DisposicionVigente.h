@@ -2,6 +2,8 @@
 
 #include "BaseDatos.h"
 
+#include <string>
+
 namespace svr {
 
 // The layout of the declarations file is checked when the program starts and
@@ -25,5 +27,12 @@ namespace svr {
 // a -wal beside the file as it is (BaseDatos::copiarWalAlCerrar), so that a
 // file refused keeps every byte.
 void ComprobarDisposicionVigente(comun::BaseDatos &bd);
+
+// Opens the declarations file for a save or a delete of the running
+// program.  A schema the program's connections cannot read at all (an index
+// on a JSON function added meanwhile, say) is a change of layout like any
+// other: comun::ErrDisposicionCambiada, as ComprobarDisposicionVigente
+// raises it; the file's other errors as BaseDatos::abrir gives them.
+comun::BaseDatos AbrirParaEscribir(const std::string &ruta);
 
 } // namespace svr

@@ -252,7 +252,7 @@ void SesionGuardado::Iniciar(const std::string &ruta)
     if (gSesion)
         comun::lanzar(comun::ErrArgumentoNoValido, "SesionGuardado",
                       "Ya hay una grabación en curso sobre " + gSesion->ruta + ".");
-    comun::BaseDatos bd = comun::BaseDatos::abrir(ruta);
+    comun::BaseDatos bd = AbrirParaEscribir(ruta);
     // The write lock is taken now, before anything is written, so that
     // another program writing the file stops the save at its start.
     bd.ejecutar("BEGIN IMMEDIATE");
@@ -316,7 +316,7 @@ ArchivoEscritura::ArchivoEscritura(const std::string &ruta)
 {
     bd_ = SesionGuardado::sobre(ruta);
     if (!bd_)
-        bd_ = &propia_.emplace(comun::BaseDatos::abrir(ruta));
+        bd_ = &propia_.emplace(AbrirParaEscribir(ruta));
 }
 
 ConexionAbierta::ConexionAbierta(const std::string &ruta, comun::ModoApertura modo)

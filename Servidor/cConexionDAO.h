@@ -125,7 +125,8 @@ public:
 };
 
 // The file a writer works on for one call: the save session's connection
-// when one is open on it, else an opening of its own, closed at the end.
+// when one is open on it, else an opening of its own (AbrirParaEscribir),
+// closed at the end.
 class ArchivoEscritura {
 public:
     explicit ArchivoEscritura(const std::string &ruta);

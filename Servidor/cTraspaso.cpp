@@ -461,15 +461,14 @@ bool estructuraAlDia(BaseDatos &bd)
 }
 
 // The checks of an ordinary opening, but a file of the first releases,
-// without any application id, must open too.
+// without any application id, must open too.  A schema the program cannot
+// read at all is refused as every layout it does not take.
 BaseDatos abrirSinVerificar(const std::string &ruta)
 {
     try {
         return BaseDatos::abrir(ruta, comun::ModoApertura::LecturaEscritura, comun::Verificacion::Ninguna);
-    } catch (const comun::Error &e) {
-        if (e.numero() != comun::ErrDisposicionAjena)
-            throw;
-        rechazarDisposicion(ruta, comun::comprobarEsquemaNoEvaluable(ruta));
+    } catch (const comun::ErrorEsquemaNoEvaluable &e) {
+        rechazarDisposicion(ruta, {comun::MotivoRechazo::FuncionNoEvaluable, e.objeto()});
     }
 }
 
@@ -498,10 +497,9 @@ BaseDatos abrirDeclaraciones(const std::string &ruta)
         // Whether the file is sound otherwise tells the user what to do:
         // a damaged one is replaced by a backup; in a sound one the
         // declarations are intact, and an old backup would lose what was
-        // saved since.  Only a refused file pays for the whole check.  The
-        // check evaluates every index: with one the program cannot
-        // evaluate it cannot run at all, which says nothing of damage.
-        const bool sana = bd.indiceNoEvaluable() || bd.integridadCorrecta();
+        // saved since.  Only a refused file pays for the whole check, which
+        // cannot run at all on an object the program cannot evaluate.
+        const bool sana = comun::objetoNoEvaluable(bd) || bd.integridadCorrecta();
         bd.cerrar();
         if (!sana)
             comun::lanzar(comun::ErrArchivoNoReconocido, kFuente,

@@ -402,6 +402,46 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
     }
 }
 
+// A copy with a table another tool added that the program cannot evaluate
+// is refused as at start-up, for that table, named in the user's language:
+// never as a damaged file, nor after the user's yes in the engine's words.
+// Neither the copy nor the current database changes by a byte; in WAL mode
+// too, with nothing made beside the copy.
+TEST_F(Copia, RestaurarRechazaUnaCopiaConUnaTablaQueNoPuedeEvaluar)
+{
+    const std::string antes = leerBytes(actual);
+    for (const TablaNoEvaluable &caso : kTablasNoEvaluables) {
+        for (int idioma : {0, 10000}) {
+            const bool wal = idioma != 0;
+            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu, en modo WAL" : " es"));
+            const std::string elegido = carpeta.archivo("con-tabla.mdb");
+            fs::remove(elegido);
+            fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
+            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, std::string(wal ? "PRAGMA journal_mode = WAL;" : "") +
+                                                               caso.sql,
+                                                  caso.propios),
+                      "");
+            ASSERT_FALSE(fs::exists(elegido + "-wal"));
+            const std::string bytes = leerBytes(elegido);
+            programa.mensajes.clear();
+            programa.preguntas.clear();
+            EXPECT_FALSE(restaurar(elegido, idioma));
+            EXPECT_TRUE(programa.preguntas.empty());
+            ASSERT_EQ(programa.mensajes.size(), 1u);
+            const std::string &texto = programa.mensajes[0].texto;
+            EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
+            EXPECT_EQ(texto.rfind(idioma ? "Ez da kopia leheneratzen" : "No se restaura la copia porque", 0), 0u)
+                << texto;
+            EXPECT_NE(texto.find("(extra)"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
+            EXPECT_EQ(leerBytes(elegido), bytes);
+            EXPECT_FALSE(fs::exists(elegido + "-wal"));
+            EXPECT_FALSE(fs::exists(elegido + "-shm"));
+            EXPECT_EQ(leerBytes(actual), antes);
+        }
+    }
+}
+
 // An index that only speeds reads up, on a column, on an expression or with
 // a condition, made by another tool, does not keep a copy from being
 // restored.
@@ -456,6 +496,42 @@ TEST_F(Copia, UnaBaseEnModoWalSaleDeLaCopiaConElDiarioDeSiempre)
         EXPECT_EQ(idioma(actual), "E");
         EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
     }
+}
+
+// Another tool left the store in WAL mode with an index the program cannot
+// evaluate, and closed it: nothing beside it.  Start-up refuses it, and
+// telling why makes nothing beside it either, so that a restore of a sound
+// backup onto it is not taken for a store in use and goes ahead.
+TEST_F(Copia, UnaBaseEnModoWalRechazadaAlArrancarQuedaComoEstabaYSeRestaura)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    ASSERT_EQ(EjecutarComoOtraHerramienta(actual, std::string("PRAGMA journal_mode = WAL;") +
+                                                      kIndicesNoEvaluables[0].sql),
+              "");
+    ASSERT_EQ(leerBytes(actual).substr(18, 2), std::string("\2\2"));
+    ASSERT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    const std::string antes = leerBytes(actual);
+
+    auto traspaso = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+    traspaso->asignar("mdbmod", Variant(actual));
+    traspaso->asignar("mdbPath", Variant(carpeta.archivo("Tablas") + "/"));
+    int numero = 0;
+    try {
+        traspaso->llamar("Traspaso", {});
+    } catch (const comun::Error &e) {
+        numero = e.numero();
+    }
+    EXPECT_EQ(numero, comun::ErrDisposicionAjena);
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    EXPECT_TRUE(leerBytes(actual) == antes);
+
+    programa.mensajes.clear();
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    ASSERT_EQ(programa.mensajes.size(), 1u);
+    EXPECT_EQ(programa.mensajes[0].tipo, QuelvarInformacion);
+    EXPECT_TRUE(leerBytes(actual) == leerBytes(copia));
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
 }
 
 // A copy made by the previous release, whose text indexes are in the

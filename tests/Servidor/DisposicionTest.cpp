@@ -160,10 +160,21 @@ protected:
         }
     }
 
+    // Counted as another tool reads the file, so that a schema the
+    // program's connections refuse to read is counted too.
     int64_t contar(const std::string &donde) const
     {
-        BaseDatos bd = BaseDatos::abrir(mod, comun::ModoApertura::SoloLectura);
-        return bd.consultar("SELECT count(*) FROM " + donde).campo(0).aLargo();
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        int64_t n = -1;
+        if (sqlite3_open_v2(mod.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + donde).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        EXPECT_GE(n, 0) << "cannot count " << donde;
+        return n;
     }
 
     // The names the list gives, sorted by name (column 2) or participant
@@ -575,6 +586,10 @@ TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGua
         {"sucesores con DNI único, borrado y cargado en su lugar", Cambio::BorraYCarga, nullptr},
         {"sin una columna de la sección 7", Cambio::Sentencia, "ALTER TABLE TDeclaraciones DROP COLUMN SPD7;"},
         {"sin la tabla de sucesores", Cambio::Sentencia, "DROP TABLE TSucesores;"},
+        // An index the program's connections cannot read the schema with at
+        // all: the same change as any other, not a file refused at start-up.
+        {"índice sobre una función JSON", Cambio::Sentencia,
+         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -57,3 +57,20 @@ inline constexpr IndiceNoEvaluable kIndicesNoEvaluables[] = {
     {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
     {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden"},
 };
+
+// Tables another tool may add for its own use that the program cannot
+// evaluate: a built-in function the program runs only in its own statements
+// in a CHECK constraint, or the tool's own function in a generated column or
+// order of text in the key (propios, for EjecutarComoOtraHerramienta).  Each
+// is called extra.
+struct TablaNoEvaluable {
+    const char *nombre;
+    const char *sql;
+    const char *propios;
+};
+inline constexpr TablaNoEvaluable kTablasNoEvaluables[] = {
+    {"función del motor en una restricción", "CREATE TABLE extra (a TEXT CHECK (json_valid(a)));", nullptr},
+    {"función de otro programa en una columna generada", "CREATE TABLE extra (a TEXT, b TEXT AS (mif(a)));", "mif"},
+    {"orden de otro programa en la clave", "CREATE TABLE extra (a TEXT COLLATE raro PRIMARY KEY) WITHOUT ROWID;",
+     "raro"},
+};

@@ -327,6 +327,35 @@ TEST_F(ArranqueTest, AnIndexTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
     }
 }
 
+// A table another tool added for its own use that the program cannot
+// evaluate (a CHECK constraint, a generated column, the order of its key)
+// is refused as the indexes above are, in the layout's words in both
+// languages, naming the table: never as a damaged file, nor in the engine's
+// words, and the file is left byte for byte as it was.
+TEST_F(ArranqueTest, ATableTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
+{
+    for (const TablaNoEvaluable &c : kTablasNoEvaluables) {
+        SCOPED_TRACE(c.nombre);
+        fs::remove_all(tablas_);
+        copiarTablas();
+        const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+        ASSERT_EQ(EjecutarComoOtraHerramienta(mod, c.sql, c.propios), "");
+        const std::string antes = leerBytes(mod);
+        mensajes_.limpiar();
+        EXPECT_FALSE(arrancar());
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        const QString texto = mensajes_.mensajes[0].texto;
+        EXPECT_TRUE(texto.contains(QStringLiteral("(extra)"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("fitxategia ez da aldatu"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986 + TablaTextos::DesplazamientoEuskera)))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("dañado"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("copia de seguridad"))) << texto.toStdString();
+        EXPECT_EQ(leerBytes(mod), antes);
+    }
+}
+
 // A save cut short left its journal, and the folder cannot be written: the
 // user reads, in both languages since the language is not known yet, that
 // the folder must be writable and that nothing is lost.
