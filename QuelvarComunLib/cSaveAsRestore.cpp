@@ -1,6 +1,7 @@
 #include "cSaveAsRestore.h"
 
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 #include "DisposicionDeclaraciones.h"
 #include "Enganches.h"
 #include "EnganchesInternos.h"
