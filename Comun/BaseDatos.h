@@ -294,6 +294,16 @@ public:
     // makes it wait and try again.  Raises ErrBaseDatos + the engine's code,
     // the reason as description.
     void copiarEn(const std::string &destino) const;
+    // Copies the whole open file over destino, a store other programs may
+    // be using, as a restore does: the copy is made beside it first, then,
+    // holding destino's write lock, what beside destino could be played
+    // back into the file put in its place is settled within the old file
+    // (see BaseDatosArchivos.cpp) and the copy renamed over it.  Raises
+    // ErrBaseEnUso when that cannot be done (a save under way, say), with
+    // destino as it was; other failures as copiarEn.  A connection of
+    // another copy of the program still open on the old file writes nothing
+    // more to it (ErrArchivoSustituido).
+    void restaurarEn(const std::string &destino) const;
 
     // Why a statement could change something (more than one statement, a
     // statement that is not a query, or one the engine does not count as
