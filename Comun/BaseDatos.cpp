@@ -83,8 +83,8 @@ static_assert(ErrArchivoSustituido == ErrBaseDatos + SQLITE_READONLY_DBMOVED);
     // The engine only says "attempt to write a readonly database".
     if (codigo == SQLITE_READONLY_DBMOVED)
         lanzar(ErrArchivoSustituido, kFuente,
-               "El archivo de la base de datos se ha sustituido por otro mientras se escribía en él (una copia de "
-               "seguridad restaurada); no se ha guardado nada.");
+               "Otro programa ha sustituido o movido el archivo de la base de datos mientras se escribía en él "
+               "(una copia de seguridad restaurada, por ejemplo); no se ha guardado nada.");
     if (db && recuperacionSinEscritura(db, codigo))
         lanzar(ErrRecuperacionSinEscritura, kFuente,
                "La última grabación quedó interrumpida y para recuperarla la carpeta de la base de datos debe "

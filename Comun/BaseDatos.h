@@ -44,9 +44,10 @@ enum NumeroErrorBaseDatos : int {
     // program ran, and it is no longer one the program writes to: nothing
     // was written.
     ErrDisposicionCambiada = 3345,
-    // The file was put aside and another one put in its place (a restore
-    // made by another copy of the program) while a connection was writing
-    // to it: nothing of that writing was stored.  The engine's own number
+    // Another program moved the file or put another one in its place (a
+    // restore made by another copy of the program, a sync tool, a file
+    // manager) while a connection was writing to it: nothing of that
+    // writing was stored.  The engine's own number
     // for it (ErrBaseDatos + SQLITE_READONLY_DBMOVED), with the layer's
     // description.
     ErrArchivoSustituido = ErrBaseDatos + 1032
