@@ -24,7 +24,9 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -555,4 +557,25 @@ TEST_F(ArranqueTest, LeftoversOfAKilledCopyGoAtStartUp)
         quedan.insert(e.path().filename().string());
     EXPECT_EQ(quedan, (std::set<std::string>{"DTavrinLec.mdb", "DTavrinMod.mdb", "notas.dtavrin-nuevo"}));
     EXPECT_TRUE(fs::is_empty(programa_ / "backups"));
+}
+
+// A restore killed while its question was open left its private copy of
+// the backup beside the store; the next start removes it, but not the one
+// of a restore still asking in another copy of the program, which holds it.
+TEST_F(ArranqueTest, APrivateCopyOfAKilledRestoreGoesAtStartUp)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    const std::string cortada = dejarCopiaPrivada(mod, mod);
+    const std::string viva = dejarCopiaPrivada(mod, mod);
+    ASSERT_FALSE(cortada.empty());
+    ASSERT_FALSE(viva.empty());
+    const int cerrojo = ::open(viva.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(cerrojo, LOCK_EX), 0);
+
+    const bool arrancado = arrancar();
+    ::close(cerrojo);
+    ASSERT_TRUE(arrancado) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    EXPECT_FALSE(fs::exists(cortada));
+    EXPECT_TRUE(fs::exists(viva + "/copia.mdb"));
 }
