@@ -44,9 +44,10 @@ enum NumeroErrorBaseDatos : int {
     // program ran, and it is no longer one the program writes to: nothing
     // was written.
     ErrDisposicionCambiada = 3345,
-    // The file was put aside and another one put in its place (a restore
-    // made by another copy of the program) while a connection was writing
-    // to it: nothing of that writing was stored.  The engine's own number
+    // Another program moved the file or put another one in its place (a
+    // restore made by another copy of the program, a sync tool, a file
+    // manager) while a connection was writing to it: nothing of that
+    // writing was stored.  The engine's own number
     // for it (ErrBaseDatos + SQLITE_READONLY_DBMOVED), with the layer's
     // description.
     ErrArchivoSustituido = ErrBaseDatos + 1032
@@ -317,6 +318,16 @@ public:
     // makes it wait and try again.  Raises ErrBaseDatos + the engine's code,
     // the reason as description.
     void copiarEn(const std::string &destino) const;
+    // Copies the whole open file over destino, a store other programs may
+    // be using, as a restore does: the copy is made beside it first, then,
+    // holding destino's write lock, what beside destino could be played
+    // back into the file put in its place is settled within the old file
+    // (see BaseDatosArchivos.cpp) and the copy renamed over it.  Raises
+    // ErrBaseEnUso when that cannot be done (a save under way, say), with
+    // destino as it was; other failures as copiarEn.  A connection of
+    // another copy of the program still open on the old file writes nothing
+    // more to it (ErrArchivoSustituido).
+    void restaurarEn(const std::string &destino) const;
 
     // Why a statement could change something (more than one statement, a
     // statement that is not a query, or one the engine does not count as
@@ -332,24 +343,6 @@ private:
     void reconstruir(std::string_view tabla, const std::vector<DefColumna> &nuevas);
     std::shared_ptr<detalle::Conexion> c_;
 };
-
-// Removes what a copy to destino (BaseDatos::copiarEn) that was killed
-// half-way left beside it: its new file and that file's journal.  Only what
-// the program made is removed: files of exactly those names, plain files
-// (never a link), empty or starting as a database or a journal does, and
-// held by no other process (a copy still under way).  Never throws.
-void BorrarRestosCopia(const std::string &destino) noexcept;
-
-// Whether the file at ruta may be replaced whole by another one (a
-// restore) without anything beside it being played back into the file put
-// in its place: no WAL file beside it, and no journal that the engine would
-// play back (a save cut short; the next opening for writing rolls it back)
-// nor one a save under way is writing.  A journal the engine takes for
-// none, whose header is still zeros (a save killed before the journal's
-// first sync), is no obstacle: it is removed while the file's write lock is
-// held, so that it cannot be the journal of a save under way.  Never
-// throws.
-bool LibreParaSustituir(const std::string &ruta) noexcept;
 
 // A transaction that is undone unless confirmed.  Inside another one it
 // becomes a savepoint, so that schema changes can run inside a caller's

@@ -49,6 +49,14 @@ struct Sentencia {
 // after nocaseComoAntes; never throws.
 void nocaseDelMotor(sqlite3 *db) noexcept;
 
+// A path between double quotes, as the layer's messages name a file.
+std::string citarRuta(const std::string &ruta);
+// A connection's defences against what a file's schema may hold (see
+// BaseDatos.cpp), and the program's settings on top of them: its text
+// order and LIKE, and a short wait for another copy writing.
+void conexionDefensiva(sqlite3 *db);
+void prepararConexion(sqlite3 *db);
+
 // The engine's error on db as a comun::Error naming the statement.
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);
 [[noreturn]] void noEncontrado(std::string_view que);

@@ -1,6 +1,7 @@
 #include "cSaveAsRestore.h"
 
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 #include "DisposicionDeclaraciones.h"
 #include "Enganches.h"
 #include "EnganchesInternos.h"
@@ -31,7 +32,7 @@ struct Texto {
 
 enum TextoId {
     TituloCopia, TituloRestaurar, CopiaHecha, CopiaFallida, Restaurada, NoSeEncuentra, NoEsDeclaraciones,
-    Danada, EsLaMisma, EnUso, RestauracionFallida, DisposicionAjena,
+    Danada, EsLaMisma, EnUso, RestauracionFallida, DisposicionAjena, CarpetaFallida,
 };
 
 // Each text is the start of a sentence that names the file and, where there
@@ -50,6 +51,8 @@ constexpr Texto textos[] = {
      "Aitorpenen datu-basea erabiltzen ari da edo erdizka idatzita geratu zen; itxi programa, ireki berriro eta saiatu berriz: "},
     {"No se ha podido restaurar la copia ", "Ezin izan da kopia leheneratu: "},
     {"No se restaura la copia porque ", "Ez da kopia leheneratzen, arrazoi honengatik: "},
+    {"No se ha podido escribir en la carpeta de la base de declaraciones ",
+     "Ezin izan da aitorpenen datu-basearen karpetan idatzi: "},
 };
 
 constexpr Texto NadaCambiado = {". No se ha cambiado nada.", ". Ez da ezer aldatu."};
@@ -74,66 +77,6 @@ bool mismoArchivo(const std::string &a, const std::string &b)
 {
     std::error_code ec;
     return fs::equivalent(a, b, ec) && !ec;
-}
-
-// A private copy of a backup the user chose, in a folder of the program's
-// own in the system's temporary place, with what the engine reads beside
-// the file when the user copied it too (its WAL file, the journal of a save
-// cut short), removed with the folder when done.  The backup is so read
-// without anything being made or changed beside it: a file in WAL mode
-// needs its -shm made beside it even to be read, which a folder that cannot
-// be written (a CD, a shared folder) refuses; a journal beside it would be
-// rolled back into it.
-class CopiaPrivada {
-public:
-    // Empty when the copy could not be made; motivo() then says why.
-    explicit CopiaPrivada(const std::string &original)
-    {
-        std::string plantilla = (fs::temp_directory_path(ec_) / "dtavrin-restaurar-XXXXXX").string();
-        if (ec_ || ::mkdtemp(plantilla.data()) == nullptr) {
-            if (!ec_)
-                ec_.assign(errno, std::generic_category());
-            return;
-        }
-        carpeta_ = plantilla;
-        const std::string copia = (fs::path(carpeta_) / "copia.mdb").string();
-        if (!fs::copy_file(original, copia, ec_))
-            return;
-        for (const char *sufijo : {"-wal", "-journal"}) {
-            std::error_code ec;
-            if (fs::is_regular_file(original + sufijo, ec) && !fs::copy_file(original + sufijo, copia + sufijo, ec_))
-                return;
-        }
-        ruta_ = copia;
-    }
-    ~CopiaPrivada()
-    {
-        std::error_code ec;
-        if (!carpeta_.empty())
-            fs::remove_all(carpeta_, ec);
-    }
-    CopiaPrivada(const CopiaPrivada &) = delete;
-    CopiaPrivada &operator=(const CopiaPrivada &) = delete;
-
-    const std::string &ruta() const { return ruta_; }
-    std::string motivo() const { return ec_.message(); }
-
-private:
-    std::string carpeta_;
-    std::string ruta_;
-    std::error_code ec_;
-};
-
-// Copies the open database to destino (see BaseDatos::copiarEn); the reason
-// when it fails, empty when done.
-std::string copiar(const comun::BaseDatos &origen, const std::string &destino)
-{
-    try {
-        origen.copiarEn(destino);
-    } catch (const comun::Error &e) {
-        return e.descripcion();
-    }
-    return {};
 }
 
 } // namespace
@@ -210,12 +153,17 @@ bool cSaveAsRestore::CrearRestore()
         return rehusar(NoSeEncuentra, *elegido);
     if (!fs::is_regular_file(*elegido, ec))
         return rehusar(NoEsDeclaraciones, *elegido);
-    const CopiaPrivada privada(*elegido);
-    if (privada.ruta().empty()) {
-        avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + privada.motivo() + ")" + nada, titulo,
-               QuelvarError);
+    // The backup is read through a private copy beside the current
+    // database (see comun::CopiaPrivada).
+    const std::string carpeta = fs::path(actual).parent_path().string();
+    const auto fallar = [&](TextoId id, const std::string &ruta, const std::string &motivo) {
+        avisar(texto(id, Idioma) + ruta + " (" + motivo + ")" + nada, titulo, QuelvarError);
         return false;
-    }
+    };
+    const comun::CopiaPrivada privada(*elegido, actual);
+    if (privada.ruta().empty())
+        return privada.alLeer() ? fallar(RestauracionFallida, *elegido, privada.motivo())
+                                : fallar(CarpetaFallida, carpeta, privada.motivo());
     std::optional<comun::BaseDatos> bd;
     std::optional<TextoId> rechazo;
     comun::ComprobacionDisposicion disposicion;
@@ -266,10 +214,15 @@ bool cSaveAsRestore::CrearRestore()
     // anything is replaced.
     if (!ConfirmarRestauracion(*elegido, Idioma))
         return false;
-    const std::string motivo = copiar(*bd, actual);
-    if (!motivo.empty()) {
-        avisar(texto(RestauracionFallida, Idioma) + *elegido + " (" + motivo + ")" + nada, titulo, QuelvarError);
-        return false;
+    // Everything the restore writes goes to the current database's folder;
+    // what another program did to the store while the user read the
+    // question is settled under the store's lock.
+    try {
+        bd->restaurarEn(actual);
+    } catch (const comun::Error &e) {
+        if (e.numero() == comun::ErrBaseEnUso)
+            return rehusar(EnUso, actual);
+        return fallar(CarpetaFallida, carpeta, e.descripcion());
     }
     avisar(texto(Restaurada, Idioma) + *elegido, titulo, QuelvarInformacion);
     return true;

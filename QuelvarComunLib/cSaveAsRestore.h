@@ -19,10 +19,16 @@ namespace quelvar {
 // the first ones carry no application id; the upgrade that follows the
 // restore brings them up to date); anything else is refused and the
 // current database is left exactly as it was.  The backup is read through
-// a private copy in the system's temporary place, so that nothing is made
-// or changed beside it and it restores from a folder that cannot be
-// written.  A journal beside the current database stops a restore only
-// while the engine would play it back or a save is writing it.
+// a private copy beside the current database, so that nothing is made or
+// changed beside the backup, it restores from a folder that cannot be
+// written, and the restore needs room only in the current database's
+// folder (a failure there names that folder).  A journal beside the
+// current database stops a restore only while the engine would play it
+// back or a save is writing it.  The user's question holds no lock: once
+// the user says yes, the restore takes the current database's write lock,
+// settles within the old file whatever another program left beside it
+// meanwhile, and only then puts the backup in its place; a save under way
+// in another copy of the program makes it say the database is in use.
 class cSaveAsRestore {
 public:
     std::string ArchivoOrigen;

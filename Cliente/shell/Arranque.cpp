@@ -1,6 +1,7 @@
 #include "Arranque.h"
 
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 #include "CasillaFoco.h"
 #include "EnlaceServidor.h"
 #include "EstadoPrograma.h"

@@ -1,4 +1,5 @@
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 
 #include "CarpetaTemporal.h"
 #include "OtraHerramienta.h"

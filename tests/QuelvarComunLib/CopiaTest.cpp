@@ -4,6 +4,8 @@
 #include "ProcesoHijo.h"
 #include "OtraHerramienta.h"
 #include "Enganches.h"
+#include "Intercambio.h"
+#include "MuerteAlEscribir.h"
 #include "Objeto.h"
 #include "RestosCopia.h"
 #include "SinEscritura.h"
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -44,6 +47,8 @@ struct Programa {
     // The restore's question: what it was asked, and the user's answer.
     std::vector<std::string> preguntas;
     bool confirma = true;
+    // What happens elsewhere while the question is on the screen.
+    std::function<void()> alPreguntar;
 
     static Programa *&actual()
     {
@@ -72,6 +77,8 @@ struct Programa {
     {
         Programa &p = *actual();
         p.preguntas.push_back(std::string(archivo) + " " + std::to_string(idioma));
+        if (p.alPreguntar)
+            p.alPreguntar();
         return p.confirma ? 1 : 0;
     }
 };
@@ -868,6 +875,347 @@ TEST_F(Copia, RestaurarRechazaLaBaseEnUso)
     EXPECT_FALSE(restaurar(actual));
     ASSERT_EQ(programa.mensajes.size(), 1u);
     EXPECT_EQ(leerBytes(actual), antes);
+}
+
+// What a restore must find once the user has said yes, whatever another
+// program did on the store while the question was on the screen.
+class RestaurarTrasLaPregunta : public Copia {
+protected:
+    // The store holds 60 declarations of its own, each with a successor, in
+    // Spanish; the backup 3 others, in Basque.
+    void SetUp() override
+    {
+        Copia::SetUp();
+        ASSERT_EQ(EjecutarComoOtraHerramienta(actual, declaraciones(60)), "");
+        fs::create_directories(carpeta.ruta() / "backups");
+        fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", copia);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(copia, declaraciones(3) + "UPDATE TGENERAL SET Idioma = 'E';"), "");
+    }
+    static std::string declaraciones(int n)
+    {
+        return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) +
+               ") INSERT INTO TDeclaraciones (dni, nombre, numarchivo) "
+               "SELECT printf('%09d', i), printf('%040d', i), 'x' FROM n;"
+               "INSERT INTO TSucesores (CSDE, DNI, NOMBRE) SELECT CSDE, DNI, NOMBRE FROM TDeclaraciones;";
+    }
+    // The engine's whole check, as any SQLite tool runs it.
+    static std::string integridad(const std::string &ruta)
+    {
+        sqlite3 *db = nullptr;
+        std::string r = "not opened";
+        if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            r.clear();
+            char *error = nullptr;
+            sqlite3_exec(
+                db, "PRAGMA integrity_check",
+                [](void *d, int, char **v, char **) {
+                    *static_cast<std::string *>(d) += v[0] != nullptr ? v[0] : "";
+                    return 0;
+                },
+                &r, &error);
+            if (error != nullptr)
+                r += error;
+            sqlite3_free(error);
+        }
+        sqlite3_close(db);
+        return r;
+    }
+    static int64_t cuantas(const std::string &ruta)
+    {
+        auto bd = comun::BaseDatos::abrir(ruta, comun::ModoApertura::SoloLectura);
+        return bd.consultar("SELECT count(*) FROM TDeclaraciones").campo(0).aLargo();
+    }
+    // The program's next start: its check and upgrade of the store; the
+    // reason when it refuses.
+    std::string arrancar() const
+    {
+        try {
+            auto traspaso = comun::CrearObjeto("SvrDTavrin.cTraspaso");
+            traspaso->asignar("mdbmod", Variant(actual));
+            traspaso->asignar("mdbPath", Variant(carpeta.archivo("Tablas") + "/"));
+            traspaso->llamar("Traspaso", {});
+        } catch (const comun::Error &e) {
+            return e.descripcion();
+        }
+        return {};
+    }
+    // A declaration saved by the data server, as another copy of the
+    // program saves it.
+    static void guardarDeclaracion(const std::string &ruta, const char *nombre)
+    {
+        static const int ranuras[] = {comun::kRanurasGenerales, comun::kRanurasApartado2, comun::kRanurasApartado3,
+                                      comun::kRanurasApartado4, comun::kRanurasApartado5, comun::kRanurasApartado6,
+                                      comun::kRanurasApartado7, comun::kRanurasAnexoII};
+        std::vector<Variant> a;
+        for (int n : ranuras)
+            a.push_back(Variant::arreglo(0, n - 1));
+        a[0](0) = Variant(int32_t(0));
+        for (int r : {1, 2, 3})
+            a[0](r) = Variant(nombre);
+        a[0](4) = Variant(int32_t(20240131));
+        a[7](18) = Variant(int16_t(0));
+        Variant anexo;
+        auto servidor = comun::CrearObjeto("SvrDTavrin.cDeclaracionesSvr");
+        servidor->asignar("mdbname", Variant(ruta));
+        servidor->llamar("GuardarDeclaracion", {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &anexo, &a[7]});
+    }
+    // Another tool runs sql on the store and is killed (SIGKILL) before it
+    // closes it.
+    void otraHerramientaMuereTras(const std::string &sql) const
+    {
+        const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
+            sqlite3 *db = nullptr;
+            if (sqlite3_open(actual.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                return sqlite3_errmsg(db);
+            std::raise(SIGKILL);
+            return "not killed";
+        });
+        EXPECT_TRUE(WIFSIGNALED(hijo.estado)) << hijo.informe;
+    }
+    // A journal the engine plays back: its magic number is written.
+    bool diarioPendiente() const
+    {
+        const std::string d = leerBytes(actual + "-journal");
+        return d.size() >= 8 && d.substr(0, 8) == "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+    }
+};
+
+// Another program writes to the store while the restore's question is on
+// the screen and dies half-way, or is still writing when the user says yes.
+// What it leaves beside the store belongs to the old file and never reaches
+// the restored one: after the restore and a start-up the store is whole and
+// is either the backup (the restore said so) or the old store with that
+// other program's save complete (the restore said it is in use).
+TEST_F(RestaurarTrasLaPregunta, LoQueOtroProgramaDejaANadieLlegaALaCopiaRestaurada)
+{
+    std::optional<GrabacionAjena> grabacion;
+    struct Caso {
+        const char *nombre;
+        std::function<void()> durante;
+        bool restaurada;
+        const char *idioma;
+        int64_t declaraciones;
+    };
+    const Caso casos[] = {
+        {"another tool's transaction, killed",
+         [&] {
+             otraHerramientaMuereTras("PRAGMA cache_size = 5; BEGIN; UPDATE TDeclaraciones SET NOMBRE = 'VIEJO';"
+                                      "DELETE FROM TSucesores;");
+             EXPECT_TRUE(diarioPendiente());
+         },
+         true, "E", 3},
+        {"another tool's -wal, killed before its checkpoint",
+         [&] {
+             otraHerramientaMuereTras("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                                      "UPDATE TDeclaraciones SET NOMBRE = 'VIEJO'; DELETE FROM TSucesores;");
+             EXPECT_GT(fs::file_size(actual + "-wal"), 0u);
+         },
+         true, "E", 3},
+        {"another copy of the program, killed inside its save",
+         [&] {
+             const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
+                 MorirAlEscribirEnUnaBase(2);
+                 guardarDeclaracion(actual, "OTRA COPIA");
+                 return "the save ended";
+             });
+             EXPECT_TRUE(WIFSIGNALED(hijo.estado) && WTERMSIG(hijo.estado) == SIGKILL) << hijo.informe;
+             EXPECT_TRUE(diarioPendiente());
+         },
+         true, "E", 3},
+        // The program's connections cannot read this store's schema at all;
+        // the restore takes its lock all the same.
+        {"another tool's index the program cannot read, the store left in WAL mode",
+         [&] {
+             ASSERT_EQ(EjecutarComoOtraHerramienta(actual, std::string("PRAGMA journal_mode = WAL;") +
+                                                               kIndicesNoEvaluables[0].sql),
+                       "");
+             EXPECT_FALSE(fs::exists(actual + "-wal"));
+         },
+         true, "E", 3},
+        {"the same, with a -wal of that tool, killed",
+         [&] {
+             otraHerramientaMuereTras(std::string("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;") +
+                                      kIndicesNoEvaluables[0].sql + "UPDATE TDeclaraciones SET NOMBRE = 'VIEJO';");
+             EXPECT_GT(fs::file_size(actual + "-wal"), 0u);
+         },
+         true, "E", 3},
+        {"a save under way when the user says yes",
+         [&] {
+             grabacion.emplace(actual);
+             EXPECT_TRUE(grabacion->escribiendo());
+         },
+         false, "G", 120},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove(actual);
+        fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", actual);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(actual, declaraciones(60)), "");
+        programa.mensajes.clear();
+        programa.alPreguntar = caso.durante;
+        EXPECT_EQ(restaurar(copia), caso.restaurada);
+        programa.alPreguntar = {};
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        const std::string &texto = programa.mensajes[0].texto;
+        if (caso.restaurada)
+            EXPECT_EQ(texto.rfind("Se ha restaurado la base de declaraciones desde la copia ", 0), 0u) << texto;
+        else
+            EXPECT_NE(texto.find("está en uso"), std::string::npos) << texto;
+        if (grabacion) {
+            EXPECT_TRUE(grabacion->confirmar());
+            grabacion.reset();
+        }
+        EXPECT_EQ(arrancar(), "");
+        EXPECT_EQ(integridad(actual), "ok");
+        EXPECT_EQ(cuantas(actual), caso.declaraciones);
+        EXPECT_EQ(idioma(actual), caso.idioma);
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
+}
+
+// Another copy of the program restoring a backup: it waits at its question
+// until told to answer, then answers yes and reports whether it restored.
+class RestauracionEnOtraCopia {
+public:
+    explicit RestauracionEnOtraCopia(const std::function<bool(const std::function<void()> &)> &restaurar)
+    {
+        int pregunta[2], respuesta[2], fin[2];
+        if (::pipe(pregunta) != 0 || ::pipe(respuesta) != 0 || ::pipe(fin) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const bool hecha = restaurar([&] {
+                (void)!::write(pregunta[1], "x", 1);
+                char c = 0;
+                (void)!::read(respuesta[0], &c, 1);
+            });
+            (void)!::write(fin[1], hecha ? "1" : "0", 1);
+            ::_exit(0);
+        }
+        ::close(pregunta[1]);
+        ::close(respuesta[0]);
+        ::close(fin[1]);
+        char c = 0;
+        preguntando_ = ::read(pregunta[0], &c, 1) == 1;
+        ::close(pregunta[0]);
+        respuesta_ = respuesta[1];
+        fin_ = fin[0];
+    }
+    ~RestauracionEnOtraCopia()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    RestauracionEnOtraCopia(const RestauracionEnOtraCopia &) = delete;
+    RestauracionEnOtraCopia &operator=(const RestauracionEnOtraCopia &) = delete;
+
+    bool preguntando() const { return preguntando_; }
+    // The user says yes; true when that copy then restored.
+    bool responder()
+    {
+        (void)!::write(respuesta_, "x", 1);
+        ::close(respuesta_);
+        const std::string informe = LeerInformeHijo(fin_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return informe == "1";
+    }
+
+private:
+    pid_t pid_ = -1;
+    int respuesta_ = -1;
+    int fin_ = -1;
+    bool preguntando_ = false;
+};
+
+// The restore reads the backup through a private copy made beside the
+// store, never in the system's temporary place.  A restore killed while its
+// question is open leaves it behind, and the next restore removes it; that
+// of a restore still asking, in another copy of the program, stays until
+// that restore ends.  Nothing is left anywhere.
+TEST_F(Copia, LaCopiaPrivadaDeUnaRestauracionCortadaNoQuedaEnNingunSitio)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const CarpetaTemporal temporal;
+    struct Temporal {
+        std::optional<std::string> antes;
+        explicit Temporal(const std::string &ruta)
+        {
+            if (const char *t = std::getenv("TMPDIR"))
+                antes = t;
+            ::setenv("TMPDIR", ruta.c_str(), 1);
+        }
+        ~Temporal()
+        {
+            if (antes)
+                ::setenv("TMPDIR", antes->c_str(), 1);
+            else
+                ::unsetenv("TMPDIR");
+        }
+    } tmpdir(temporal.ruta().string());
+    const fs::path tablas = carpeta.ruta() / "Tablas";
+
+    const ResultadoHijo cortada = EjecutarEnProcesoHijo([&]() -> std::string {
+        programa.alPreguntar = [] { std::raise(SIGKILL); };
+        restaurar(copia);
+        return "the question was not asked";
+    });
+    ASSERT_TRUE(WIFSIGNALED(cortada.estado)) << cortada.informe;
+
+    RestauracionEnOtraCopia otra([&](const std::function<void()> &esperar) {
+        programa.alPreguntar = esperar;
+        return restaurar(copia);
+    });
+    ASSERT_TRUE(otra.preguntando());
+    const std::set<std::string> conLaOtra = archivos(tablas);
+
+    fijarIdioma(actual, "C");
+    programa.mensajes.clear();
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    EXPECT_EQ(idioma(actual), "E");
+    EXPECT_EQ(archivos(tablas), conLaOtra);
+
+    fijarIdioma(actual, "C");
+    EXPECT_TRUE(otra.responder());
+    EXPECT_EQ(idioma(actual), "E");
+    EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
+    EXPECT_EQ(archivos(temporal.ruta()), std::set<std::string>{});
+}
+
+// A restore needs room only in the store's folder: when that folder cannot
+// take the restore's files, the user is told which folder, in the language
+// in use, not that the backup could not be restored; nothing changes.
+TEST_F(Copia, SiLaCarpetaDeLaBaseNoAdmiteLaRestauracionSeNombraLaCarpeta)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const std::string antes = leerBytes(actual);
+    const std::string tablas = carpeta.archivo("Tablas");
+    for (int idioma : {0, 10000}) {
+        SCOPED_TRACE(idioma);
+        programa.mensajes.clear();
+        {
+            const SinEscritura bloqueo(tablas, SinEscritura::Carpeta);
+            EXPECT_FALSE(restaurar(copia, idioma));
+        }
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        const std::string &texto = programa.mensajes[0].texto;
+        EXPECT_EQ(texto.rfind(idioma ? "Ezin izan da aitorpenen datu-basearen karpetan idatzi: " + tablas
+                                     : "No se ha podido escribir en la carpeta de la base de declaraciones " + tablas,
+                              0),
+                  0u)
+            << texto;
+        EXPECT_EQ(texto.find(copia), std::string::npos) << texto;
+        EXPECT_NE(texto.find(idioma ? "Ez da ezer aldatu" : "No se ha cambiado nada"), std::string::npos) << texto;
+        EXPECT_EQ(leerBytes(actual), antes);
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
 }
 
 TEST(Miscelaneos, HaciendaSegunIdioma)

@@ -16,6 +16,8 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
@@ -78,4 +80,17 @@ private:
 inline void dejarRestosCopia(const std::string &origen, const std::string &destino, int paginas = 8)
 {
     CopiaEnCurso::empezar(origen, destino, paginas).terminar();
+}
+
+// What a restore onto destino killed with its question open leaves beside
+// it: its private copy of the backup origen, in a folder of its own.  The
+// folder's path; empty when it could not be made.
+inline std::string dejarCopiaPrivada(const std::string &origen, const std::string &destino)
+{
+    std::string carpeta = destino + ".dtavrin-restaurar-XXXXXX";
+    std::error_code ec;
+    if (::mkdtemp(carpeta.data()) == nullptr ||
+        !std::filesystem::copy_file(origen, carpeta + "/copia.mdb", ec))
+        return {};
+    return carpeta;
 }

@@ -850,10 +850,11 @@ TEST_F(ParticipesServidor, SegundoGuardadoSinReabrirNoDuplicaNada)
     EXPECT_EQ(bd.consultar("SELECT COUNT(*) FROM TSucesores").campo(0).aLargo(), 2);
 }
 
-// Another copy of the program restores a backup while this one is inside
-// a save, before it writes the declaration's row: the save stores nothing
-// in the restored declarations, and the user reads why in the language in
-// use, not in the engine's words.
+// Another program puts a backup in the store's place while this one is
+// inside a save, before it writes the declaration's row, without waiting
+// for the save as the program's own restore waits (a sync tool, a file
+// manager): the save stores nothing in the file put there, and the user
+// reads why in the language in use, not in the engine's words.
 TEST_F(ParticipesServidor, UnaRestauracionDuranteElGuardadoNoGrabaNadaYLoDice)
 {
     const std::string ruta = carpeta.archivo("DTavrinMod.mdb");
@@ -869,8 +870,8 @@ TEST_F(ParticipesServidor, UnaRestauracionDuranteElGuardadoNoGrabaNadaYLoDice)
     ColParticipes() = {nuevoParticipe("55555555K", "P5", "A"), nuevoParticipe("66666666Q", "P6", "A")};
     gDeclaraciones().NumParti = 2;
     gDatosGenerales().NumParti = 2;
-    // The restore copies the backup beside the store and puts it in its
-    // place, as the other copy's restore does, once this save has begun.
+    // The backup is copied beside the store and renamed over it, without
+    // the store's lock, once this save has begun.
     bool restaurada = false;
     antesDeLlamar = [&](const std::string &miembro) {
         if (restaurada || miembro != "GuardarDeclaracion")
@@ -906,15 +907,15 @@ TEST_F(ParticipesServidor, UnaRestauracionDuranteElGuardadoNoGrabaNadaYLoDice)
                       ? QString::fromUtf8(
                             "La declaración no se ha grabado: no se ha guardado nada y la declaración está como "
                             "antes de pulsar Aceptar.\n\n"
-                            "Otra copia del programa ha restaurado una copia de seguridad mientras se escribía en "
-                            "la base de declaraciones: las declaraciones guardadas se han sustituido por las de "
-                            "esa copia. No se ha guardado ni borrado nada.")
+                            "Otro programa ha sustituido o movido la base de declaraciones mientras se escribía "
+                            "en ella (por ejemplo, otra copia de DTavrin al restaurar una copia de seguridad). No "
+                            "se ha guardado ni borrado nada.")
                       : QString::fromUtf8(
                             "Aitorpena ez da grabatu: ez da ezer gorde, eta aitorpena Ados sakatu aurretik zegoen "
                             "bezala dago.\n\n"
-                            "Programaren beste kopia batek segurtasun-kopia bat leheneratu du aitorpenen "
-                            "datu-basean idazten ari zen bitartean: gordetako aitorpenak kopia horretakoekin "
-                            "ordeztu dira. Ez da ezer gorde, ez ezabatu."))
+                            "Beste programa batek aitorpenen datu-basea ordeztu edo lekuz aldatu du bertan "
+                            "idazten ari zen bitartean (adibidez, DTavrin-en beste kopia batek segurtasun-kopia "
+                            "bat leheneratzean). Ez da ezer gorde, ez ezabatu."))
                       .toStdString());
         EXPECT_EQ(Memoria::Tomar(), memoria);
         // The restored declarations, and nothing of the save.

@@ -24,11 +24,15 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -500,9 +504,13 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
 // which step could not be done and that the next start completes it, with
 // the advice for a full disk; not the engine's words nor its statement.
 // The disk is a small one of the test's own, in a private view of the
-// folders, filled to its last byte.
+// folders, filled to its last byte.  A system that gives an ordinary user
+// no private view (no user namespaces for them) or no disk of their own
+// there lets the test run nowhere: it is skipped, saying which it refused.
 TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
 {
+    static constexpr const char *kSinVistaPrivada = "no private view of the folders";
+    static constexpr const char *kSinDiscoPropio = "no disk of the test's own";
     struct Caso {
         const char *nombre;
         const char *esquema;
@@ -516,10 +524,10 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
         SCOPED_TRACE(caso.nombre);
         const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
             if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return "no private view of the folders";
+                return std::string(kSinVistaPrivada) + " (" + std::strerror(errno) + ")";
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
             if (mount("tmpfs", programa_.c_str(), "tmpfs", 0, "size=1m") != 0)
-                return "no disk of the test's own";
+                return std::string(kSinDiscoPropio) + " (" + std::strerror(errno) + ")";
             copiarTablas();
             const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
             fs::remove(mod);
@@ -544,6 +552,8 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
         });
         const QString texto = QString::fromStdString(hijo.informe);
         ASSERT_TRUE(WIFEXITED(hijo.estado)) << texto.toStdString();
+        if (hijo.informe.rfind(kSinVistaPrivada, 0) == 0 || hijo.informe.rfind(kSinDiscoPropio, 0) == 0)
+            GTEST_SKIP() << "this system refuses what the test needs: " << hijo.informe;
         ASSERT_TRUE(texto.startsWith(QStringLiteral("DTavrin no puede iniciarse."))) << texto.toStdString();
         for (const QString &parte :
              {QStringLiteral("No se ha podido poner al día la base de declaraciones (paso "),
@@ -576,4 +586,25 @@ TEST_F(ArranqueTest, LeftoversOfAKilledCopyGoAtStartUp)
         quedan.insert(e.path().filename().string());
     EXPECT_EQ(quedan, (std::set<std::string>{"DTavrinLec.mdb", "DTavrinMod.mdb", "notas.dtavrin-nuevo"}));
     EXPECT_TRUE(fs::is_empty(programa_ / "backups"));
+}
+
+// A restore killed while its question was open left its private copy of
+// the backup beside the store; the next start removes it, but not the one
+// of a restore still asking in another copy of the program, which holds it.
+TEST_F(ArranqueTest, APrivateCopyOfAKilledRestoreGoesAtStartUp)
+{
+    copiarTablas();
+    const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
+    const std::string cortada = dejarCopiaPrivada(mod, mod);
+    const std::string viva = dejarCopiaPrivada(mod, mod);
+    ASSERT_FALSE(cortada.empty());
+    ASSERT_FALSE(viva.empty());
+    const int cerrojo = ::open(viva.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(cerrojo, LOCK_EX), 0);
+
+    const bool arrancado = arrancar();
+    ::close(cerrojo);
+    ASSERT_TRUE(arrancado) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
+    EXPECT_FALSE(fs::exists(cortada));
+    EXPECT_TRUE(fs::exists(viva + "/copia.mdb"));
 }
