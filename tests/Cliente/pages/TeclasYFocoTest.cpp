@@ -4,6 +4,7 @@
 #include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
+#include "EsperaHolgada.h"
 #include "EstadoPrograma.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
@@ -82,6 +83,12 @@ private:
     GrabadorMensajes &grabador_;
     ServicioMensajesQt servicio_;
 };
+
+// The form of a held key's repeats, for the traces.
+std::string Forma(FormaRepeticion forma)
+{
+    return forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada";
+}
 
 // A page with the other controls whose access key a menu gives up: a label
 // tied to a field and a checkable frame, with the letters of the first two
@@ -340,6 +347,9 @@ TEST_F(TeclasYFocoTest, ABoxACheckSendsTheFocusBackToHasItsTextSelected)
         {
             MensajesReales mensajes;
             control(c.siguiente)->setFocus(Qt::MouseFocusReason);
+            // However slow a loaded machine: the wait ends with the first
+            // box; a second one would come in the moment after.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, EsperaHolgadaMs));
             QTest::qWait(50);
             EXPECT_EQ(mensajes.textos.size(), 1);
         }
@@ -439,8 +449,11 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                 QWidget *destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w;
                 QTest::keySequence(destino, tecla);
                 if (pulsado != nullptr) {
+                    // A button's access key clicks it after a short show of
+                    // the press: waited for as long as a loaded machine
+                    // takes, ending with the click.
                     if (pulsado->isEmpty())
-                        pulsado->wait(400);
+                        pulsado->wait(EsperaHolgadaMs);
                     EXPECT_EQ(pulsado->count(), 1);
                 } else {
                     EXPECT_EQ(QApplication::focusWidget(), etiqueta->buddy());
@@ -634,7 +647,7 @@ TEST_F(TeclasYFocoTest, TheHeldKeyThatAnswersTheDeleteQuestionRunsNothingOnceItH
     // The server's clock, in milliseconds, going on from case to case.
     quint64 reloj = 3000000;
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
-        SCOPED_TRACE(forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada");
+        SCOPED_TRACE(Forma(forma));
         guardarDeclaraciones({"00000001R", "00000002W", "00000003A"});
         const int antes = declaracionesGuardadas();
         ASSERT_TRUE(activar(ventana_.get()));
@@ -779,7 +792,7 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
     quint64 reloj = 4000000;
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
         for (const Caso &c : casos) {
-            SCOPED_TRACE(std::string(c.donde) + (forma == FormaRepeticion::Marcada ? ", marcada" : ", suelta y pulsada"));
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
             ASSERT_TRUE(activar(ventana_.get()));
             QWidget *destino = c.abrir();
             ASSERT_NE(destino, nullptr);
@@ -859,7 +872,7 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
     quint64 reloj = 5000000;
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
         for (const Caso &c : casos) {
-            SCOPED_TRACE(std::string(c.donde) + (forma == FormaRepeticion::Marcada ? ", marcada" : ", suelta y pulsada"));
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
             ASSERT_TRUE(activar(ventana_.get()));
             QWidget *destino = c.abrir();
             ASSERT_NE(destino, nullptr);
