@@ -55,6 +55,9 @@ bool TeclasSostenidas::eventFilter(QObject *objeto, QEvent *evento)
             evento->accept();
             return true;
         }
+        // A button takes no press from a flagged repeat of Space; an
+        // unflagged one is kept from it as well, or it would press the
+        // button down again and the release of the next repeat click it.
         if (evento->type() == QEvent::KeyPress && PulsaBoton(tecla) && qobject_cast<QAbstractButton *>(objeto) &&
             EsRepeticion(tecla)) {
             evento->accept();
