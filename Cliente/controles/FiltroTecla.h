@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TeclasSostenidas.h"
+
 #include <QKeyEvent>
 
 #include <functional>
@@ -17,7 +19,12 @@ inline bool AtenderTecla(QKeyEvent *evento, const FiltroTecla &filtro, const std
         return true;
     }
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        intro();
+        // Enter runs the page's command (open, delete, search) once for
+        // each fresh press: a held key, or the key that answered the
+        // command's question held on after the box has closed, would run it
+        // again with every repeat.
+        if (!TeclasSostenidas::EsRepeticion(*evento))
+            intro();
         evento->accept();
         return true;
     }

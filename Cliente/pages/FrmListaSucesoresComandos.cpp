@@ -12,6 +12,7 @@
 #include "ReglasAnexos.h"
 #include "SalidaSeccion.h"
 #include "ServicioComprobaciones.h"
+#include "TeclasSostenidas.h"
 #include "cAnexoIII.h"
 #include "cDeclaraciones.h"
 #include "cSucesores.h"
@@ -63,10 +64,13 @@ void FrmListaSucesores::ConectarControles()
 bool FrmListaSucesores::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == flxSucesores && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            kit::Ejecutar([this] { DobleClicGrid(); }, false);
-            AtenderCelda = true;
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            // Once for each fresh press, as every command Enter runs.
+            if (!TeclasSostenidas::EsRepeticion(*tecla)) {
+                kit::Ejecutar([this] { DobleClicGrid(); }, false);
+                AtenderCelda = true;
+            }
             return true;
         }
     }

@@ -6,6 +6,7 @@
 #include "CajaTexto.h"
 #include "CasillaFoco.h"
 #include "Colores.h"
+#include "EsperaHolgada.h"
 #include "FormatoNumero.h"
 #include "LetraAjustada.h"
 #include "ListaSeleccion.h"
@@ -749,8 +750,8 @@ TEST(Validadores, ElFiltroDeUnaCajaActuaSoloSobreLoQueTraeElUsuario)
     });
     QContextMenuEvent contexto(QContextMenuEvent::Mouse, QPoint(2, 2), caja.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&caja, &contexto);
-    QTest::qWait(20);
-    EXPECT_NE(menu, nullptr);
+    // The menu pops up without waiting: the paste comes with the next events.
+    EXPECT_TRUE(QTest::qWaitFor([&menu] { return menu != nullptr; }, EsperaHolgadaMs));
     EXPECT_EQ(caja.text(), QString::fromUtf8("DOÑATE"));
 
     // A composed character counts as typed.

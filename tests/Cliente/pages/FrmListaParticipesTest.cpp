@@ -3,6 +3,7 @@
 // real data server, controls found by their names.
 #include "ParticipesPrueba.h"
 #include "Captura.h"
+#include "EsperaHolgada.h"
 #include "TablaTextos.h"
 
 #include <QScrollBar>
@@ -88,7 +89,8 @@ TEST_F(FrmListaParticipesTest, TheParticipantLastSeenComesToTheTopRowOfALongList
         // Back with the page's command, by its access key.
         const QKeySequence volver = QKeySequence::mnemonic(control<QPushButton>("cmdVolver")->text());
         QTest::keySequence(QApplication::focusWidget(), volver);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return paginaActual() == QStringLiteral("frmListaParticipes"); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return paginaActual() == QStringLiteral("frmListaParticipes"); },
+                                    EsperaHolgadaMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         g = rejilla();
         EXPECT_EQ(g->fila(), 18);

@@ -4,6 +4,7 @@
 #include "PaginaPrueba.h"
 
 #include "CajaFecha.h"
+#include "EsperaHolgada.h"
 #include "EstadoPrograma.h"
 #include "FrmSinConexion.h"
 #include "FrmVersionCheck.h"
@@ -69,6 +70,26 @@ private:
     QTimer cierre_;
 };
 
+// The program's own message service and key filter, as at start-up, in
+// place of the fixture's recorder for as long as it lives.
+class ServicioReal {
+public:
+    explicit ServicioReal(GrabadorMensajes &grabador) : grabador_(grabador) { ServicioMensajes::instalar(&servicio_); }
+    ~ServicioReal() { ServicioMensajes::instalar(&grabador_); }
+    ServicioReal(const ServicioReal &) = delete;
+    ServicioReal &operator=(const ServicioReal &) = delete;
+
+private:
+    GrabadorMensajes &grabador_;
+    ServicioMensajesQt servicio_;
+};
+
+// The form of a held key's repeats, for the traces.
+std::string Forma(FormaRepeticion forma)
+{
+    return forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada";
+}
+
 // A page with the other controls whose access key a menu gives up: a label
 // tied to a field and a checkable frame, with the letters of the first two
 // menus in each language.
@@ -104,6 +125,55 @@ protected:
             if (b->isVisibleTo(pagina()) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
                 return b;
         return nullptr;
+    }
+
+    // Declarations stored with these tax ids, as the user saves them; the
+    // model and the main window's count are then those of the program
+    // with nothing open.
+    void guardarDeclaraciones(std::initializer_list<const char *> dnis)
+    {
+        for (const char *dni : dnis) {
+            ReiniciarModelo();
+            gDatosGenerales().DNI = QString::fromLatin1(dni);
+            gDatosGenerales().NOMBRE = QStringLiteral("NOMBRE");
+            gDatosGenerales().FECHADECLARACION = 20240101;
+            gDatosGenerales().Causa1 = QStringLiteral("P");
+            gDatosGenerales().FijarMarcas(QStringLiteral("X"));
+            gDeclaraciones().csde = 0;
+            gDeclaraciones().GuardarDeclaracion();
+        }
+        ReiniciarModelo();
+        gMDITavrin().InicializarContadores();
+    }
+
+    // The declarations in the program's database.
+    int declaracionesGuardadas() const
+    {
+        const auto ruta = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM TDeclaraciones", -1, &st, nullptr);
+        int cuenta = -1;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            cuenta = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return cuenta;
+    }
+
+    // A window given the keyboard, as the window manager gives it.
+    static bool activar(QWidget *w)
+    {
+        w->windowHandle()->requestActivate();
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+    }
+
+    // A click on the first row of a grid of the page, which gives it the focus.
+    void clicFila(const char *rejilla)
+    {
+        auto *g = control<Rejilla>(rejilla);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->rectCelda(1, 1).center()));
     }
 
     // The participant page on a participant of a new declaration.
@@ -277,6 +347,9 @@ TEST_F(TeclasYFocoTest, ABoxACheckSendsTheFocusBackToHasItsTextSelected)
         {
             MensajesReales mensajes;
             control(c.siguiente)->setFocus(Qt::MouseFocusReason);
+            // However slow a loaded machine: the wait ends with the first
+            // box; a second one would come in the moment after.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !mensajes.textos.isEmpty(); }, EsperaHolgadaMs));
             QTest::qWait(50);
             EXPECT_EQ(mensajes.textos.size(), 1);
         }
@@ -376,8 +449,11 @@ TEST_P(LetrasTest, ACommandsAccessKeyRunsItOnEveryPage)
                 QWidget *destino = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w;
                 QTest::keySequence(destino, tecla);
                 if (pulsado != nullptr) {
+                    // A button's access key clicks it after a short show of
+                    // the press: waited for as long as a loaded machine
+                    // takes, ending with the click.
                     if (pulsado->isEmpty())
-                        pulsado->wait(400);
+                        pulsado->wait(EsperaHolgadaMs);
                     EXPECT_EQ(pulsado->count(), 1);
                 } else {
                     EXPECT_EQ(QApplication::focusWidget(), etiqueta->buddy());
@@ -452,24 +528,8 @@ TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandRunsItOnce)
 // open, and only a press that begins after it was shown answers it.
 TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
 {
-    // The program's own boxes, as at start-up.
-    ServicioMensajesQt servicio;
-    ServicioMensajes::instalar(&servicio);
-    struct Reinstalar {
-        GrabadorMensajes &grabador;
-        ~Reinstalar() { ServicioMensajes::instalar(&grabador); }
-    } reinstalar{mensajes_};
-
-    // A window given the keyboard, as the window manager gives it.
-    const auto activar = [](QWidget *w) {
-        w->windowHandle()->requestActivate();
-        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
-    };
+    const ServicioReal servicio(mensajes_);
     ASSERT_TRUE(activar(ventana_.get()));
-    const auto clicFila = [this](const char *rejilla) {
-        auto *g = control<Rejilla>(rejilla);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->rectCelda(1, 1).center()));
-    };
     struct Caso {
         const char *pagina;
         std::function<void()> abrir;
@@ -482,18 +542,7 @@ TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
     const Caso casos[] = {
         {"FrmDecLista",
          [&] {
-             for (const char *dni : {"00000001R", "00000002W"}) {
-                 ReiniciarModelo();
-                 gDatosGenerales().DNI = QString::fromLatin1(dni);
-                 gDatosGenerales().NOMBRE = QStringLiteral("NOMBRE");
-                 gDatosGenerales().FECHADECLARACION = 20240101;
-                 gDatosGenerales().Causa1 = QStringLiteral("P");
-                 gDatosGenerales().FijarMarcas(QStringLiteral("X"));
-                 gDeclaraciones().csde = 0;
-                 gDeclaraciones().GuardarDeclaracion();
-             }
-             ReiniciarModelo();
-             gMDITavrin().InicializarContadores();
+             guardarDeclaraciones({"00000001R", "00000002W"});
              ventana_->AbrirLista(QStringLiteral("E"));
              clicFila("flxDeclaraciones");
          },
@@ -583,6 +632,267 @@ TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
             ReiniciarModelo();
             gEstado().DeclaracionModificada = false;
             ASSERT_TRUE(activar(ventana_.get()));
+        }
+    }
+}
+
+// Return on the declaration list's grid asks whether to delete; the user
+// answers Sí with a fresh press of Return and holds it down.  Once the
+// question has closed, the key's repeats go to the grid again, in either
+// form the window system repeats a held key: they delete nothing more and
+// ask nothing more.
+TEST_F(TeclasYFocoTest, TheHeldKeyThatAnswersTheDeleteQuestionRunsNothingOnceItHasClosed)
+{
+    const ServicioReal servicio(mensajes_);
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 3000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        SCOPED_TRACE(Forma(forma));
+        guardarDeclaraciones({"00000001R", "00000002W", "00000003A"});
+        const int antes = declaracionesGuardadas();
+        ASSERT_TRUE(activar(ventana_.get()));
+        ventana_->AbrirLista(QStringLiteral("E"));
+        ASSERT_EQ(nombrePagina(), QLatin1String("FrmDecLista"));
+        clicFila("flxDeclaraciones");
+        auto *rejilla = control<Rejilla>("flxDeclaraciones");
+        ASSERT_TRUE(rejilla->hasFocus());
+
+        // Return pressed and let go opens the question; in it Return is
+        // pressed again and held: 660 ms before the first repeat, then 25
+        // a second, for a second and a half.
+        const quint64 abre = reloj;
+        const quint64 contesta = reloj + 2000;
+        QStringList preguntas;
+        QTimer cajasAbiertas;
+        cajasAbiertas.setInterval(10);
+        QObject::connect(&cajasAbiertas, &QTimer::timeout, [&] {
+            QPointer<QMessageBox> caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (caja == nullptr || !caja->isVisible() || caja->property("vista").toBool())
+                return;
+            caja->setProperty("vista", true);
+            preguntas << caja->text();
+            const auto cerrar = qScopeGuard([&] {
+                if (caja != nullptr && caja->isVisible())
+                    caja->reject();
+            });
+            // Only the first question is answered, by the key; a later one
+            // is closed unanswered.
+            if (preguntas.size() > 1 || !activar(caja))
+                return;
+            TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), abre + 90, false);
+            TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), contesta, false);
+        });
+        cajasAbiertas.start();
+        TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), abre, false);
+        ASSERT_EQ(preguntas.size(), 1);
+        EXPECT_EQ(declaracionesGuardadas(), antes - 1);
+        // The window manager gives the main window back the keyboard, and
+        // the grid has the focus again.
+        ASSERT_TRUE(activar(ventana_.get()));
+        ASSERT_EQ(QApplication::focusWidget(), rejilla);
+        for (quint64 t = contesta + 660; t <= contesta + 1500; t += 40)
+            RepeticionPantalla(forma, Qt::Key_Return, QStringLiteral("\r"), t);
+        TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), contesta + 1520, false);
+        reloj += 10000;
+
+        EXPECT_EQ(preguntas, QStringList{QStringLiteral("¿Realmente quiere borrar la declaración seleccionada?")});
+        EXPECT_EQ(declaracionesGuardadas(), antes - 1);
+        EXPECT_EQ(int(gMDITavrin().NUMDECLA()), antes - 1);
+
+        while (pagina() != nullptr)
+            ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReiniciarModelo();
+    }
+}
+
+// Wherever Enter or Space runs a command, a held key runs it once, in
+// either form the window system repeats a held key: the grids' Enter opens
+// one declaration or participant, the search boxes' Enter searches once
+// (and the grid that then has the focus opens nothing), Space presses a
+// page's button once, Return a dialog's button once.
+TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
+{
+    const ServicioReal servicio(mensajes_);
+    int ordenes = 0;
+    // What the button runs is not the point here: only that it runs.
+    const auto contar = [&](QAbstractButton *boton) {
+        QObject::disconnect(boton, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(boton, &QAbstractButton::clicked, [&] { ++ordenes; });
+    };
+    const auto contarBusqueda = [&](const char *abrirFila) {
+        auto *caja = control<CajaTexto>("txtBusqueda");
+        QObject::connect(caja, &CajaTexto::intro, [&] { ++ordenes; });
+        contar(control<QAbstractButton>(abrirFila));
+        return caja;
+    };
+    const auto listaParticipes = [this] {
+        abrirParticipe();
+        MODGENERAL::DescargarPagina(pagina());
+        ColParticipes().push_back(gParticipes());
+        gDeclaraciones().NumParti = 1;
+        gDatosGenerales().NumParti = 1;
+        abrir("frmListaParticipes");
+    };
+    struct Caso {
+        const char *donde;
+        std::function<QWidget *()> abrir;   // the control the key is held on
+        int tecla;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"la rejilla de la lista de declaraciones",
+         [&]() -> QWidget * {
+             guardarDeclaraciones({"00000001R", "00000002W"});
+             ventana_->AbrirLista(QStringLiteral("C"));
+             clicFila("flxDeclaraciones");
+             contar(control<QAbstractButton>("cmdVerDeclaracion"));
+             return control("flxDeclaraciones");
+         },
+         Qt::Key_Return, "\r"},
+        {"la busqueda de la lista de declaraciones",
+         [&]() -> QWidget * {
+             guardarDeclaraciones({"00000001R", "00000002W"});
+             ventana_->AbrirLista(QStringLiteral("C"));
+             pulsar("cmdBuscar");
+             clicFila("flxDeclaraciones");
+             CajaTexto *caja = contarBusqueda("cmdVerDeclaracion");
+             QTest::keyClicks(caja, QStringLiteral("0"));
+             return caja;
+         },
+         Qt::Key_Return, "\r"},
+        {"la rejilla de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             clicFila("flxParticipes");
+             contar(control<QAbstractButton>("CmdVerParticipe"));
+             return control("flxParticipes");
+         },
+         Qt::Key_Return, "\r"},
+        {"la busqueda de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             pulsar("cmdBuscar");
+             clicFila("flxParticipes");
+             CajaTexto *caja = contarBusqueda("CmdVerParticipe");
+             QTest::keyClicks(caja, QStringLiteral("3"));
+             return caja;
+         },
+         Qt::Key_Return, "\r"},
+        {"un boton de una pagina, con la barra espaciadora",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             QPushButton *boton = primerComando();
+             contar(boton);
+             return boton;
+         },
+         Qt::Key_Space, " "},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 4000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
+            ASSERT_TRUE(activar(ventana_.get()));
+            QWidget *destino = c.abrir();
+            ASSERT_NE(destino, nullptr);
+            destino->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(destino->hasFocus());
+            QPointer<QWidget> ventana = destino->window();
+            ordenes = 0;
+            // 660 ms before the first repeat, then 25 a second, for a second
+            // and a half; then the key is let go.
+            const QString texto = QString::fromLatin1(c.texto);
+            const quint64 pulsada = reloj;
+            TeclaPantalla(QEvent::KeyPress, c.tecla, texto, pulsada, false);
+            for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
+                RepeticionPantalla(forma, c.tecla, texto, t);
+            TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, pulsada + 1520, false);
+            reloj += 10000;
+            EXPECT_EQ(ordenes, 1);
+
+            if (ventana != nullptr && ventana != ventana_.get())
+                ventana->close();
+            while (pagina() != nullptr)
+                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ReiniciarModelo();
+            gEstado().DeclaracionModificada = false;
+        }
+    }
+}
+
+// The keys that type, delete or move go on repeating while held, in either
+// form: only commands run once for a press.
+TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
+{
+    const ServicioReal servicio(mensajes_);
+    struct Caso {
+        const char *donde;
+        std::function<QWidget *()> abrir;   // the control the key is held on
+        int tecla;
+        const char *texto;
+        std::function<void()> comprobar;
+    };
+    const Caso casos[] = {
+        {"una letra en un campo",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             return control("txtNombre");
+         },
+         Qt::Key_A, "a", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAA")); }},
+        {"un espacio en un campo",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             auto *caja = control<CajaTexto>("txtNombre");
+             caja->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(caja, QStringLiteral("A"));
+             return caja;
+         },
+         Qt::Key_Space, " ", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("A                       ")); }},
+        {"el retroceso en un campo",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             auto *caja = control<CajaTexto>("txtNombre");
+             caja->setFocus(Qt::TabFocusReason);
+             QTest::keyClicks(caja, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"));
+             return caja;
+         },
+         Qt::Key_Backspace, "\b", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("ABCDEFG")); }},
+        {"la flecha abajo en la rejilla de la lista",
+         [&]() -> QWidget * {
+             guardarDeclaraciones({"00000001R", "00000002W", "00000003A"});
+             ventana_->AbrirLista(QStringLiteral("C"));
+             clicFila("flxDeclaraciones");
+             return control("flxDeclaraciones");
+         },
+         Qt::Key_Down, "", [&] { EXPECT_GE(control<Rejilla>("flxDeclaraciones")->fila(), 3); }},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 5000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
+            ASSERT_TRUE(activar(ventana_.get()));
+            QWidget *destino = c.abrir();
+            ASSERT_NE(destino, nullptr);
+            destino->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(destino->hasFocus());
+            // The first press, then 22 repeats; then the key is let go.
+            const QString texto = QString::fromLatin1(c.texto);
+            const quint64 pulsada = reloj;
+            TeclaPantalla(QEvent::KeyPress, c.tecla, texto, pulsada, false);
+            for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
+                RepeticionPantalla(forma, c.tecla, texto, t);
+            TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, pulsada + 1520, false);
+            reloj += 10000;
+            c.comprobar();
+
+            while (pagina() != nullptr)
+                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ReiniciarModelo();
+            gEstado().DeclaracionModificada = false;
         }
     }
 }

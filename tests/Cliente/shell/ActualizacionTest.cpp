@@ -64,6 +64,15 @@ private:
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
+// The time a check may take in the cases that end by the answer itself (a
+// file, an error, a closed port, the size limit): one no answer of the test
+// server comes near, however loaded the machine, so that the clock never
+// cuts such a case short.  Those cases end as soon as the answer does.
+constexpr int LimiteHolgadoMs = 60000;
+// The time a check may take in the cases that end by the clock, whose
+// point is that the check keeps to its limit.
+constexpr int LimiteCortoMs = 1000;
+
 // A web server on 127.0.0.1 that answers every request with its script.
 class ServidorPrueba : public QObject {
 public:
@@ -265,7 +274,7 @@ protected:
 
         auto &a = ActualizacionOnline::ajustes();
         a.esperaInicialMs = 0;
-        a.limiteTransferenciaMs = 1000;
+        a.limiteTransferenciaMs = LimiteHolgadoMs;
         a.carpeta = Q(carpeta_.ruta().string());
 
         cActOnline &act = gActOnline();
@@ -458,6 +467,9 @@ TEST_F(ActualizacionTest, EachAnswerOfTheServiceGivesItsWindow)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
         servidor_.guion = c.guion;
+        // Only the server that never answers ends the check by the clock.
+        ActualizacionOnline::ajustes().limiteTransferenciaMs =
+            c.guion.modo == Modo::Callar ? LimiteCortoMs : LimiteHolgadoMs;
         gActOnline().SitAct = 0;
         std::unique_ptr<frmPreferencias> preferencias;
         if (c.desdePreferencias) {
@@ -508,17 +520,21 @@ TEST_F(ActualizacionTest, ClosedPortGivesTheNoConnectionWindow)
 
 TEST_F(ActualizacionTest, HeadersWithoutEndEndTheCheckWithinItsLimit)
 {
-    // The server stops by itself well after the check's limit: a check that
-    // is still waiting when it stops did not keep to its limit.
+    // A flood ends the check by the size of the headers, a trickle by the
+    // clock.  The server stops by itself long after the trickle's time
+    // limit, however late a loaded machine lets the check see its clock,
+    // and long before the flood's: a check that is still waiting when it
+    // stops did not keep to its limit.
     struct Caso {
         const char *nombre;
         int pausaMs;
+        int limiteMs;
     };
-    const Caso casos[] = {{"flood", 0}, {"trickle", 20}};
-    ActualizacionOnline::ajustes().limiteTransferenciaMs = 1000;
+    const Caso casos[] = {{"flood", 0, LimiteHolgadoMs}, {"trickle", 20, LimiteCortoMs}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        ServidorCabecerasSinFin servidor(c.pausaMs, 4000);
+        ActualizacionOnline::ajustes().limiteTransferenciaMs = c.limiteMs;
+        ServidorCabecerasSinFin servidor(c.pausaMs, LimiteHolgadoMs / 2);
         FijarURL(servidor.Direccion());
         gActOnline().SitAct = 0;
         Respondedor respondedor;

@@ -1,6 +1,7 @@
 #include "CajaTexto.h"
 #include "EntornoVentanas.h"
 #include "Error.h"
+#include "EsperaHolgada.h"
 #include "MarcoPagina.h"
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
@@ -441,9 +442,8 @@ TEST_F(MDITavrinTest, WhatAPagePresentsShowsAtOnceAndRaisesNoHandler)
         const PresentandoPagina bloqueo(&pagina);
         caja->setText(QStringLiteral("ARVENDIA"));
     }
-    for (int i = 0; i < 50 && pintadas.veces == 0; ++i)
-        QTest::qWait(10);
-    EXPECT_GT(pintadas.veces, 0) << "the box was not drawn again";
+    EXPECT_TRUE(QTest::qWaitFor([&pintadas] { return pintadas.veces > 0; }, EsperaHolgadaMs))
+        << "the box was not drawn again";
     EXPECT_EQ(cambios, 0);
 
     // Out of the presentation the control's handlers run again.

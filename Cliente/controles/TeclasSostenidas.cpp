@@ -1,5 +1,6 @@
 #include "TeclasSostenidas.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -25,6 +26,11 @@ bool TeclasSostenidas::EsRepeticion(const QKeyEvent &evento)
                                      quint64(evento.timestamp()) == u.tiempo && u.repetido);
 }
 
+bool TeclasSostenidas::PulsaBoton(const QKeyEvent &evento)
+{
+    return evento.key() == Qt::Key_Space || evento.key() == Qt::Key_Select;
+}
+
 bool TeclasSostenidas::EsDialogo(const QWidget &ventana)
 {
     return ventana.isWindow() &&
@@ -40,15 +46,25 @@ bool TeclasSostenidas::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (Retener(*static_cast<QKeyEvent *>(evento))) {
+    case QEvent::KeyRelease: {
+        const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        if (Retener(tecla)) {
             // Accepted, the shortcut override keeps the key from the
             // window's shortcuts (a button's access key); the press that
             // follows is dropped here too.
             evento->accept();
             return true;
         }
+        // A button takes no press from a flagged repeat of Space; an
+        // unflagged one is kept from it as well, or it would press the
+        // button down again and the release of the next repeat click it.
+        if (evento->type() == QEvent::KeyPress && PulsaBoton(tecla) && qobject_cast<QAbstractButton *>(objeto) &&
+            EsRepeticion(tecla)) {
+            evento->accept();
+            return true;
+        }
         break;
+    }
     default:
         break;
     }

@@ -16,6 +16,14 @@ class QWidget;
 // flagged as repeats, or a release followed by a press with the same time,
 // neither flagged.  Both are recognised here, for every key and every
 // window of the application, from its construction to its destruction.
+//
+// A command runs once for each fresh press of the key that runs it: Space
+// presses a button by its first press only (Qt's buttons pass over flagged
+// repeats; an unflagged one would press the button down again, and the
+// next release would click it), and whatever turns Enter into a command
+// asks EsRepeticion.  That holds as well for the repeats of a press that
+// answered a box, which go on to the window once the box has closed.  The
+// keys that edit or move repeat as ever.
 class TeclasSostenidas : public QObject {
 public:
     TeclasSostenidas();
@@ -23,7 +31,8 @@ public:
 
     // Whether a key press is a repeat of a held key, in either form: a
     // command run by a key's first press is not run again by its repeats.
-    // The press must have come through the filter on its way here.
+    // The press must have come through the filter on its way here; with no
+    // filter, only the flag is read.
     static bool EsRepeticion(const QKeyEvent &evento);
 
 protected:
@@ -42,6 +51,8 @@ private:
     // True for a key event that must not reach the window.
     bool Retener(const QKeyEvent &evento);
     static bool EsDialogo(const QWidget &ventana);
+    // The keys that press a focused button, as Qt's buttons take them.
+    static bool PulsaBoton(const QKeyEvent &evento);
 
     QHash<quint64, Tecla> teclas_;
     // Boxes and dialogs shown so far.
