@@ -305,14 +305,20 @@ TEST_F(FiabilidadTest, UnGuardadoCortadoDejaCadaDeclaracionEnteraVieja_oEnteraNu
             }
         }
         close(pipefd[1]);
+        char buf[256];
+        int hechas = 0;
+        // Every other round the kill waits for the child's first confirmed
+        // save, so that kills fall among saves however slow a loaded
+        // machine makes the first one; a child that dies first closes the
+        // pipe and the wait ends.
+        if (vuelta % 2 == 0)
+            hechas += static_cast<int>(std::max<ssize_t>(read(pipefd[0], buf, 1), 0));
         // A whole save takes a good part of this: the kill falls at any
         // point of the first saves of the round.
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + azar() % 400));
         kill(hijo, SIGKILL);
         const int estado = esperarHijo(hijo);
         ASSERT_TRUE(WIFSIGNALED(estado)) << "the child stopped by itself";
-        char buf[256];
-        int hechas = 0;
         for (ssize_t n; (n = read(pipefd[0], buf, sizeof buf)) > 0;)
             hechas += static_cast<int>(n);
         close(pipefd[0]);
