@@ -370,19 +370,21 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaManipulada)
     }
 }
 
-// A copy with an index the program cannot evaluate (a built-in function it
-// runs only in its own statements, another program's own function or order
-// of text) is sound: it is refused for that index, named in the user's
-// language, and neither it nor the current database changes by a byte; in
-// WAL mode too, with nothing made beside it.
-TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
+// A copy with an index or a table the program cannot evaluate (a built-in
+// function it runs only in its own statements, another program's own
+// function or order of text) is sound: it is refused as at start-up, for
+// that object, named in the user's language, never as a damaged file nor
+// after the user's yes in the engine's words, and neither it nor the
+// current database changes by a byte; in WAL mode too, with nothing made
+// beside it.
+TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceOUnaTablaQueNoPuedeEvaluar)
 {
     const std::string antes = leerBytes(actual);
-    for (const IndiceNoEvaluable &caso : kIndicesNoEvaluables) {
+    for (const ObjetoNoEvaluable &caso : kObjetosNoEvaluables) {
         for (int idioma : {0, 10000}) {
             const bool wal = idioma != 0;
             SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu, en modo WAL" : " es"));
-            const std::string elegido = carpeta.archivo("con-indice.mdb");
+            const std::string elegido = carpeta.archivo("con-objeto.mdb");
             fs::remove(elegido);
             fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
             ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, std::string(wal ? "PRAGMA journal_mode = WAL;" : "") +
@@ -393,44 +395,6 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaConUnIndiceQueNoPuedeEvaluar)
             ASSERT_FALSE(fs::exists(elegido + "-shm"));
             const std::string bytes = leerBytes(elegido);
             programa.mensajes.clear();
-            EXPECT_FALSE(restaurar(elegido, idioma));
-            ASSERT_EQ(programa.mensajes.size(), 1u);
-            const std::string &texto = programa.mensajes[0].texto;
-            EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
-            EXPECT_EQ(texto.rfind(idioma ? "Ez da kopia leheneratzen" : "No se restaura la copia porque", 0), 0u)
-                << texto;
-            EXPECT_NE(texto.find("TSucesoresOtro"), std::string::npos) << texto;
-            EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
-            EXPECT_EQ(leerBytes(elegido), bytes);
-            EXPECT_FALSE(fs::exists(elegido + "-wal"));
-            EXPECT_FALSE(fs::exists(elegido + "-shm"));
-            EXPECT_EQ(leerBytes(actual), antes);
-        }
-    }
-}
-
-// A copy with a table another tool added that the program cannot evaluate
-// is refused as at start-up, for that table, named in the user's language:
-// never as a damaged file, nor after the user's yes in the engine's words.
-// Neither the copy nor the current database changes by a byte; in WAL mode
-// too, with nothing made beside the copy.
-TEST_F(Copia, RestaurarRechazaUnaCopiaConUnaTablaQueNoPuedeEvaluar)
-{
-    const std::string antes = leerBytes(actual);
-    for (const TablaNoEvaluable &caso : kTablasNoEvaluables) {
-        for (int idioma : {0, 10000}) {
-            const bool wal = idioma != 0;
-            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu, en modo WAL" : " es"));
-            const std::string elegido = carpeta.archivo("con-tabla.mdb");
-            fs::remove(elegido);
-            fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", elegido);
-            ASSERT_EQ(EjecutarComoOtraHerramienta(elegido, std::string(wal ? "PRAGMA journal_mode = WAL;" : "") +
-                                                               caso.sql,
-                                                  caso.propios),
-                      "");
-            ASSERT_FALSE(fs::exists(elegido + "-wal"));
-            const std::string bytes = leerBytes(elegido);
-            programa.mensajes.clear();
             programa.preguntas.clear();
             EXPECT_FALSE(restaurar(elegido, idioma));
             EXPECT_TRUE(programa.preguntas.empty());
@@ -439,7 +403,7 @@ TEST_F(Copia, RestaurarRechazaUnaCopiaConUnaTablaQueNoPuedeEvaluar)
             EXPECT_EQ(programa.mensajes[0].tipo, QuelvarAviso);
             EXPECT_EQ(texto.rfind(idioma ? "Ez da kopia leheneratzen" : "No se restaura la copia porque", 0), 0u)
                 << texto;
-            EXPECT_NE(texto.find("(extra)"), std::string::npos) << texto;
+            EXPECT_NE(texto.find("(" + std::string(caso.objeto) + ")"), std::string::npos) << texto;
             EXPECT_NE(texto.find(elegido), std::string::npos) << texto;
             EXPECT_EQ(leerBytes(elegido), bytes);
             EXPECT_FALSE(fs::exists(elegido + "-wal"));
@@ -514,7 +478,7 @@ TEST_F(Copia, UnaBaseEnModoWalRechazadaAlArrancarQuedaComoEstabaYSeRestaura)
     fijarIdioma(actual, "E");
     ASSERT_TRUE(hacerCopia(copia));
     ASSERT_EQ(EjecutarComoOtraHerramienta(actual, std::string("PRAGMA journal_mode = WAL;") +
-                                                      kIndicesNoEvaluables[0].sql),
+                                                      kObjetosNoEvaluables[0].sql),
               "");
     ASSERT_EQ(leerBytes(actual).substr(18, 2), std::string("\2\2"));
     ASSERT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
@@ -1028,7 +992,7 @@ TEST_F(RestaurarTrasLaPregunta, LoQueOtroProgramaDejaANadieLlegaALaCopiaRestaura
         {"another tool's index the program cannot read, the store left in WAL mode",
          [&] {
              ASSERT_EQ(EjecutarComoOtraHerramienta(actual, std::string("PRAGMA journal_mode = WAL;") +
-                                                               kIndicesNoEvaluables[0].sql),
+                                                               kObjetosNoEvaluables[0].sql),
                        "");
              EXPECT_FALSE(fs::exists(actual + "-wal"));
          },
@@ -1036,7 +1000,7 @@ TEST_F(RestaurarTrasLaPregunta, LoQueOtroProgramaDejaANadieLlegaALaCopiaRestaura
         {"the same, with a -wal of that tool, killed",
          [&] {
              otraHerramientaMuereTras(std::string("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;") +
-                                      kIndicesNoEvaluables[0].sql + "UPDATE TDeclaraciones SET NOMBRE = 'VIEJO';");
+                                      kObjetosNoEvaluables[0].sql + "UPDATE TDeclaraciones SET NOMBRE = 'VIEJO';");
              EXPECT_GT(fs::file_size(actual + "-wal"), 0u);
          },
          true, "E", 3},

@@ -41,36 +41,29 @@ inline std::string EjecutarComoOtraHerramienta(const std::string &ruta, const st
     return error;
 }
 
-// Indexes another tool may add that the program cannot evaluate: a built-in
+// Objects another tool may add that the program cannot evaluate: a built-in
 // function the program runs only in its own statements, never from a file's
 // schema, or the tool's own function or order of text (propios, for
-// EjecutarComoOtraHerramienta).  Each is called TSucesoresOtro.
-struct IndiceNoEvaluable {
+// EjecutarComoOtraHerramienta), in an index (each called TSucesoresOtro) or
+// in a table of the tool's own (a CHECK constraint, a generated column, the
+// key; each called extra).  objeto is the name a refusal gives.
+struct ObjetoNoEvaluable {
     const char *nombre;
     const char *sql;
     const char *propios;
+    const char *objeto;
 };
-inline constexpr IndiceNoEvaluable kIndicesNoEvaluables[] = {
+inline constexpr ObjetoNoEvaluable kObjetosNoEvaluables[] = {
     {"función del motor en la condición", "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);",
-     nullptr},
-    {"función del motor en la clave", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));", nullptr},
-    {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif"},
-    {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden"},
-};
-
-// Tables another tool may add for its own use that the program cannot
-// evaluate: a built-in function the program runs only in its own statements
-// in a CHECK constraint, or the tool's own function in a generated column or
-// order of text in the key (propios, for EjecutarComoOtraHerramienta).  Each
-// is called extra.
-struct TablaNoEvaluable {
-    const char *nombre;
-    const char *sql;
-    const char *propios;
-};
-inline constexpr TablaNoEvaluable kTablasNoEvaluables[] = {
-    {"función del motor en una restricción", "CREATE TABLE extra (a TEXT CHECK (json_valid(a)));", nullptr},
-    {"función de otro programa en una columna generada", "CREATE TABLE extra (a TEXT, b TEXT AS (mif(a)));", "mif"},
+     nullptr, "TSucesoresOtro"},
+    {"función del motor en la clave", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));", nullptr,
+     "TSucesoresOtro"},
+    {"función de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (mif(DNI));", "mif", "TSucesoresOtro"},
+    {"orden de otro programa", "CREATE INDEX TSucesoresOtro ON TSucesores (NOMBRE COLLATE orden);", "orden",
+     "TSucesoresOtro"},
+    {"función del motor en una restricción", "CREATE TABLE extra (a TEXT CHECK (json_valid(a)));", nullptr, "extra"},
+    {"función de otro programa en una columna generada", "CREATE TABLE extra (a TEXT, b TEXT AS (mif(a)));", "mif",
+     "extra"},
     {"orden de otro programa en la clave", "CREATE TABLE extra (a TEXT COLLATE raro PRIMARY KEY) WITHOUT ROWID;",
-     "raro"},
+     "raro", "extra"},
 };

@@ -37,3 +37,14 @@ inline void RepeticionPantalla(FormaRepeticion forma, int tecla, const QString &
     TeclaPantalla(QEvent::KeyRelease, tecla, texto, tiempo, marcada);
     TeclaPantalla(QEvent::KeyPress, tecla, texto, tiempo, marcada);
 }
+
+// A key held down from pulsada as the display repeats it: its first press,
+// the first repeat 660 ms later, then 25 a second up to a second and a half;
+// then the key is let go.
+inline void TeclaMantenida(FormaRepeticion forma, int tecla, const QString &texto, quint64 pulsada)
+{
+    TeclaPantalla(QEvent::KeyPress, tecla, texto, pulsada, false);
+    for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
+        RepeticionPantalla(forma, tecla, texto, t);
+    TeclaPantalla(QEvent::KeyRelease, tecla, texto, pulsada + 1520, false);
+}

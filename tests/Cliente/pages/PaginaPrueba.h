@@ -90,21 +90,25 @@ protected:
     bool marcada(const char *nombre) const { return control<QAbstractButton>(nombre)->isChecked(); }
     QString texto(const char *nombre) const { return control<QLineEdit>(nombre)->displayText(); }
 
-    // The key of the last declaration stored in the program's database.
-    int32_t ultimaClave() const
+    // One number read from the program's declarations database; -1 when
+    // the query gives no row.
+    int enteroDeLaBase(const char *sql) const
     {
         const auto ruta = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
         sqlite3 *db = nullptr;
         sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones", -1, &st, nullptr);
-        int32_t clave = 0;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        int valor = -1;
         if (sqlite3_step(st) == SQLITE_ROW)
-            clave = sqlite3_column_int(st, 0);
+            valor = sqlite3_column_int(st, 0);
         sqlite3_finalize(st);
         sqlite3_close(db);
-        return clave;
+        return valor;
     }
+
+    // The key of the last declaration stored in the program's database.
+    int32_t ultimaClave() const { return enteroDeLaBase("SELECT coalesce(max(CSDE), 0) FROM TDeclaraciones"); }
 
     // A new declaration, a start of activity typed on the general-data page
     // as the user types it, the addresses all the same.

@@ -147,19 +147,16 @@ protected:
     }
 
     // The declarations in the program's database.
-    int declaracionesGuardadas() const
+    int declaracionesGuardadas() const { return enteroDeLaBase("SELECT count(*) FROM TDeclaraciones"); }
+
+    // Every page unloaded and the model as at start, for the next case.
+    void sinNadaAbierto()
     {
-        const auto ruta = carpetaPrograma() / "Tablas" / "DTavrinMod.mdb";
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM TDeclaraciones", -1, &st, nullptr);
-        int cuenta = -1;
-        if (sqlite3_step(st) == SQLITE_ROW)
-            cuenta = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        sqlite3_close(db);
-        return cuenta;
+        while (pagina() != nullptr)
+            ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReiniciarModelo();
+        gEstado().DeclaracionModificada = false;
     }
 
     // A window given the keyboard, as the window manager gives it.
@@ -626,11 +623,7 @@ TEST_F(TeclasYFocoTest, AHeldKeyNeverAnswersTheQuestionItsCommandAsks)
             EXPECT_TRUE(abiertaTrasRepetir);
             EXPECT_EQ(c.cuenta(), antes + c.cambio);
 
-            while (pagina() != nullptr)
-                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ReiniciarModelo();
-            gEstado().DeclaracionModificada = false;
+            ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
             ASSERT_TRUE(activar(ventana_.get()));
         }
     }
@@ -800,24 +793,13 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
             ASSERT_TRUE(destino->hasFocus());
             QPointer<QWidget> ventana = destino->window();
             ordenes = 0;
-            // 660 ms before the first repeat, then 25 a second, for a second
-            // and a half; then the key is let go.
-            const QString texto = QString::fromLatin1(c.texto);
-            const quint64 pulsada = reloj;
-            TeclaPantalla(QEvent::KeyPress, c.tecla, texto, pulsada, false);
-            for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
-                RepeticionPantalla(forma, c.tecla, texto, t);
-            TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, pulsada + 1520, false);
+            TeclaMantenida(forma, c.tecla, QString::fromLatin1(c.texto), reloj);
             reloj += 10000;
             EXPECT_EQ(ordenes, 1);
 
             if (ventana != nullptr && ventana != ventana_.get())
                 ventana->close();
-            while (pagina() != nullptr)
-                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ReiniciarModelo();
-            gEstado().DeclaracionModificada = false;
+            ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
         }
     }
 }
@@ -878,21 +860,11 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
             ASSERT_NE(destino, nullptr);
             destino->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(destino->hasFocus());
-            // The first press, then 22 repeats; then the key is let go.
-            const QString texto = QString::fromLatin1(c.texto);
-            const quint64 pulsada = reloj;
-            TeclaPantalla(QEvent::KeyPress, c.tecla, texto, pulsada, false);
-            for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
-                RepeticionPantalla(forma, c.tecla, texto, t);
-            TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, pulsada + 1520, false);
+            TeclaMantenida(forma, c.tecla, QString::fromLatin1(c.texto), reloj);
             reloj += 10000;
             c.comprobar();
 
-            while (pagina() != nullptr)
-                ASSERT_TRUE(MODGENERAL::DescargarPagina(pagina()));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ReiniciarModelo();
-            gEstado().DeclaracionModificada = false;
+            ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
         }
     }
 }
@@ -917,13 +889,8 @@ TEST_F(TeclasYFocoTest, EnterHeldDownOnACommandThatAsksNothingRunsItOnce)
         ordenes = 0;
         boton->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(boton->hasFocus());
-        // 660 ms before the first repeat, then 25 a second, for a second and
-        // a half; then the key is let go.
         const quint64 pulsada = reloj;
-        TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada, false);
-        for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
-            RepeticionPantalla(forma, Qt::Key_Return, QStringLiteral("\r"), t);
-        TeclaPantalla(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1520, false);
+        TeclaMantenida(forma, Qt::Key_Return, QStringLiteral("\r"), pulsada);
         EXPECT_EQ(ordenes, 1);
         // A new press runs it again.
         TeclaPantalla(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), pulsada + 1900, false);

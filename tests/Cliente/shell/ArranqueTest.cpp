@@ -302,15 +302,18 @@ TEST_F(ArranqueTest, TamperedDeclarationsFileIsRefusedAndLeftUntouched)
     }
 }
 
-// An index another tool added that the program cannot evaluate: a built-in
-// function the program runs only in its own statements, never from a file's
-// schema, or another program's own function or order of text, with which
-// every save to its table would fail.  The file is sound: the start-up names the index, gives
-// the advice for what was added (not a backup, which would lose what was
-// saved since), and leaves the file byte for byte as it was.
-TEST_F(ArranqueTest, AnIndexTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
+// An index or a table another tool added that the program cannot
+// evaluate: a built-in function the program runs only in its own
+// statements, never from a file's schema, or another program's own function
+// or order of text, with which every save to its table, or the engine's
+// whole check of the file, would fail.  The file is sound: the start-up
+// names the object in the layout's words in both languages, never as a
+// damaged file nor in the engine's words, gives the advice for what was
+// added (not a backup, which would lose what was saved since), and leaves
+// the file byte for byte as it was.
+TEST_F(ArranqueTest, AnIndexOrTableTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
 {
-    for (const IndiceNoEvaluable &c : kIndicesNoEvaluables) {
+    for (const ObjetoNoEvaluable &c : kObjetosNoEvaluables) {
         SCOPED_TRACE(c.nombre);
         fs::remove_all(tablas_);
         copiarTablas();
@@ -321,35 +324,7 @@ TEST_F(ArranqueTest, AnIndexTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
         EXPECT_FALSE(arrancar());
         ASSERT_EQ(mensajes_.mensajes.size(), 1u);
         const QString texto = mensajes_.mensajes[0].texto;
-        EXPECT_TRUE(texto.contains(QStringLiteral("TSucesoresOtro"))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(TablaTextos::Texto(986 + TablaTextos::DesplazamientoEuskera)))
-            << texto.toStdString();
-        EXPECT_FALSE(texto.contains(QStringLiteral("dañado"))) << texto.toStdString();
-        EXPECT_FALSE(texto.contains(QStringLiteral("copia de seguridad"))) << texto.toStdString();
-        EXPECT_EQ(leerBytes(mod), antes);
-    }
-}
-
-// A table another tool added for its own use that the program cannot
-// evaluate (a CHECK constraint, a generated column, the order of its key)
-// is refused as the indexes above are, in the layout's words in both
-// languages, naming the table: never as a damaged file, nor in the engine's
-// words, and the file is left byte for byte as it was.
-TEST_F(ArranqueTest, ATableTheProgramCannotEvaluateIsRefusedAndLeftUntouched)
-{
-    for (const TablaNoEvaluable &c : kTablasNoEvaluables) {
-        SCOPED_TRACE(c.nombre);
-        fs::remove_all(tablas_);
-        copiarTablas();
-        const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
-        ASSERT_EQ(EjecutarComoOtraHerramienta(mod, c.sql, c.propios), "");
-        const std::string antes = leerBytes(mod);
-        mensajes_.limpiar();
-        EXPECT_FALSE(arrancar());
-        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
-        const QString texto = mensajes_.mensajes[0].texto;
-        EXPECT_TRUE(texto.contains(QStringLiteral("(extra)"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("(%1)").arg(QString::fromUtf8(c.objeto)))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("fitxategia ez da aldatu"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(TablaTextos::Texto(986))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(TablaTextos::Texto(986 + TablaTextos::DesplazamientoEuskera)))
