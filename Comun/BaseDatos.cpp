@@ -231,7 +231,7 @@ void prepararConexion(sqlite3 *db)
     registrarOrdenTexto(db);
     conexionDefensiva(db);
     // Another copy of the program may be writing: wait a little for it.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kEsperaOtraCopiaMs);
 }
 
 } // namespace detalle

@@ -346,7 +346,7 @@ private:
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
         // Another copy of the program may be saving: it is given the wait
         // every connection of the program gives it.
-        sqlite3_busy_timeout(db_, 2000);
+        sqlite3_busy_timeout(db_, detalle::kEsperaOtraCopiaMs);
         const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_READONLY)
             return sinCerrojo();

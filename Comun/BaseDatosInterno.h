@@ -56,6 +56,9 @@ std::string citarRuta(const std::string &ruta);
 // order and LIKE, and a short wait for another copy writing.
 void conexionDefensiva(sqlite3 *db);
 void prepararConexion(sqlite3 *db);
+// How long a connection of the program waits for another copy of the
+// program that is writing to the same file.
+inline constexpr int kEsperaOtraCopiaMs = 2000;
 
 // The engine's error on db as a comun::Error naming the statement.
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);
