@@ -1,5 +1,6 @@
 #include "BaseDatos.h"
 #include "CarpetaTemporal.h"
+#include "DeclaracionMinima.h"
 #include "DiarioPendiente.h"
 #include "ProcesoHijo.h"
 #include "OtraHerramienta.h"
@@ -903,26 +904,6 @@ protected:
         }
         return {};
     }
-    // A declaration saved by the data server, as another copy of the
-    // program saves it.
-    static void guardarDeclaracion(const std::string &ruta, const char *nombre)
-    {
-        static const int ranuras[] = {comun::kRanurasGenerales, comun::kRanurasApartado2, comun::kRanurasApartado3,
-                                      comun::kRanurasApartado4, comun::kRanurasApartado5, comun::kRanurasApartado6,
-                                      comun::kRanurasApartado7, comun::kRanurasAnexoII};
-        std::vector<Variant> a;
-        for (int n : ranuras)
-            a.push_back(Variant::arreglo(0, n - 1));
-        a[0](0) = Variant(int32_t(0));
-        for (int r : {1, 2, 3})
-            a[0](r) = Variant(nombre);
-        a[0](4) = Variant(int32_t(20240131));
-        a[7](18) = Variant(int16_t(0));
-        Variant anexo;
-        auto servidor = comun::CrearObjeto("SvrDTavrin.cDeclaracionesSvr");
-        servidor->asignar("mdbname", Variant(ruta));
-        servidor->llamar("GuardarDeclaracion", {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &anexo, &a[7]});
-    }
     // Another tool runs sql on the store and is killed (SIGKILL) before it
     // closes it.
     void otraHerramientaMuereTras(const std::string &sql) const
@@ -980,7 +961,7 @@ TEST_F(RestaurarTrasLaPregunta, LoQueOtroProgramaDejaANadieLlegaALaCopiaRestaura
          [&] {
              const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
                  MorirAlEscribirEnUnaBase(2);
-                 guardarDeclaracion(actual, "OTRA COPIA");
+                 GuardarDeclaracionMinima(actual, "OTRA COPIA");
                  return "the save ended";
              });
              EXPECT_TRUE(WIFSIGNALED(hijo.estado) && WTERMSIG(hijo.estado) == SIGKILL) << hijo.informe;

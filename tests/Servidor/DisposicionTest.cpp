@@ -9,6 +9,7 @@
 #include "cTraspaso.h"
 
 #include "CarpetaTemporal.h"
+#include "DeclaracionMinima.h"
 #include "ErrorPrueba.h"
 #include "OtraHerramienta.h"
 #include "ProcesoHijo.h"
@@ -94,25 +95,7 @@ protected:
         return o->llamar(miembro, std::move(argumentos));
     }
 
-    int32_t guardarDeclaracion(const char *nombre) const
-    {
-        static const int ranuras[] = {comun::kRanurasGenerales, comun::kRanurasApartado2, comun::kRanurasApartado3,
-                                      comun::kRanurasApartado4, comun::kRanurasApartado5, comun::kRanurasApartado6,
-                                      comun::kRanurasApartado7, comun::kRanurasAnexoII};
-        std::vector<Variant> a;
-        // Empty slots: the empty text, or 0 in a number slot.
-        for (int n : ranuras)
-            a.push_back(Variant::arreglo(0, n - 1));
-        a[0](0) = Variant(int32_t(0));
-        a[0](1) = Variant(nombre);
-        a[0](2) = Variant(nombre);
-        a[0](3) = Variant(nombre);
-        a[0](4) = Variant(int32_t(20240131));
-        a[7](18) = Variant(int16_t(0));
-        Variant anexo;
-        return llamar("GuardarDeclaracion", {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &anexo, &a[7]})
-            .aLargo();
-    }
+    int32_t guardarDeclaracion(const char *nombre) const { return GuardarDeclaracionMinima(mod, nombre); }
 
     void anadirParticipe(int32_t csde, const char *nombre) const
     {
