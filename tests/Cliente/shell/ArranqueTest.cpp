@@ -479,13 +479,10 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
 // which step could not be done and that the next start completes it, with
 // the advice for a full disk; not the engine's words nor its statement.
 // The disk is a small one of the test's own, in a private view of the
-// folders, filled to its last byte.  A system that gives an ordinary user
-// no private view (no user namespaces for them) or no disk of their own
-// there lets the test run nowhere: it is skipped, saying which it refused.
+// folders, filled to its last byte: a system that refuses either fails the
+// test, saying which.
 TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
 {
-    static constexpr const char *kSinVistaPrivada = "no private view of the folders";
-    static constexpr const char *kSinDiscoPropio = "no disk of the test's own";
     struct Caso {
         const char *nombre;
         const char *esquema;
@@ -499,10 +496,10 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
         SCOPED_TRACE(caso.nombre);
         const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
             if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return std::string(kSinVistaPrivada) + " (" + std::strerror(errno) + ")";
+                return std::string("no private view of the folders (") + std::strerror(errno) + ")";
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
             if (mount("tmpfs", programa_.c_str(), "tmpfs", 0, "size=1m") != 0)
-                return std::string(kSinDiscoPropio) + " (" + std::strerror(errno) + ")";
+                return std::string("no disk of the test's own (") + std::strerror(errno) + ")";
             copiarTablas();
             const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
             fs::remove(mod);
@@ -527,8 +524,6 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
         });
         const QString texto = QString::fromStdString(hijo.informe);
         ASSERT_TRUE(WIFEXITED(hijo.estado)) << texto.toStdString();
-        if (hijo.informe.rfind(kSinVistaPrivada, 0) == 0 || hijo.informe.rfind(kSinDiscoPropio, 0) == 0)
-            GTEST_SKIP() << "this system refuses what the test needs: " << hijo.informe;
         ASSERT_TRUE(texto.startsWith(QStringLiteral("DTavrin no puede iniciarse."))) << texto.toStdString();
         for (const QString &parte :
              {QStringLiteral("No se ha podido poner al día la base de declaraciones (paso "),
