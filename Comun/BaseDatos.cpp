@@ -234,6 +234,20 @@ void prepararConexion(sqlite3 *db)
     sqlite3_busy_timeout(db, kEsperaOtraCopiaMs);
 }
 
+bool diarioDeReversion(sqlite3 *db)
+{
+    const auto modo = [db](const char *sql) {
+        sqlite3_stmt *st = nullptr;
+        std::string r;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const auto *m = reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))
+                r = m;
+        sqlite3_finalize(st);
+        return r;
+    };
+    return modo("PRAGMA journal_mode") != "wal" || modo("PRAGMA journal_mode = DELETE") == "delete";
+}
+
 } // namespace detalle
 
 namespace {
@@ -244,19 +258,6 @@ constexpr const char *kPragmasLectura = "PRAGMA mmap_size = 268435456; PRAGMA ca
 
 bool existeArchivo(const std::string &ruta, struct stat &st) { return ::stat(ruta.c_str(), &st) == 0; }
 
-void diarioDeReversion(sqlite3 *db)
-{
-    sqlite3_stmt *st = nullptr;
-    bool wal = false;
-    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW) {
-        const auto *modo = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-        wal = modo != nullptr && std::string_view(modo) == "wal";
-    }
-    sqlite3_finalize(st);
-    if (wal)
-        sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-}
 
 std::atomic<uint64_t> gAperturas{0};
 
@@ -457,7 +458,7 @@ detalle::Conexion &BaseDatos::conexion() const
 
 uint64_t BaseDatos::apertura() const { return conexion().apertura; }
 
-void BaseDatos::usarDiarioDeReversion() { diarioDeReversion(conexion().db); }
+void BaseDatos::usarDiarioDeReversion() { detalle::diarioDeReversion(conexion().db); }
 
 void BaseDatos::copiarWalAlCerrar(bool copiar)
 {

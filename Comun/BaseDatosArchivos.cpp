@@ -357,7 +357,7 @@ private:
             // A file in WAL mode, or a WAL file left beside it: the change
             // of journal needs the file to itself, outside a transaction.
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (!diarioDeReversion())
+            if (!detalle::diarioDeReversion(db_))
                 enUso(ruta_, std::string("no deja el modo WAL (") + sqlite3_errmsg(db_) + ")");
             if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
                 enUso(ruta_, sqlite3_errmsg(db_));
@@ -381,18 +381,6 @@ private:
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db_);
         db_ = nullptr;
-    }
-    bool diarioDeReversion()
-    {
-        sqlite3_stmt *st = nullptr;
-        bool hecho = false;
-        if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = DELETE", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW) {
-            const auto *modo = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-            hecho = modo != nullptr && std::string_view(modo) == "delete";
-        }
-        sqlite3_finalize(st);
-        return hecho;
     }
 
     std::string ruta_;

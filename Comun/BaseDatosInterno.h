@@ -59,6 +59,11 @@ void prepararConexion(sqlite3 *db);
 // How long a connection of the program waits for another copy of the
 // program that is writing to the same file.
 inline constexpr int kEsperaOtraCopiaMs = 2000;
+// Sets a file in WAL mode back to the rollback journal, which copies what
+// its WAL file holds into it and removes that file; the change needs the
+// file to itself, outside a transaction.  True when the file is then in the
+// rollback journal (it already was, or the change was made).
+bool diarioDeReversion(sqlite3 *db);
 
 // The engine's error on db as a comun::Error naming the statement.
 [[noreturn]] void errorMotor(sqlite3 *db, std::string_view sql);

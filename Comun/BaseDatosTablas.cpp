@@ -307,6 +307,26 @@ std::vector<DefIndice> BaseDatos::indices(std::string_view tabla)
     return r;
 }
 
+namespace {
+
+// Whether db can build the code of the statement sql, which is never run:
+// false when the engine names a function or an order of text it does not
+// have or does not run from a file's schema; any other failure is the
+// engine's error.
+bool seEvalua(sqlite3 *db, const std::string &sql)
+{
+    sqlite3_stmt *st = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    sqlite3_finalize(st);
+    if ((rc & 0xFF) == SQLITE_ERROR)
+        return false;
+    if (rc != SQLITE_OK)
+        detalle::errorMotor(db, sql);
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> BaseDatos::indiceNoEvaluable()
 {
     // The engine says which functions and orders an index uses only when it
@@ -318,14 +338,8 @@ std::optional<std::string> BaseDatos::indiceNoEvaluable()
     for (Consulta q = consultar("SELECT name, tbl_name, sql IS NULL FROM sqlite_master WHERE type = 'index' "
                                 "ORDER BY name");
          !q.eof(); q.siguiente()) {
-        const std::string sql = "REINDEX main." + citarIdentificador(q.campo(0).aTexto());
-        sqlite3_stmt *st = nullptr;
-        const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-        sqlite3_finalize(st);
-        if ((rc & 0xFF) == SQLITE_ERROR)
+        if (!seEvalua(db, "REINDEX main." + citarIdentificador(q.campo(0).aTexto())))
             return q.campo(q.campo(2).aLargo() != 0 ? 1 : 0).aTexto();
-        if (rc != SQLITE_OK)
-            detalle::errorMotor(db, sql);
     }
     return std::nullopt;
 }
@@ -335,16 +349,7 @@ bool BaseDatos::tablaEvaluable(std::string_view tabla)
     // Preparing an insertion makes the engine build the code of every
     // expression and comparison a write to the table evaluates; it is never
     // run.
-    sqlite3 *db = conexion().db;
-    const std::string sql = "INSERT INTO main." + citarIdentificador(tabla) + " DEFAULT VALUES";
-    sqlite3_stmt *st = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    sqlite3_finalize(st);
-    if ((rc & 0xFF) == SQLITE_ERROR)
-        return false;
-    if (rc != SQLITE_OK)
-        detalle::errorMotor(db, sql);
-    return true;
+    return seEvalua(conexion().db, "INSERT INTO main." + citarIdentificador(tabla) + " DEFAULT VALUES");
 }
 
 int64_t BaseDatos::contadorAutoincremento(std::string_view tabla)
