@@ -816,6 +816,14 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
         const char *texto;
         std::function<void()> comprobar;
     };
+    // The name box of a new declaration with texto typed in it.
+    const auto nombreTecleado = [&](const QString &texto) -> QWidget * {
+        ventana_->NuevaDeclaracion(false);
+        auto *caja = control<CajaTexto>("txtNombre");
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(caja, texto);
+        return caja;
+    };
     const Caso casos[] = {
         {"una letra en un campo",
          [&]() -> QWidget * {
@@ -823,23 +831,9 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
              return control("txtNombre");
          },
          Qt::Key_A, "a", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAA")); }},
-        {"un espacio en un campo",
-         [&]() -> QWidget * {
-             ventana_->NuevaDeclaracion(false);
-             auto *caja = control<CajaTexto>("txtNombre");
-             caja->setFocus(Qt::TabFocusReason);
-             QTest::keyClicks(caja, QStringLiteral("A"));
-             return caja;
-         },
+        {"un espacio en un campo", [&] { return nombreTecleado(QStringLiteral("A")); },
          Qt::Key_Space, " ", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("A                       ")); }},
-        {"el retroceso en un campo",
-         [&]() -> QWidget * {
-             ventana_->NuevaDeclaracion(false);
-             auto *caja = control<CajaTexto>("txtNombre");
-             caja->setFocus(Qt::TabFocusReason);
-             QTest::keyClicks(caja, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD"));
-             return caja;
-         },
+        {"el retroceso en un campo", [&] { return nombreTecleado(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCD")); },
          Qt::Key_Backspace, "\b", [&] { EXPECT_EQ(texto("txtNombre"), QStringLiteral("ABCDEFG")); }},
         {"la flecha abajo en la rejilla de la lista",
          [&]() -> QWidget * {
