@@ -311,15 +311,18 @@ public:
     // has an old one's.
     uint64_t apertura() const;
 
-    // Copies the whole open file to destino: to a new file beside it first,
-    // renamed over destino once complete, so that a failure leaves destino as
-    // it was and nothing else behind (a copy killed half-way leaves what
-    // BorrarRestosCopia removes).  A moment of another connection writing
-    // makes it wait and try again.  Raises ErrBaseDatos + the engine's code,
-    // the reason as description.
+    // Copies the whole open file to destino: to a new file in a private
+    // folder beside it first (CarpetaPrivada, so that no other copy of the
+    // program can remove or replace it), renamed over destino once
+    // complete, so that a failure leaves destino as it was and nothing else
+    // behind (a copy killed half-way leaves what BorrarRestosCopia removes).
+    // The copy's permissions are no wider than the open file's.  A moment
+    // of another connection writing makes it wait and try again.  Raises
+    // ErrBaseDatos + the engine's code, the reason as description.
     void copiarEn(const std::string &destino) const;
     // Copies the whole open file over destino, a store other programs may
-    // be using, as a restore does: the copy is made beside it first, then,
+    // be using, as a restore does: the copy is made beside it first, as
+    // copiarEn makes it but with destino's permissions, then,
     // holding destino's write lock, what beside destino could be played
     // back into the file put in its place is settled within the old file
     // (see BaseDatosArchivos.cpp) and the copy renamed over it.  Raises

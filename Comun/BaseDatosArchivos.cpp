@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -31,16 +32,32 @@ namespace {
 // A moment of the program writing makes the copy wait and try again.
 constexpr int kIntentosCopia = 50;
 constexpr int kEsperaCopiaMs = 100;
+// How often the store's lock is taken again when the file it was taken on
+// was replaced meanwhile.
+constexpr int kIntentosCerrojo = 3;
 
-void borrarConDiario(const std::string &ruta)
-{
-    std::error_code ec;
-    for (const char *sufijo : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(ruta + sufijo, ec);
-}
-
-// The name copiarEn writes beside its destination before the rename.
+// The name a copy of an earlier release wrote beside its destination
+// before the rename; what such a copy killed half-way left is still cleared.
 std::string nombreTemporal(const std::string &destino) { return destino + ".dtavrin-nuevo"; }
+
+// A file descriptor, closed with the object.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int soltar()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
 
 enum class Resto { Base, Diario };
 
@@ -137,52 +154,126 @@ std::string carpetaDe(const std::string &ruta)
     return carpeta.empty() ? std::string(".") : carpeta.string();
 }
 
-// The restore's private copies of a backup: a folder beside the store,
-// named after it, holding the copy under one name (and what the engine
-// makes beside it while reading it).
+// The program's private folders beside a file: a restore's copy of the
+// backup it reads (copia.mdb), and the new file a backup or a restore puts
+// in the file's place (nuevo.mdb); each folder holds one of them, what the
+// engine makes beside it, and its lock file.
 constexpr const char *kCopiaPrivada = ".dtavrin-restaurar-";
+constexpr const char *kCarpetaNueva = ".dtavrin-nuevo-";
+constexpr const char *kPrefijosPrivados[] = {kCopiaPrivada, kCarpetaNueva};
 constexpr const char *kArchivoPrivado = "copia.mdb";
+constexpr const char *kArchivoNuevo = "nuevo.mdb";
+constexpr const char *kArchivosPrivados[] = {kArchivoPrivado, kArchivoNuevo};
 constexpr const char *kSufijosBase[] = {"", "-wal", "-journal", "-shm"};
+constexpr const char *kCerrojo = "cerrojo";
 
-// Removes what a private copy's folder holds, and the folder; only the
-// program's own plain files go, so that a folder holding anything else
-// stays.
-void borrarCarpetaPrivada(const std::string &carpeta)
+bool mismoArchivo(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A private folder's lock, taken without waiting on its lock file, opened
+// for writing: a file system that emulates flock with record locks (a
+// network one) grants an exclusive lock on nothing else.
+enum class Cierre { Tomado, Ocupado, SinCerrojos };
+
+Cierre cerrar(int cerrojo)
 {
-    for (const char *sufijo : kSufijosBase) {
-        const std::string archivo = carpeta + "/" + kArchivoPrivado + sufijo;
-        struct stat st {};
-        if (::lstat(archivo.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(archivo.c_str());
-    }
-    ::rmdir(carpeta.c_str());
+    int rc = 0;
+    do {
+        rc = ::flock(cerrojo, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc == 0)
+        return Cierre::Tomado;
+    // Anything but another holder: the file system grants no lock here.
+    return errno == EWOULDBLOCK ? Cierre::Ocupado : Cierre::SinCerrojos;
 }
 
-// The private copies beside destino that no restore holds any more (one
-// killed with its question open, say).  A live restore holds an flock on
-// its folder for as long as it lives: the engine's locks cannot tell that,
-// since an idle connection holds none, and on Linux an flock is apart from
-// the engine's fcntl locks, so that taking and dropping it disturbs none of
-// them.
+// Whether the folder open on carpeta still stands at nombre in padre and
+// holds the lock file open on cerrojo: another process clearing the folder
+// in the meantime has taken either away.
+bool sigueEnSuSitio(int padre, const char *nombre, int carpeta, int cerrojo)
+{
+    struct stat abierta {}, enSuSitio {}, cerrojoAbierto {}, cerrojoEnSuSitio {};
+    return ::fstat(carpeta, &abierta) == 0 && ::fstatat(padre, nombre, &enSuSitio, AT_SYMLINK_NOFOLLOW) == 0 &&
+           mismoArchivo(abierta, enSuSitio) && ::fstat(cerrojo, &cerrojoAbierto) == 0 &&
+           ::fstatat(carpeta, kCerrojo, &cerrojoEnSuSitio, AT_SYMLINK_NOFOLLOW) == 0 &&
+           mismoArchivo(cerrojoAbierto, cerrojoEnSuSitio);
+}
+
+// Removes, through the open folder and so wherever it now stands, the
+// program's own files in it (plain files of the user the program runs as,
+// under the names it gives them) and its lock file, then the folder at
+// nombre in padre, if empty and still a folder (never a link's target).
+void vaciarCarpetaPrivada(int carpeta, int padre, const char *nombre)
+{
+    const uid_t yo = ::geteuid();
+    const auto borrar = [&](const std::string &archivo) {
+        struct stat st {};
+        if (::fstatat(carpeta, archivo.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == yo)
+            ::unlinkat(carpeta, archivo.c_str(), 0);
+    };
+    for (const char *archivo : kArchivosPrivados)
+        for (const char *sufijo : kSufijosBase)
+            borrar(std::string(archivo) + sufijo);
+    borrar(kCerrojo);
+    ::unlinkat(padre, nombre, AT_REMOVEDIR);
+}
+
+// The private folder nombre in padre, if no process holds it any more (one
+// killed with its restore's question open, or inside its copy).  Only a
+// folder of the user the program runs as is looked at.  A folder without a
+// lock file (its maker killed before making it) gets one made here: the
+// maker of a folder makes its lock file itself, afresh, or leaves the
+// folder, so that the one who made the lock file owns the folder.
+void borrarCarpetaAbandonada(int padre, const char *nombre)
+{
+    const Descriptor carpeta(::openat(padre, nombre, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (carpeta.fd < 0 || ::fstat(carpeta.fd, &st) != 0 || st.st_uid != ::geteuid())
+        return;
+    bool propio = true;
+    Descriptor cerrojo(::openat(carpeta.fd, kCerrojo, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (cerrojo.fd < 0 && errno == EEXIST) {
+        propio = false;
+        cerrojo.fd = ::openat(carpeta.fd, kCerrojo, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (cerrojo.fd < 0 || ::fstat(cerrojo.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    // Without locks at all, only a folder whose lock file was made here is
+    // known to be nobody's.
+    const Cierre cierre = cerrar(cerrojo.fd);
+    if (cierre == Cierre::Ocupado || (cierre == Cierre::SinCerrojos && !propio))
+        return;
+    if (sigueEnSuSitio(padre, nombre, carpeta.fd, cerrojo.fd))
+        vaciarCarpetaPrivada(carpeta.fd, padre, nombre);
+}
+
+// The private folders beside destino that no process holds any more.  A
+// live one's lock file stays locked for as long as it lives: the engine's
+// locks cannot tell that, since an idle connection holds none, and on Linux
+// an flock is apart from the engine's fcntl locks, so that taking and
+// dropping it disturbs none of them.
 void borrarCopiasPrivadas(const std::string &destino)
 {
     namespace fs = std::filesystem;
-    const std::string prefijo = fs::path(destino).filename().string() + kCopiaPrivada;
+    const std::string carpeta = carpetaDe(destino);
+    const std::string archivo = fs::path(destino).filename().string();
     std::error_code ec;
     std::vector<std::string> restos;
-    for (fs::directory_iterator it(carpetaDe(destino), ec), fin; !ec && it != fin; it.increment(ec)) {
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
         const std::string nombre = it->path().filename().string();
-        if (nombre.size() == prefijo.size() + 6 && nombre.compare(0, prefijo.size(), prefijo) == 0)
-            restos.push_back(it->path().string());
+        for (const char *prefijo : kPrefijosPrivados) {
+            const std::string inicio = archivo + prefijo;
+            if (nombre.size() == inicio.size() + 6 && nombre.compare(0, inicio.size(), inicio) == 0)
+                restos.push_back(nombre);
+        }
     }
-    for (const std::string &carpeta : restos) {
-        const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            borrarCarpetaPrivada(carpeta);
-        ::close(fd);
-    }
+    if (restos.empty())
+        return;
+    const Descriptor padre(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (padre.fd < 0)
+        return;
+    for (const std::string &nombre : restos)
+        borrarCarpetaAbandonada(padre.fd, nombre.c_str());
 }
 
 // Which side of a file copy failed, and the system's errno.
@@ -196,13 +287,10 @@ struct FalloCopia {
 FalloCopia copiarArchivo(const std::string &desde, const std::string &a)
 {
     const auto fallo = [](bool alLeer) { return FalloCopia{alLeer, errno != 0 ? errno : EIO}; };
-    const int origen = ::open(desde.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const Descriptor abierto(::open(desde.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int origen = abierto.fd;
     if (origen < 0)
         return fallo(true);
-    struct Cerrar {
-        int fd;
-        ~Cerrar() { ::close(fd); }
-    } cerrarOrigen{origen};
     struct stat st {};
     if (::fstat(origen, &st) != 0)
         return fallo(true);
@@ -240,27 +328,53 @@ FalloCopia copiarArchivo(const std::string &desde, const std::string &a)
     return {};
 }
 
-// Copies the whole file open on origen to a new file beside destino
-// (nombreTemporal), in the rollback journal; its name once complete.  A
-// failure leaves nothing behind and raises ErrBaseDatos + the engine's code.
-std::string copiarAlLado(sqlite3 *origen, const std::string &destino)
+// The permissions of a new file beside modelo, the file it stands for: the
+// same as modelo's (exactos: a restored store keeps those of the store it
+// replaces), or else no wider than modelo's (a backup of a store its owner
+// keeps from other users is kept from them too).  The group stays
+// modelo's where the user may give it; where not, the group's bits go.
+void darPermisosDe(int fd, const struct stat &modelo, bool exactos)
 {
-    const std::string temporal = nombreTemporal(destino);
-    BorrarRestosCopia(destino);
-    // What is still there is not a leftover of ours (a file of the user's,
-    // a link, a copy under way in another process): it is never written
-    // over nor removed.
-    for (const std::string &ruta : {temporal, temporal + "-journal"}) {
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(ruta, ec)))
-            lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente,
-                   "Ya hay un archivo " + citarRuta(ruta) + " que el programa no puede usar; muévalo o bórrelo.");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    mode_t modo = modelo.st_mode & 0777;
+    if (!exactos)
+        modo &= st.st_mode;
+    if (st.st_gid != modelo.st_gid && (::fchown(fd, static_cast<uid_t>(-1), modelo.st_gid) != 0 ||
+                                       ::fstat(fd, &st) != 0 || st.st_gid != modelo.st_gid))
+        modo &= ~mode_t(0070);
+    ::fchmod(fd, modo);
+}
+
+// A folder of the program's own beside destino for the new file of a copy;
+// raises ErrBaseDatos + SQLITE_CANTOPEN with the system's reason when it
+// cannot be made.
+void exigirCarpeta(const CarpetaPrivada &carpeta)
+{
+    if (carpeta.ruta().empty())
+        lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente, std::generic_category().message(carpeta.error()));
+}
+
+// Copies the whole file open on origen to the new file nuevo (nothing
+// there yet), in the rollback journal, with the permissions darPermisosDe
+// gives it from modelo when there is one.  A failure raises ErrBaseDatos +
+// the engine's code, with what it left in place.
+void copiarA(sqlite3 *origen, const std::string &nuevo, const std::optional<struct stat> &modelo, bool exactos)
+{
+    {
+        // The file is made here, so that the engine, which gives its journals
+        // the permissions of the file, finds them already in place.
+        const Descriptor fd(::open(nuevo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.fd < 0)
+            lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente, std::generic_category().message(errno));
+        if (modelo)
+            darPermisosDe(fd.fd, *modelo, exactos);
     }
     sqlite3 *db = nullptr;
     std::string motivo;
     int codigo = SQLITE_OK;
-    const bool abierta =
-        sqlite3_open_v2(temporal.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    const bool abierta = sqlite3_open_v2(nuevo.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (abierta)
         conexionDefensiva(db);
     if (!abierta) {
@@ -291,10 +405,25 @@ std::string copiarAlLado(sqlite3 *origen, const std::string &destino)
         motivo = sqlite3_errmsg(db);
     }
     sqlite3_close(db);
-    if (motivo.empty())
-        return temporal;
-    borrarConDiario(temporal);
-    lanzar(ErrBaseDatos + codigo, kFuente, motivo);
+    if (!motivo.empty())
+        lanzar(ErrBaseDatos + codigo, kFuente, motivo);
+}
+
+// Puts the complete new file in destino's place.
+void colocar(const std::string &nuevo, const std::string &destino)
+{
+    std::error_code ec;
+    std::filesystem::rename(nuevo, destino, ec);
+    if (ec)
+        lanzar(ErrBaseDatos + SQLITE_IOERR, kFuente, ec.message());
+}
+
+std::optional<struct stat> estadoDe(const std::string &ruta)
+{
+    struct stat st {};
+    if (ruta.empty() || ::stat(ruta.c_str(), &st) != 0)
+        return std::nullopt;
+    return st;
 }
 
 static_assert(ErrBaseEnUso == ErrBaseDatos + SQLITE_BUSY);
@@ -326,7 +455,17 @@ public:
     explicit CerrojoEscritura(const std::string &ruta) : ruta_(ruta)
     {
         try {
-            tomar();
+            // Another restore may put its file in the place of the one opened
+            // here while this one waits for the lock: the lock is then that
+            // of a file no longer in place, and nothing beside the store (the
+            // journal of a save into the file now in place, say) is looked
+            // at under it; it is taken again on the file in place.
+            for (int intento = 0; intento < kIntentosCerrojo; ++intento) {
+                if (tomar())
+                    return;
+                soltar();
+            }
+            enUso(ruta_, "otro programa la ha sustituido mientras se esperaba");
         } catch (...) {
             soltar();
             throw;
@@ -337,7 +476,8 @@ public:
     CerrojoEscritura &operator=(const CerrojoEscritura &) = delete;
 
 private:
-    void tomar()
+    // False when the file opened was no longer in place once locked.
+    bool tomar()
     {
         if (sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             return sinCerrojo();
@@ -352,6 +492,9 @@ private:
             return sinCerrojo();
         if (rc != SQLITE_OK)
             enUso(ruta_, sqlite3_errmsg(db_));
+        int movido = 0;
+        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &movido) == SQLITE_OK && movido != 0)
+            return false;
         const std::string wal = ruta_ + "-wal";
         if (existe(wal)) {
             // A file in WAL mode, or a WAL file left beside it: the change
@@ -367,12 +510,14 @@ private:
         const std::string diario = ruta_ + "-journal";
         if (existe(diario) && !(diarioIgnorado(diario) && ::unlink(diario.c_str()) == 0))
             enUso(ruta_, "hay un diario " + citarRuta(diario) + " a su lado");
+        return true;
     }
-    void sinCerrojo()
+    bool sinCerrojo()
     {
         soltar();
         if (!LibreParaSustituir(ruta_))
             enUso(ruta_, "hay un diario o un archivo WAL a su lado");
+        return true;
     }
     void soltar() noexcept
     {
@@ -396,10 +541,11 @@ void BorrarRestosCopia(const std::string &destino) noexcept
         const std::string temporal = nombreTemporal(destino);
         const std::string diario = temporal + "-journal";
         std::error_code ec;
-        // A copy still under way in another process holds a lock on its new
-        // file (none on the journal): both are left to it.  So is a journal
-        // beside a file the program did not make.  The journal goes only
-        // with its file missing or a leftover too.
+        // An earlier release's copy built its new file under one name beside
+        // destino.  One still under way holds a lock on that file (none on
+        // the journal): both are left to it.  So is a journal beside a file
+        // the program did not make.  The journal goes only with its file
+        // missing or a leftover too.
         if (std::filesystem::exists(temporal, ec) && !esRestoDeCopia(temporal, Resto::Base))
             return;
         if (esRestoDeCopia(diario, Resto::Diario))
@@ -446,61 +592,90 @@ bool LibreParaSustituir(const std::string &ruta) noexcept
 
 void BaseDatos::copiarEn(const std::string &destino) const
 {
-    const std::string temporal = copiarAlLado(conexion().db, destino);
-    std::error_code ec;
-    std::filesystem::rename(temporal, destino, ec);
-    if (!ec)
-        return;
-    borrarConDiario(temporal);
-    lanzar(ErrBaseDatos + SQLITE_IOERR, kFuente, ec.message());
+    // What a copy killed half-way left beside destino.
+    BorrarRestosCopia(destino);
+    const CarpetaPrivada carpeta(destino, kCarpetaNueva);
+    exigirCarpeta(carpeta);
+    const std::string nuevo = carpeta.archivo(kArchivoNuevo);
+    copiarA(conexion().db, nuevo, estadoDe(ruta()), false);
+    colocar(nuevo, destino);
 }
 
 void BaseDatos::restaurarEn(const std::string &destino) const
 {
+    BorrarRestosCopia(destino);
+    const CarpetaPrivada carpeta(destino, kCarpetaNueva);
+    exigirCarpeta(carpeta);
+    const std::string nuevo = carpeta.archivo(kArchivoNuevo);
     // The slow part, the copy, before the lock: other copies of the program
     // keep saving meanwhile.
-    const std::string temporal = copiarAlLado(conexion().db, destino);
-    try {
-        const CerrojoEscritura cerrojo(destino);
-        std::error_code ec;
-        std::filesystem::rename(temporal, destino, ec);
-        if (ec)
-            lanzar(ErrBaseDatos + SQLITE_IOERR, kFuente, ec.message());
-    } catch (...) {
-        borrarConDiario(temporal);
-        throw;
+    copiarA(conexion().db, nuevo, estadoDe(destino), true);
+    const CerrojoEscritura cerrojo(destino);
+    colocar(nuevo, destino);
+}
+
+// --------------------------------------------------------- CarpetaPrivada ----
+
+CarpetaPrivada::CarpetaPrivada(const std::string &destino, const char *prefijo)
+{
+    // Another process clearing leftovers may take a folder just made for one
+    // a killed process left: it then makes the folder's lock file first, or
+    // holds it, and removes the folder.  The folder kept is one whose lock
+    // file was made here and stands in it, at its place, once locked.
+    for (int intento = 0; intento < 3 && ruta_.empty(); ++intento) {
+        std::string plantilla = destino + prefijo + "XXXXXX";
+        if (::mkdtemp(plantilla.data()) == nullptr) {
+            error_ = errno;
+            return;
+        }
+        Descriptor carpeta(::open(plantilla.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor cerrojo(carpeta.fd < 0 ? -1
+                                          : ::openat(carpeta.fd, kCerrojo,
+                                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (cerrojo.fd < 0) {
+            if (errno == EEXIST || errno == ENOENT)
+                continue;
+            // The folder was made here and nobody else's: it goes.
+            error_ = errno;
+            if (carpeta.fd >= 0)
+                vaciarCarpetaPrivada(carpeta.fd, AT_FDCWD, plantilla.c_str());
+            else
+                ::rmdir(plantilla.c_str());
+            return;
+        }
+        // Where the file system grants no lock at all, the folder is used
+        // unlocked: no clearing can lock it either, and one that did not
+        // make its lock file leaves it.
+        if (cerrar(cerrojo.fd) == Cierre::Ocupado ||
+            !sigueEnSuSitio(AT_FDCWD, plantilla.c_str(), carpeta.fd, cerrojo.fd))
+            continue;
+        ruta_ = plantilla;
+        carpeta_ = carpeta.soltar();
+        cerrojo_ = cerrojo.soltar();
     }
+    if (ruta_.empty())
+        error_ = EBUSY;
+}
+
+CarpetaPrivada::~CarpetaPrivada()
+{
+    if (carpeta_ < 0)
+        return;
+    vaciarCarpetaPrivada(carpeta_, AT_FDCWD, ruta_.c_str());
+    ::close(carpeta_);
+    ::close(cerrojo_);
 }
 
 // ---------------------------------------------------------- CopiaPrivada ----
 
 CopiaPrivada::CopiaPrivada(const std::string &original, const std::string &destino)
+    : carpeta_(destino, kCopiaPrivada)
 {
-    // Another process clearing leftovers may take a folder just made, before
-    // its lock is held, for one of a killed restore: the folder kept is the
-    // one still in its place once locked.
-    for (int intento = 0; intento < 3 && fd_ < 0; ++intento) {
-        std::string plantilla = destino + kCopiaPrivada + "XXXXXX";
-        if (::mkdtemp(plantilla.data()) == nullptr) {
-            error_ = errno;
-            return;
-        }
-        const int fd = ::open(plantilla.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat abierta {}, enSuSitio {};
-        if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &abierta) == 0 &&
-            ::stat(plantilla.c_str(), &enSuSitio) == 0 && abierta.st_dev == enSuSitio.st_dev &&
-            abierta.st_ino == enSuSitio.st_ino) {
-            fd_ = fd;
-            carpeta_ = plantilla;
-        } else if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    if (fd_ < 0) {
-        error_ = ENOENT;
+    if (carpeta_.ruta().empty()) {
+        error_ = carpeta_.error();
         return;
     }
-    const std::string copia = carpeta_ + "/" + kArchivoPrivado;
+    const std::string copia = carpeta_.archivo(kArchivoPrivado);
     FalloCopia fallo = copiarArchivo(original, copia);
     // What the engine reads beside the file, when the user copied it too:
     // its WAL file, the journal of a save cut short.
@@ -515,14 +690,6 @@ CopiaPrivada::CopiaPrivada(const std::string &original, const std::string &desti
         return;
     }
     ruta_ = copia;
-}
-
-CopiaPrivada::~CopiaPrivada()
-{
-    if (fd_ < 0)
-        return;
-    borrarCarpetaPrivada(carpeta_);
-    ::close(fd_);
 }
 
 std::string CopiaPrivada::motivo() const { return std::generic_category().message(error_); }

@@ -18,13 +18,16 @@ namespace comun {
 // (ErrBaseDatos + SQLITE_BUSY), with the layer's description.
 inline constexpr int ErrBaseEnUso = ErrBaseDatos + 5;
 
-// Removes what a copy to destino (BaseDatos::copiarEn, restaurarEn) that
-// was killed half-way left beside it: its new file and that file's
-// journal, and the private copies (CopiaPrivada) of restores onto destino
-// that no process holds any more.  Only what the program made is removed:
-// files of exactly those names, plain files (never a link), empty or
-// starting as a database or a journal does, and held by no other process (a
-// copy or a restore still under way).  Never throws.
+// Removes what a copy to destino (BaseDatos::copiarEn, restaurarEn) or a
+// restore's private copy (CopiaPrivada) that was killed half-way left
+// beside it: the private folders (CarpetaPrivada) that no process holds
+// any more, and the new file and journal an earlier release's copy wrote
+// beside destino.  Only what the program made is removed: files of exactly
+// those names, plain files (never a link) of the user the program runs as,
+// in folders of that user, removed through the folder opened and locked
+// (never through a link put in its place), and an earlier release's new
+// file only empty or starting as a database or a journal does, and held by
+// no other process.  Never throws.
 void BorrarRestosCopia(const std::string &destino) noexcept;
 
 // Whether the file at ruta may be replaced whole by another one (a
@@ -38,25 +41,52 @@ void BorrarRestosCopia(const std::string &destino) noexcept;
 // throws.
 bool LibreParaSustituir(const std::string &ruta) noexcept;
 
+// A folder of the program's own beside destino, <destino><prefijo>XXXXXX,
+// made afresh and for the user alone, for a file that is the program's
+// alone until it is done with it: the new file a backup or a restore puts
+// in destino's place, a restore's copy of the backup it reads.  No other
+// copy of the program writes, replaces or removes anything in it: while the
+// object lives a lock file inside it is locked (flock, on the file opened
+// for writing, which file systems that emulate flock with record locks
+// need), and BorrarRestosCopia leaves a locked folder alone.  The folder
+// goes, with the program's files in it, when the object ends; a process
+// killed before then leaves it unlocked, and the next backup, restore or
+// start-up removes it.  Where the file system grants no lock at all, the
+// folder is used unlocked: no clearing can lock it either, and one that did
+// not make its lock file leaves it.
+class CarpetaPrivada {
+public:
+    // When the folder cannot be made, ruta() is empty and error() tells the
+    // system's reason (an errno).
+    CarpetaPrivada(const std::string &destino, const char *prefijo);
+    ~CarpetaPrivada();
+    CarpetaPrivada(const CarpetaPrivada &) = delete;
+    CarpetaPrivada &operator=(const CarpetaPrivada &) = delete;
+
+    const std::string &ruta() const { return ruta_; }
+    int error() const { return error_; }
+    std::string archivo(const char *nombre) const { return ruta_ + "/" + nombre; }
+
+private:
+    std::string ruta_;
+    int carpeta_ = -1;   // the folder, open
+    int cerrojo_ = -1;   // its lock file, locked
+    int error_ = 0;
+};
+
 // A private copy of a backup the user chose to restore onto destino, made
-// in a folder of the program's own beside destino, with what the engine
+// in a private folder beside destino (CarpetaPrivada), with what the engine
 // reads beside the backup when the user copied it too (its WAL file, the
 // journal of a save cut short); removed with the folder when done.  The
 // backup is so read without anything being made or changed beside it (a
 // file in WAL mode needs its -shm made beside it even to be read, which a
 // folder that cannot be written refuses; a journal beside it would be
 // rolled back into it), and the restore needs room only in the store's
-// folder, where it writes anyway.  While the object lives its folder is
-// locked (flock), so that BorrarRestosCopia leaves it; a restore killed
-// before its end leaves it unlocked, and the next restore or start-up
-// removes it.
+// folder, where it writes anyway.
 class CopiaPrivada {
 public:
     // When the copy cannot be made, ruta() is empty and the reason is told.
     CopiaPrivada(const std::string &original, const std::string &destino);
-    ~CopiaPrivada();
-    CopiaPrivada(const CopiaPrivada &) = delete;
-    CopiaPrivada &operator=(const CopiaPrivada &) = delete;
 
     const std::string &ruta() const { return ruta_; }
     // Why the copy could not be made: the backup could not be read
@@ -65,9 +95,8 @@ public:
     std::string motivo() const;
 
 private:
-    std::string carpeta_;
+    CarpetaPrivada carpeta_;
     std::string ruta_;
-    int fd_ = -1;
     bool alLeer_ = false;
     int error_ = 0;
 };

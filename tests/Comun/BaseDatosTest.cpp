@@ -550,8 +550,9 @@ TEST(BaseDatosVersion, ArchivoNuevoLlevaElIdentificadorYLaVersion)
     EXPECT_EQ(citarIdentificador("a\"b"), "\"a\"\"b\"");
 }
 
-// A copy killed half-way leaves its new file and that file's journal beside
-// the destination; the clean-up removes them, and nothing the program did
+// A copy of an earlier release killed half-way left its new file and that
+// file's journal beside the destination; the clean-up removes them, and
+// nothing the program did
 // not make: not a copy still under way, not a file of the same name with
 // other contents, not a link.  Killed at its start, the copy has written
 // nothing to its new file and its journal is not marked as one yet; killed
@@ -607,11 +608,14 @@ TEST(BaseDatosCopia, LosRestosDeUnaCopiaCortadaSeBorranYNadaMas)
     BorrarRestosCopia(destino);
     EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
     EXPECT_EQ(leerBytes(diario), "más notas\n");
-    // Nor does a copy write over them or take them away.
-    EXPECT_NE(numeroDe([&] { BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino); }), 0);
+    // Nor does a copy write over them or take them away: it goes through
+    // beside them.
+    EXPECT_EQ(numeroDe([&] { BaseDatos::abrir(origen, ModoApertura::SoloLectura).copiarEn(destino); }), 0);
     EXPECT_EQ(leerBytes(nuevo), "notas del usuario\n");
     EXPECT_EQ(leerBytes(diario), "más notas\n");
-    EXPECT_FALSE(fs::exists(destino));
+    EXPECT_EQ(BaseDatos::abrir(destino, ModoApertura::SoloLectura).consultar("SELECT count(*) FROM t").campo(0),
+              Variant(int32_t(15000)));
+    fs::remove(destino);
     fs::remove(nuevo);
     fs::remove(diario);
 

@@ -1,9 +1,12 @@
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 #include "CarpetaTemporal.h"
+#include "CerrojosDelSistema.h"
 #include "DeclaracionMinima.h"
 #include "DiarioPendiente.h"
 #include "ProcesoHijo.h"
 #include "OtraHerramienta.h"
+#include "ParadaEnLaEspera.h"
 #include "Enganches.h"
 #include "Intercambio.h"
 #include "MuerteAlEscribir.h"
@@ -135,6 +138,14 @@ protected:
     {
         programa.respuesta = elegido;
         return copiaSeguridad(true, idioma)->llamar("CrearRestore", {}).aBooleano();
+    }
+
+    // A restore as another copy of the program reports it: "1" or "0", then
+    // what it told its user.
+    std::string restaurarEInformar(const std::string &elegido)
+    {
+        const bool hecha = restaurar(elegido);
+        return (hecha ? "1" : "0") + (programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto);
     }
 
     static std::string idioma(const std::string &ruta)
@@ -611,7 +622,17 @@ TEST_F(Copia, LosRestosDeUnaCopiaCortadaSeBorranEnLaSiguiente)
 // pages it changed, and zeros where the header's magic number goes.
 class GrabacionAjena {
 public:
-    explicit GrabacionAjena(const std::string &ruta)
+    // The save's statements; another: a program that holds the store's
+    // write lock before writing anything (a save at its start, a tool's
+    // open transaction).
+    static constexpr const char *kGrabacion =
+        "BEGIN; UPDATE TGENERAL SET Idioma = 'G';"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+        "INSERT INTO TDeclaraciones (dni, nombre, numarchivo) "
+        "SELECT printf('%09d', i), printf('%040d', i), 'x' FROM n";
+    static constexpr const char *kCerrojo = "BEGIN IMMEDIATE";
+
+    explicit GrabacionAjena(const std::string &ruta, const char *sql = kGrabacion)
     {
         int listo[2], orden[2];
         if (::pipe(listo) != 0 || ::pipe(orden) != 0)
@@ -623,12 +644,7 @@ public:
             sqlite3 *db = nullptr;
             int rc = sqlite3_open(ruta.c_str(), &db);
             if (rc == SQLITE_OK)
-                rc = sqlite3_exec(db,
-                                  "BEGIN; UPDATE TGENERAL SET Idioma = 'G';"
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
-                                  "INSERT INTO TDeclaraciones (dni, nombre, numarchivo) "
-                                  "SELECT printf('%09d', i), printf('%040d', i), 'x' FROM n",
-                                  nullptr, nullptr, nullptr);
+                rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
             const char hecho = rc == SQLITE_OK ? 'x' : '-';
             (void)!::write(listo[1], &hecho, 1);
             char seguir = 0;
@@ -1019,33 +1035,41 @@ TEST_F(RestaurarTrasLaPregunta, LoQueOtroProgramaDejaANadieLlegaALaCopiaRestaura
     }
 }
 
-// Another copy of the program restoring a backup: it waits at its question
-// until told to answer, then answers yes and reports whether it restored.
+// Another copy of the program restoring a backup: it stops at its question
+// (and wherever else its work calls parar) until told to go on, answers
+// yes, and reports whether it restored ("1" or "0", then what it told its
+// user).
 class RestauracionEnOtraCopia {
 public:
-    explicit RestauracionEnOtraCopia(const std::function<bool(const std::function<void()> &)> &restaurar)
+    explicit RestauracionEnOtraCopia(const std::function<std::string(const std::function<void()> &)> &restaurar)
     {
-        int pregunta[2], respuesta[2], fin[2];
-        if (::pipe(pregunta) != 0 || ::pipe(respuesta) != 0 || ::pipe(fin) != 0)
+        int parada[2], seguir[2], fin[2];
+        if (::pipe(parada) != 0 || ::pipe(seguir) != 0 || ::pipe(fin) != 0)
             return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            const bool hecha = restaurar([&] {
-                (void)!::write(pregunta[1], "x", 1);
+            ::close(parada[0]);
+            ::close(seguir[1]);
+            ::close(fin[0]);
+            // Told to go on to its end, it passes every further stop.
+            bool sinParadas = false;
+            const std::string informe = restaurar([&] {
+                if (sinParadas)
+                    return;
+                (void)!::write(parada[1], "x", 1);
                 char c = 0;
-                (void)!::read(respuesta[0], &c, 1);
+                sinParadas = ::read(seguir[0], &c, 1) != 1 || c == 'f';
             });
-            (void)!::write(fin[1], hecha ? "1" : "0", 1);
+            (void)!::write(fin[1], informe.data(), informe.size());
             ::_exit(0);
         }
-        ::close(pregunta[1]);
-        ::close(respuesta[0]);
+        ::close(parada[1]);
+        ::close(seguir[0]);
         ::close(fin[1]);
-        char c = 0;
-        preguntando_ = ::read(pregunta[0], &c, 1) == 1;
-        ::close(pregunta[0]);
-        respuesta_ = respuesta[1];
+        parada_ = parada[0];
+        seguir_ = seguir[1];
         fin_ = fin[0];
+        preguntando_ = parado();
     }
     ~RestauracionEnOtraCopia()
     {
@@ -1053,27 +1077,48 @@ public:
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
+        for (int fd : {parada_, seguir_, fin_})
+            if (fd >= 0)
+                ::close(fd);
     }
     RestauracionEnOtraCopia(const RestauracionEnOtraCopia &) = delete;
     RestauracionEnOtraCopia &operator=(const RestauracionEnOtraCopia &) = delete;
 
     bool preguntando() const { return preguntando_; }
-    // The user says yes; true when that copy then restored.
+    // It goes on to its next stop: true when it stopped there, false when
+    // it ended first.
+    bool seguirHastaParar()
+    {
+        (void)!::write(seguir_, "x", 1);
+        return parado();
+    }
+    // It goes on to its end, passing any further stop; true when that copy
+    // then restored.
     bool responder()
     {
-        (void)!::write(respuesta_, "x", 1);
-        ::close(respuesta_);
-        const std::string informe = LeerInformeHijo(fin_);
+        // Told in words: another child made later holds this pipe's end as
+        // well, so that closing it here tells nothing.
+        (void)!::write(seguir_, "f", 1);
+        informe_ = LeerInformeHijo(fin_);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
-        return informe == "1";
+        return informe_.rfind('1', 0) == 0;
     }
+    // What it told its user, once ended.
+    std::string mensaje() const { return informe_.empty() ? std::string() : informe_.substr(1); }
 
 private:
+    bool parado()
+    {
+        char c = 0;
+        return ::read(parada_, &c, 1) == 1;
+    }
     pid_t pid_ = -1;
-    int respuesta_ = -1;
+    int parada_ = -1;
+    int seguir_ = -1;
     int fin_ = -1;
     bool preguntando_ = false;
+    std::string informe_;
 };
 
 // The restore reads the backup through a private copy made beside the
@@ -1114,7 +1159,7 @@ TEST_F(Copia, LaCopiaPrivadaDeUnaRestauracionCortadaNoQuedaEnNingunSitio)
 
     RestauracionEnOtraCopia otra([&](const std::function<void()> &esperar) {
         programa.alPreguntar = esperar;
-        return restaurar(copia);
+        return restaurarEInformar(copia);
     });
     ASSERT_TRUE(otra.preguntando());
     const std::set<std::string> conLaOtra = archivos(tablas);
@@ -1130,6 +1175,103 @@ TEST_F(Copia, LaCopiaPrivadaDeUnaRestauracionCortadaNoQuedaEnNingunSitio)
     EXPECT_EQ(idioma(actual), "E");
     EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
     EXPECT_EQ(archivos(temporal.ruta()), std::set<std::string>{});
+}
+
+// Two copies of the program restore at once while another program holds
+// the store's write lock (a save at its start, a tool's open transaction):
+// the first waits for the lock with its new file complete while the second
+// starts, clears what killed copies left and builds its own.  Each builds
+// its file where no other copy of the program removes, replaces or renames
+// it, so that every report is true: the first puts its own backup in
+// place, and so does the second after it, unless another copy is saving
+// into the first's store by then (the second's lock is that store's, not
+// the one it found in place when it began to wait); a second killed inside
+// its copy, or another copy's start-up meanwhile, takes nothing from the
+// first.
+TEST_F(RestaurarTrasLaPregunta, DosRestauracionesALaVezPonenCadaUnaSuCopia)
+{
+    const std::string otra = carpeta.archivo("backups/otra.mdb");
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", otra);
+    ASSERT_EQ(EjecutarComoOtraHerramienta(otra, declaraciones(7)), "");
+    enum class Segunda { Restaura, HallaUnaGrabacion, MuereEnSuCopia, NoHay };
+    struct Caso {
+        const char *nombre;
+        Segunda segunda;
+        bool arranqueEntreMedias;
+    };
+    const Caso casos[] = {
+        {"two restores", Segunda::Restaura, false},
+        {"two restores and a start-up meanwhile", Segunda::Restaura, true},
+        {"a save under way when the second goes on", Segunda::HallaUnaGrabacion, false},
+        {"a start-up while a restore waits", Segunda::NoHay, true},
+        {"the second killed inside its copy", Segunda::MuereEnSuCopia, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        fs::remove(actual);
+        fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", actual);
+        ASSERT_EQ(EjecutarComoOtraHerramienta(actual, declaraciones(60)), "");
+        std::optional<GrabacionAjena> cerrojo(std::in_place, actual, GrabacionAjena::kCerrojo);
+        ASSERT_TRUE(cerrojo->escribiendo());
+
+        // Each stops at its question, then, once it has said yes and built
+        // its file, where it first waits for the lock.
+        RestauracionEnOtraCopia primera([&](const std::function<void()> &parar) {
+            programa.alPreguntar = parar;
+            PararEnLaPrimeraEspera(parar);
+            return restaurarEInformar(copia);
+        });
+        ASSERT_TRUE(primera.preguntando());
+        ASSERT_TRUE(primera.seguirHastaParar());
+        std::optional<RestauracionEnOtraCopia> segunda;
+        if (caso.segunda != Segunda::NoHay) {
+            segunda.emplace([&](const std::function<void()> &parar) {
+                programa.alPreguntar = parar;
+                if (caso.segunda == Segunda::MuereEnSuCopia)
+                    MorirAlEscribirEnUnaBase(2);
+                else
+                    PararEnLaPrimeraEspera(parar);
+                return restaurarEInformar(otra);
+            });
+            ASSERT_TRUE(segunda->preguntando());
+            if (caso.segunda == Segunda::MuereEnSuCopia)
+                EXPECT_FALSE(segunda->responder());
+            else
+                ASSERT_TRUE(segunda->seguirHastaParar());
+        }
+        // Another copy of the program starting clears what killed copies
+        // left beside the store, before anything else.
+        if (caso.arranqueEntreMedias)
+            comun::BorrarRestosCopia(actual);
+        EXPECT_TRUE(cerrojo->confirmar());
+        cerrojo.reset();
+
+        EXPECT_TRUE(primera.responder()) << primera.mensaje();
+        EXPECT_EQ(primera.mensaje(), "Se ha restaurado la base de declaraciones desde la copia " + copia);
+        EXPECT_EQ(integridad(actual), "ok");
+        EXPECT_EQ(cuantas(actual), 3);
+        if (caso.segunda == Segunda::Restaura) {
+            EXPECT_TRUE(segunda->responder()) << segunda->mensaje();
+            EXPECT_EQ(segunda->mensaje(), "Se ha restaurado la base de declaraciones desde la copia " + otra);
+            EXPECT_EQ(integridad(actual), "ok");
+            EXPECT_EQ(cuantas(actual), 7);
+        }
+        if (caso.segunda == Segunda::HallaUnaGrabacion) {
+            GrabacionAjena grabacion(actual);
+            ASSERT_TRUE(grabacion.escribiendo());
+            EXPECT_FALSE(segunda->responder());
+            EXPECT_NE(segunda->mensaje().find("está en uso"), std::string::npos) << segunda->mensaje();
+            EXPECT_TRUE(grabacion.confirmar());
+            EXPECT_EQ(integridad(actual), "ok");
+            EXPECT_EQ(cuantas(actual), 63);
+        }
+        // The next start-up clears what a killed copy left, and takes the
+        // store.
+        comun::BorrarRestosCopia(actual);
+        EXPECT_EQ(arrancar(), "");
+        EXPECT_EQ(integridad(actual), "ok");
+        EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+    }
 }
 
 // A restore needs room only in the store's folder: when that folder cannot
@@ -1161,6 +1303,123 @@ TEST_F(Copia, SiLaCarpetaDeLaBaseNoAdmiteLaRestauracionSeNombraLaCarpeta)
         EXPECT_EQ(leerBytes(actual), antes);
         EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
     }
+}
+
+// On a file system that grants an exclusive whole-file lock only on a file
+// opened for writing (a network one), or none at all, a restore goes ahead
+// and leaves nothing beside the store; where locks are granted, what a
+// restore killed with its question open left goes with the next one.
+TEST_F(Copia, LaRestauracionNoDependeDeLosCerrojosQueDaElSistema)
+{
+    using cerrojos_del_sistema::Modo;
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    const fs::path tablas = carpeta.ruta() / "Tablas";
+    struct Caso {
+        const char *nombre;
+        Modo modo;
+        bool cortadaAntes;
+    };
+    const Caso casos[] = {
+        {"a network file system", Modo::ComoEnRed, true},
+        {"no locks at all", Modo::Ninguno, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const CerrojosComo cerrojos(caso.modo);
+        if (caso.cortadaAntes) {
+            const ResultadoHijo cortada = EjecutarEnProcesoHijo([&]() -> std::string {
+                programa.alPreguntar = [] { std::raise(SIGKILL); };
+                restaurar(copia);
+                return "the question was not asked";
+            });
+            ASSERT_TRUE(WIFSIGNALED(cortada.estado)) << cortada.informe;
+            ASSERT_EQ(archivos(tablas).size(), 2u);
+        }
+        fijarIdioma(actual, "C");
+        programa.mensajes.clear();
+        EXPECT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
+    }
+}
+
+// A store its owner keeps from other users stays so: a restore keeps the
+// permissions of the store it replaces, and a backup gets none wider than
+// the store's, whatever the usual umask would give a new file.
+TEST_F(Copia, LaCopiaYLaRestauracionGuardanLosPermisosDeLaBase)
+{
+    struct Mascara {
+        mode_t antes = ::umask(022);
+        ~Mascara() { ::umask(antes); }
+    } mascara;
+    const auto permisos = [](const std::string &ruta) { return fs::status(ruta).permissions(); };
+    for (const fs::perms modo : {fs::perms(0600), fs::perms(0640), fs::perms(0644)}) {
+        SCOPED_TRACE(static_cast<int>(modo));
+        fijarIdioma(actual, "E");
+        fs::permissions(actual, modo);
+        ASSERT_TRUE(hacerCopia(copia));
+        EXPECT_EQ(permisos(copia), modo);
+        fijarIdioma(actual, "C");
+        programa.mensajes.clear();
+        ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+        EXPECT_EQ(idioma(actual), "E");
+        EXPECT_EQ(permisos(actual), modo);
+    }
+}
+
+// Clearing what a killed restore left goes through the folder it locked,
+// wherever that folder then is: a link put in its place at the moment it is
+// locked leads it nowhere, and what the link points to keeps every file.
+TEST_F(Copia, LosRestosDeUnaRestauracionSeBorranDentroDeSuCarpeta)
+{
+    const std::string resto = dejarCopiaPrivada(actual, actual);
+    ASSERT_FALSE(resto.empty());
+    const fs::path ajena = carpeta.ruta() / "ajena";
+    fs::create_directories(ajena);
+    escribirBytes((ajena / "copia.mdb").string(), "del usuario\n");
+    const CerrojosComo cerrojos(cerrojos_del_sistema::Modo::Local);
+    cerrojos_del_sistema::estado().alPedir = [&] {
+        fs::rename(resto, resto + ".apartada");
+        fs::create_directory_symlink(ajena, resto);
+    };
+    comun::BorrarRestosCopia(actual);
+    EXPECT_EQ(leerBytes((ajena / "copia.mdb").string()), "del usuario\n");
+    EXPECT_TRUE(fs::is_symlink(resto));
+}
+
+// A folder of a restore's name that another user made beside the store
+// (open to everyone) is not the program's: it stays, with that user's
+// files, and the program's restore goes ahead beside it.
+TEST_F(Copia, UnaCarpetaDeOtroUsuarioConElNombreDeUnRestoSeQueda)
+{
+    if (::geteuid() != 0) {
+        if (std::getenv("CI") != nullptr)
+            FAIL() << "only a privileged user can make files of another user";
+        GTEST_SKIP() << "only a privileged user can make files of another user";
+    }
+    const passwd *nadie = getpwnam("nobody");
+    ASSERT_NE(nadie, nullptr);
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const std::string ajena = actual + ".dtavrin-restaurar-AjEnO1";
+    const std::string suyo = ajena + "/copia.mdb";
+    const std::string contenido = std::string("SQLite format 3") + std::string(1, '\0') + "de otro usuario";
+    fs::create_directory(ajena);
+    fs::permissions(ajena, fs::perms::all);
+    escribirBytes(suyo, contenido);
+    ASSERT_EQ(::chown(ajena.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+    ASSERT_EQ(::chown(suyo.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+
+    comun::BorrarRestosCopia(actual);
+    EXPECT_EQ(leerBytes(suyo), contenido);
+    programa.mensajes.clear();
+    EXPECT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    EXPECT_EQ(idioma(actual), "E");
+    EXPECT_EQ(leerBytes(suyo), contenido);
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"),
+              (std::set<std::string>{"DTavrinMod.mdb", "DTavrinMod.mdb.dtavrin-restaurar-AjEnO1"}));
 }
 
 TEST(Miscelaneos, HaciendaSegunIdioma)

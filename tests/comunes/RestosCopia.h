@@ -1,9 +1,10 @@
 #pragma once
 
-// What a backup or a restore killed half-way leaves beside its destination:
-// the copy of origen is started in a process of its own, as the program
-// makes it (a new file beside the destination, written through SQLite's
-// backup with the engine's own settings), and that process is killed once
+// What a backup or a restore of an earlier release killed half-way left
+// beside its destination: the copy of origen is started in a process of its
+// own, as that release made it (a new file of one name beside the
+// destination, written through SQLite's backup with the engine's own
+// settings), and that process is killed once
 // it has taken the given number of pages.  Or, for a copy still under way,
 // left running until the returned guard ends it.
 //
@@ -83,8 +84,10 @@ inline void dejarRestosCopia(const std::string &origen, const std::string &desti
 }
 
 // What a restore onto destino killed with its question open leaves beside
-// it: its private copy of the backup origen, in a folder of its own.  The
-// folder's path; empty when it could not be made.
+// it: its private copy of the backup origen, in a folder of its own (as the
+// last release left it, before the folder held a lock file; one killed
+// before it made its lock file leaves the same).  The folder's path; empty
+// when it could not be made.
 inline std::string dejarCopiaPrivada(const std::string &origen, const std::string &destino)
 {
     std::string carpeta = destino + ".dtavrin-restaurar-XXXXXX";

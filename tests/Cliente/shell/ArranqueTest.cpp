@@ -1,5 +1,6 @@
 #include "Arranque.h"
 #include "BaseDatos.h"
+#include "BaseDatosArchivos.h"
 #include "CarpetaTemporal.h"
 #include "OtraHerramienta.h"
 #include "DiarioPendiente.h"
@@ -559,22 +560,33 @@ TEST_F(ArranqueTest, LeftoversOfAKilledCopyGoAtStartUp)
 }
 
 // A restore killed while its question was open left its private copy of
-// the backup beside the store; the next start removes it, but not the one
-// of a restore still asking in another copy of the program, which holds it.
+// the backup beside the store (before or after it made its folder's lock
+// file); the next start removes it, but not the one of a restore still
+// asking in another copy of the program, which holds it.
 TEST_F(ArranqueTest, APrivateCopyOfAKilledRestoreGoesAtStartUp)
 {
     copiarTablas();
     const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
-    const std::string cortada = dejarCopiaPrivada(mod, mod);
-    const std::string viva = dejarCopiaPrivada(mod, mod);
-    ASSERT_FALSE(cortada.empty());
-    ASSERT_FALSE(viva.empty());
-    const int cerrojo = ::open(viva.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(cerrojo, LOCK_EX), 0);
+    const std::string sinCerrojo = dejarCopiaPrivada(mod, mod);
+    ASSERT_FALSE(sinCerrojo.empty());
+    const ResultadoHijo cortada = EjecutarEnProcesoHijo([&]() -> std::string {
+        const comun::CopiaPrivada copia(mod, mod);
+        if (copia.ruta().empty())
+            return "no copy: " + copia.motivo();
+        std::raise(SIGKILL);
+        return "not killed";
+    });
+    ASSERT_TRUE(WIFSIGNALED(cortada.estado)) << cortada.informe;
+    const comun::CopiaPrivada viva(mod, mod);
+    ASSERT_FALSE(viva.ruta().empty()) << viva.motivo();
+    ASSERT_EQ(fs::file_size(viva.ruta()), fs::file_size(mod));
 
     const bool arrancado = arrancar();
-    ::close(cerrojo);
     ASSERT_TRUE(arrancado) << (mensajes_.mensajes.empty() ? "" : mensajes_.mensajes[0].texto.toStdString());
-    EXPECT_FALSE(fs::exists(cortada));
-    EXPECT_TRUE(fs::exists(viva + "/copia.mdb"));
+    std::set<std::string> quedan;
+    for (const auto &e : fs::directory_iterator(tablas_))
+        quedan.insert(e.path().filename().string());
+    EXPECT_EQ(quedan, (std::set<std::string>{"DTavrinLec.mdb", "DTavrinMod.mdb",
+                                             fs::path(viva.ruta()).parent_path().filename().string()}));
+    EXPECT_EQ(fs::file_size(viva.ruta()), fs::file_size(mod));
 }
