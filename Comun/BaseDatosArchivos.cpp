@@ -330,12 +330,16 @@ FalloCopia copiarArchivo(const std::string &desde, const std::string &a)
 
 // The permissions of a new file beside modelo, the file it stands for: the
 // same as modelo's (exactos: a restored store keeps those of the store it
-// replaces), or else no wider than modelo's (a backup of a store its owner
-// keeps from other users is kept from them too).  The group stays
-// modelo's where the user may give it; where not, the group's bits go.
+// replaces, and its owner where the user may give it, as a privileged one
+// restoring another user's store may), or else no wider than modelo's (a
+// backup of a store its owner keeps from other users is kept from them
+// too).  The group stays modelo's where the user may give it; where not,
+// the group's bits go.
 void darPermisosDe(int fd, const struct stat &modelo, bool exactos)
 {
     struct stat st {};
+    if (exactos && ::fstat(fd, &st) == 0 && st.st_uid != modelo.st_uid)
+        (void)!::fchown(fd, modelo.st_uid, modelo.st_gid);
     if (::fstat(fd, &st) != 0)
         return;
     mode_t modo = modelo.st_mode & 0777;

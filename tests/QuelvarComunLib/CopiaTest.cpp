@@ -1368,6 +1368,39 @@ TEST_F(Copia, LaCopiaYLaRestauracionGuardanLosPermisosDeLaBase)
     }
 }
 
+// Only a privileged user can make files of another user: elsewhere the
+// tests that need it skip, saying so, but never in the project's checks.
+#define SOLO_PRIVILEGIADO()                                                                \
+    do {                                                                                   \
+        if (::geteuid() != 0) {                                                            \
+            if (std::getenv("CI") != nullptr)                                              \
+                FAIL() << "only a privileged user can make files of another user";         \
+            GTEST_SKIP() << "only a privileged user can make files of another user";       \
+        }                                                                                  \
+    } while (false)
+
+// A privileged user restoring another user's store leaves it that user's,
+// with its permissions: the user can still open it.
+TEST_F(Copia, UnaRestauracionDelAdministradorDejaLaBaseASuDueno)
+{
+    SOLO_PRIVILEGIADO();
+    const passwd *nadie = getpwnam("nobody");
+    ASSERT_NE(nadie, nullptr);
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    fs::permissions(actual, fs::perms(0600));
+    ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+    programa.mensajes.clear();
+    ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
+    EXPECT_EQ(idioma(actual), "E");
+    struct stat st {};
+    ASSERT_EQ(::stat(actual.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, nadie->pw_uid);
+    EXPECT_EQ(st.st_gid, nadie->pw_gid);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 // Clearing what a killed restore left goes through the folder it locked,
 // wherever that folder then is: a link put in its place at the moment it is
 // locked leads it nowhere, and what the link points to keeps every file.
@@ -1393,11 +1426,7 @@ TEST_F(Copia, LosRestosDeUnaRestauracionSeBorranDentroDeSuCarpeta)
 // files, and the program's restore goes ahead beside it.
 TEST_F(Copia, UnaCarpetaDeOtroUsuarioConElNombreDeUnRestoSeQueda)
 {
-    if (::geteuid() != 0) {
-        if (std::getenv("CI") != nullptr)
-            FAIL() << "only a privileged user can make files of another user";
-        GTEST_SKIP() << "only a privileged user can make files of another user";
-    }
+    SOLO_PRIVILEGIADO();
     const passwd *nadie = getpwnam("nobody");
     ASSERT_NE(nadie, nullptr);
     fijarIdioma(actual, "E");
