@@ -144,8 +144,10 @@ protected:
     // what it told its user.
     std::string restaurarEInformar(const std::string &elegido)
     {
-        const bool hecha = restaurar(elegido);
-        return (hecha ? "1" : "0") + (programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto);
+        std::string informe = restaurar(elegido) ? "1" : "0";
+        if (!programa.mensajes.empty())
+            informe += programa.mensajes.back().texto;
+        return informe;
     }
 
     static std::string idioma(const std::string &ruta)
