@@ -63,10 +63,10 @@ void ComprobarDisposicionVigente(comun::BaseDatos &bd)
     gComprobados.insert(esquema);
 }
 
-comun::BaseDatos AbrirParaEscribir(const std::string &ruta)
+comun::BaseDatos AbrirDeclaraciones(const std::string &ruta, comun::ModoApertura modo)
 {
     try {
-        return comun::BaseDatos::abrir(ruta);
+        return comun::BaseDatos::abrir(ruta, modo);
     } catch (const comun::ErrorEsquemaNoEvaluable &e) {
         rechazarCambio(ruta, {comun::MotivoRechazo::FuncionNoEvaluable, e.objeto()});
     }

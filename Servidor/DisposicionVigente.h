@@ -28,11 +28,13 @@ namespace svr {
 // file refused keeps every byte.
 void ComprobarDisposicionVigente(comun::BaseDatos &bd);
 
-// Opens the declarations file for a save or a delete of the running
-// program.  A schema the program's connections cannot read at all (an index
-// on a JSON function added meanwhile, say) is a change of layout like any
-// other: comun::ErrDisposicionCambiada, as ComprobarDisposicionVigente
-// raises it; the file's other errors as BaseDatos::abrir gives them.
-comun::BaseDatos AbrirParaEscribir(const std::string &ruta);
+// Opens the declarations file for the running program, to read it or to
+// write it (a save, a delete).  A schema the program's connections cannot
+// read at all (an index on a JSON function added meanwhile, say) is a
+// change of layout like any other: comun::ErrDisposicionCambiada, as
+// ComprobarDisposicionVigente raises it; the file's other errors as
+// BaseDatos::abrir gives them.  The start-up's check opens the file on its
+// own: a file it refuses is not one changed while the program ran.
+comun::BaseDatos AbrirDeclaraciones(const std::string &ruta, comun::ModoApertura modo);
 
 } // namespace svr

@@ -32,6 +32,13 @@ bool hayDiario(const std::string &ruta)
     return ::stat((ruta + "-journal").c_str(), &st) == 0;
 }
 
+comun::BaseDatos abrirArchivo(const std::string &ruta, comun::ModoApertura modo, ArchivoConexion archivo)
+{
+    if (archivo == ArchivoConexion::Declaraciones)
+        return AbrirDeclaraciones(ruta, modo);
+    return comun::BaseDatos::abrir(ruta, modo);
+}
+
 bool iguales(const HuellaArchivo &a, const HuellaArchivo &b)
 {
     return a.dispositivo == b.dispositivo && a.nodo == b.nodo && a.tamano == b.tamano &&
@@ -164,9 +171,12 @@ PunteroOcupado::~PunteroOcupado()
 // At the end of the thread nothing is kept for later.
 cConexionDAO::~cConexionDAO() { bd_.reset(); }
 
-void cConexionDAO::InicializaBD(const std::string &ruta, comun::ModoApertura modo) { AbrirBD(ruta, modo); }
+void cConexionDAO::InicializaBD(const std::string &ruta, comun::ModoApertura modo, ArchivoConexion archivo)
+{
+    AbrirBD(ruta, modo, archivo);
+}
 
-void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
+void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo, ArchivoConexion archivo)
 {
     PunteroOcupado ocupado;
     // What was open goes first: if the new file cannot be opened, nothing
@@ -177,7 +187,7 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
         return;
     }
     if (modo != comun::ModoApertura::SoloLectura) {
-        bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
+        bd_.emplace(abrirArchivo(ruta, modo, archivo));
         return;
     }
     // The state seen before opening: if the file changes meanwhile, the
@@ -194,7 +204,7 @@ void cConexionDAO::AbrirBD(const std::string &ruta, comun::ModoApertura modo)
             }
         }
     }
-    bd_.emplace(comun::BaseDatos::abrir(ruta, modo));
+    bd_.emplace(abrirArchivo(ruta, modo, archivo));
 }
 
 void cConexionDAO::Cerrar() noexcept
@@ -252,7 +262,7 @@ void SesionGuardado::Iniciar(const std::string &ruta)
     if (gSesion)
         comun::lanzar(comun::ErrArgumentoNoValido, "SesionGuardado",
                       "Ya hay una grabación en curso sobre " + gSesion->ruta + ".");
-    comun::BaseDatos bd = AbrirParaEscribir(ruta);
+    comun::BaseDatos bd = AbrirDeclaraciones(ruta, comun::ModoApertura::LecturaEscritura);
     // The write lock is taken now, before anything is written, so that
     // another program writing the file stops the save at its start.
     bd.ejecutar("BEGIN IMMEDIATE");
@@ -316,12 +326,12 @@ ArchivoEscritura::ArchivoEscritura(const std::string &ruta)
 {
     bd_ = SesionGuardado::sobre(ruta);
     if (!bd_)
-        bd_ = &propia_.emplace(AbrirParaEscribir(ruta));
+        bd_ = &propia_.emplace(AbrirDeclaraciones(ruta, comun::ModoApertura::LecturaEscritura));
 }
 
-ConexionAbierta::ConexionAbierta(const std::string &ruta, comun::ModoApertura modo)
+ConexionAbierta::ConexionAbierta(const std::string &ruta, comun::ModoApertura modo, ArchivoConexion archivo)
 {
-    gConexionDAO().InicializaBD(ruta, modo);
+    gConexionDAO().InicializaBD(ruta, modo, archivo);
 }
 
 ConexionAbierta::~ConexionAbierta() { gConexionDAO().Cerrar(); }

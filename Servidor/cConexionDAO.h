@@ -46,6 +46,13 @@ struct HuellaArchivo {
     timespec cambiado {};
 };
 
+// The file a connection is opened on, where that makes a difference.
+// Another program may change the layout of the declarations file while the
+// program runs: that file is opened as AbrirDeclaraciones opens it
+// (DisposicionVigente.h), for a reading as for a writing.  Any other file
+// gives the errors of comun::BaseDatos::abrir.
+enum class ArchivoConexion { Otro, Declaraciones };
+
 // The library's shared connection: a service call opens it on its file at
 // its start, the table classes use it, and the call closes it at its end.
 // Opening replaces whatever was open before, and a failed open leaves no
@@ -67,9 +74,10 @@ public:
     cConexionDAO &operator=(const cConexionDAO &) = delete;
     ~cConexionDAO();
 
-    void InicializaBD(const std::string &ruta,
-                      comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura);
-    void AbrirBD(const std::string &ruta, comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura);
+    void InicializaBD(const std::string &ruta, comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura,
+                      ArchivoConexion archivo = ArchivoConexion::Otro);
+    void AbrirBD(const std::string &ruta, comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura,
+                 ArchivoConexion archivo = ArchivoConexion::Otro);
     // Closes the record sets still open and the database; never throws.
     void Cerrar() noexcept;
 
@@ -125,7 +133,7 @@ public:
 };
 
 // The file a writer works on for one call: the save session's connection
-// when one is open on it, else an opening of its own (AbrirParaEscribir),
+// when one is open on it, else an opening of its own (AbrirDeclaraciones),
 // closed at the end.
 class ArchivoEscritura {
 public:
@@ -144,7 +152,8 @@ private:
 class ConexionAbierta {
 public:
     explicit ConexionAbierta(const std::string &ruta,
-                             comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura);
+                             comun::ModoApertura modo = comun::ModoApertura::LecturaEscritura,
+                             ArchivoConexion archivo = ArchivoConexion::Otro);
     ~ConexionAbierta();
     ConexionAbierta(const ConexionAbierta &) = delete;
     ConexionAbierta &operator=(const ConexionAbierta &) = delete;

@@ -89,7 +89,7 @@ cTSucesores &sucesoresCompartidos()
 int32_t leerLista(const std::string &ruta, const SentenciaBusqueda &s, int ultimaColumna, Variant &resultado,
                   std::size_t maxFilas)
 {
-    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
+    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura, ArchivoConexion::Declaraciones);
     resultado = Variant::arreglo(0, ultimaColumna, 0, 0);
     comun::Consulta rs = abierta.conexion().openRecordset(s.sql, s.parametros);
     if (rs.numeroCampos() <= ultimaColumna)
@@ -135,7 +135,7 @@ void cDeclaracionesSvr::CargarDeclaracion(int32_t CSDE, Variant &vBufferDatosGen
     // gives the empty declaration without touching the file.
     std::optional<ConexionAbierta> abierta;
     if (CSDE > 0)
-        abierta.emplace(mdbname_, ModoApertura::SoloLectura);
+        abierta.emplace(mdbname_, ModoApertura::SoloLectura, ArchivoConexion::Declaraciones);
 
     cTDeclaraciones fila;
     fila.setKey_csde(CSDE);
@@ -192,7 +192,7 @@ int32_t cDeclaracionesSvr::GuardarDeclaracion(const Variant &vBufferDatosGeneral
                 fila.fijar(*columnas[r], (*entradas[a])(static_cast<int>(r)));
     }
 
-    ConexionAbierta abierta(mdbname_);
+    ConexionAbierta abierta(mdbname_, ModoApertura::LecturaEscritura, ArchivoConexion::Declaraciones);
     if (fila.key_csde() == 0)
         return fila.Insertar();
     fila.Modificar();
@@ -278,7 +278,7 @@ Variant cDeclaracionesSvr::cargarSucesores(int32_t CSDE)
 {
     if (CSDE <= 0)
         return {};
-    ConexionAbierta abierta(mdbname_, ModoApertura::SoloLectura);
+    ConexionAbierta abierta(mdbname_, ModoApertura::SoloLectura, ArchivoConexion::Declaraciones);
     return sucesoresCompartidos().Seleccionar(CSDE);
 }
 

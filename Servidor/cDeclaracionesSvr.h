@@ -12,7 +12,10 @@ namespace svr {
 //
 // Every member works on the declarations database named by mdbname.  The
 // object keeps nothing else, so any number of calls on one object behave as
-// calls on fresh ones.
+// calls on fresh ones.  A schema the program's connections cannot read at
+// all, which another program gave the file while this one ran, stops every
+// member, a reading as a writing, with comun::ErrDisposicionCambiada
+// (DisposicionVigente.h).
 //
 // A declaration's own data travels as eight one-dimensional arrays from
 // index 0, one per section, in this order: general data (18 slots, slot 0

@@ -74,9 +74,10 @@ std::vector<std::vector<Variant>> leerFilas(const std::string &ruta, const std::
 }
 
 // The first column of the first row of a statement, or nothing.
-std::optional<Variant> primerCampo(const std::string &ruta, const std::string &sql, bool comprobar)
+std::optional<Variant> primerCampo(const std::string &ruta, const std::string &sql, bool comprobar,
+                                   ArchivoConexion archivo = ArchivoConexion::Otro)
 {
-    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura);
+    ConexionAbierta abierta(ruta, ModoApertura::SoloLectura, archivo);
     if (comprobar)
         comprobarLectura(abierta.conexion().baseDatos(), sql);
     comun::Consulta q = abierta.conexion().openRecordset(sql);
@@ -91,7 +92,8 @@ std::optional<Variant> primerCampo(const std::string &ruta, const std::string &s
 
 int32_t cGeneral::NumeroDeclaraciones()
 {
-    const auto n = primerCampo(mdbnamewrite_, "Select count(*) From TDeclaraciones", false);
+    const auto n =
+        primerCampo(mdbnamewrite_, "Select count(*) From TDeclaraciones", false, ArchivoConexion::Declaraciones);
     return n ? n->aLargo() : 0;
 }
 

@@ -31,7 +31,9 @@ public:
 
     // ---- Fixed statements ------------------------------------------------
 
-    // Rows of TDeclaraciones in the declarations database.
+    // Rows of TDeclaraciones in the declarations database; a schema there
+    // that the program's connections cannot read at all raises
+    // comun::ErrDisposicionCambiada, as cDeclaracionesSvr does.
     int32_t NumeroDeclaraciones();
     // (0 To 2): earliest accepted date, latest accepted date, earliest
     // declaration date, from the lookup database; three Empty elements when

@@ -621,6 +621,80 @@ TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGua
     }
 }
 
+// A JSON function, which the program's connections never evaluate from a
+// file's schema, added by another tool while the program runs: in an index
+// no connection of the program reads the schema at all; in a CHECK
+// constraint only a connection that writes is kept from it (a reading takes
+// no CHECK).  At a reading as at a save, that is a change made by another
+// program: the list, a search, the count, opening a declaration and
+// rewriting it are refused so wherever the file cannot be read, also where
+// the last reading
+// left its connection idle for the next one, and nothing is written.  Only
+// a start-up refuses the file as one whose layout the program does not take.
+TEST_F(DisposicionTest, UnaFuncionJsonAnadidaConElProgramaEnMarchaSeRechazaAlLeer)
+{
+    const auto listar = [&](const char *nombre) {
+        Variant criterios = Variant::arreglo(0, 5), resultado, orden(int16_t(2)), direccion("ASC");
+        for (int i = 0; i <= 5; ++i)
+            criterios(i) = Variant("");
+        criterios(2) = Variant(nombre);
+        llamar("DameDeclaraciones", {&criterios, &resultado, &orden, &direccion});
+    };
+    const auto contar = [&](int32_t) {
+        auto general = comun::CrearObjeto("SvrDTavrin.cGeneral");
+        general->asignar("mdbnamewrite", Variant(mod));
+        general->llamar("NumeroDeclaraciones", {});
+    };
+    const auto abrirDeclaracion = [&](int32_t clave) {
+        Variant csde(clave), a[8], participes, numParti(int16_t(0)), sucesores;
+        llamar("CargarDeclaracion", {&csde, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &participes,
+                                     &numParti, &a[7], &sucesores});
+    };
+    struct Operacion {
+        const char *nombre;
+        std::function<void(int32_t clave)> hacer;
+        bool escribe;
+    };
+    const Operacion operaciones[] = {
+        {"la lista", [&](int32_t) { listar(""); }, false},
+        {"una búsqueda por nombre", [&](int32_t) { listar("PRI"); }, false},
+        {"contarlas", contar, false},
+        {"abrir una declaración", abrirDeclaracion, false},
+        {"reescribirla", [&](int32_t clave) { GuardarDeclaracionMinima(mod, "REESCRITA", clave); }, true},
+    };
+    struct Caso {
+        const char *nombre;
+        const char *sql;
+        bool seLee;
+    };
+    const Caso casos[] = {
+        {"en la condición de un índice",
+         "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);", false},
+        {"en la clave de un índice", "CREATE INDEX TSucesoresOtro ON TSucesores (json_valid(NOMBRE));", false},
+        {"en una restricción", "CREATE TABLE extra (a TEXT CHECK (json_valid(a)));", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove(mod);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        arrancar();
+        const int32_t primera = guardarConSucesor("PRIMERA", "11111111H");
+        for (const Operacion &o : operaciones)
+            ASSERT_EQ(numeroError([&] { o.hacer(primera); }), 0) << o.nombre;
+
+        otraHerramienta(mod, c.sql);
+        const std::string bytes = leerBytes(mod);
+        for (const Operacion &o : operaciones) {
+            const bool rechazada = o.escribe || !c.seLee;
+            EXPECT_EQ(numeroError([&] { o.hacer(primera); }), rechazada ? comun::ErrDisposicionCambiada : 0)
+                << o.nombre;
+        }
+        EXPECT_TRUE(leerBytes(mod) == bytes) << "the file was written";
+        EXPECT_EQ(numeroError([&] { arrancar(); }), comun::ErrDisposicionAjena);
+        EXPECT_TRUE(leerBytes(mod) == bytes) << "the file was written";
+    }
+}
+
 // Another tool's SQL on the file, left in WAL mode: closed as a tool closes
 // it (the engine copies its -wal into the file and removes it), or killed
 // before it closed, its last changes still in the -wal beside the file.

@@ -33,6 +33,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -475,15 +476,41 @@ TEST_F(ArranqueTest, StartUpFailuresAdviseByTheirCause)
     }
 }
 
+namespace {
+
+// Writes texto into one of the kernel's files of the process in one write,
+// the only way those files take it; errno says why it failed.
+bool escribirProc(const char *ruta, const std::string &texto)
+{
+    const int fd = ::open(ruta, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool escrito = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return escrito;
+}
+
+// The map of one id of a user namespace onto the same id outside it.
+std::string mapaPropio(unsigned id) { return std::to_string(id) + " " + std::to_string(id) + " 1"; }
+
+} // namespace
+
 // The store's disk is full when the upgrade starts writing, whatever its
 // first step: the user reads in the program's words, in both languages,
 // which step could not be done and that the next start completes it, with
 // the advice for a full disk; not the engine's words nor its statement.
 // The disk is a small one of the test's own, in a private view of the
-// folders, filled to its last byte: a system that refuses either fails the
-// test, saying which.
+// folders, filled to its last byte.  An ordinary user gets that view in a
+// user namespace of their own, where they are mapped onto themselves (an
+// unmapped user may create no file there).  A system that refuses an
+// ordinary user the namespace, the map or the disk skips the test, saying
+// what it refused; as root, or with CI set, the test fails instead, so that
+// a machine meant to run it never hides it.
 TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
 {
+    static constexpr const char *kRechazado = "this system refuses ";
     struct Caso {
         const char *nombre;
         const char *esquema;
@@ -496,11 +523,22 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
-            if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-                return std::string("no private view of the folders (") + std::strerror(errno) + ")";
+            const auto rechazo = [](const char *que) {
+                return std::string(kRechazado) + que + " (" + std::strerror(errno) + ")";
+            };
+            const uid_t usuario = ::geteuid();
+            const gid_t grupo = ::getegid();
+            if (unshare(CLONE_NEWNS) != 0) {
+                if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                    return rechazo("a private view of the folders");
+                if (!escribirProc("/proc/self/setgroups", "deny") ||
+                    !escribirProc("/proc/self/uid_map", mapaPropio(usuario)) ||
+                    !escribirProc("/proc/self/gid_map", mapaPropio(grupo)))
+                    return rechazo("the user's own ids in a user namespace");
+            }
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
             if (mount("tmpfs", programa_.c_str(), "tmpfs", 0, "size=1m") != 0)
-                return std::string("no disk of the test's own (") + std::strerror(errno) + ")";
+                return rechazo("a disk of the test's own");
             copiarTablas();
             const std::string mod = (tablas_ / "DTavrinMod.mdb").string();
             fs::remove(mod);
@@ -525,6 +563,11 @@ TEST_F(ArranqueTest, AFullDiskStopsTheUpgradeInTheProgramsWords)
         });
         const QString texto = QString::fromStdString(hijo.informe);
         ASSERT_TRUE(WIFEXITED(hijo.estado)) << texto.toStdString();
+        if (hijo.informe.rfind(kRechazado, 0) == 0) {
+            if (::geteuid() == 0 || std::getenv("CI") != nullptr)
+                FAIL() << hijo.informe;
+            GTEST_SKIP() << hijo.informe;
+        }
         ASSERT_TRUE(texto.startsWith(QStringLiteral("DTavrin no puede iniciarse."))) << texto.toStdString();
         for (const QString &parte :
              {QStringLiteral("No se ha podido poner al día la base de declaraciones (paso "),

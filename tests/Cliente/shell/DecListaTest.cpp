@@ -4,6 +4,7 @@
 #include "EstadoPrograma.h"
 #include "GrabadorMensajes.h"
 #include "MDITavrin.h"
+#include "OtraHerramienta.h"
 #include "Mensajes.h"
 #include "ModGeneralVentanas.h"
 #include "Ocupado.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -669,6 +671,52 @@ TEST_F(ListaTest, SearchRefusesABadDateAndReportsNoMatch)
     EXPECT_FALSE(control("cmdVerDeclaracion")->isEnabled());
     EXPECT_FALSE(control("CmdCopiarDeclaracion")->isEnabled());
     EXPECT_TRUE(control("cmdNuevo")->isEnabled());
+}
+
+// Another tool adds an index on a JSON function to the store while the list
+// is on show.  Opening a declaration from it, sorting it, searching it and
+// going back to the main window, which counts the declarations, each tell
+// the user, once and in the language in use, that another program changed
+// the store's layout, as a save tells it.
+TEST_F(ListaTest, AnIndexAddedByAnotherToolIsToldAsAChangeOfTheStoreInTheUsersLanguage)
+{
+    guardarVarias(3);
+    FijarDesplazamientoIdioma(10000);
+    ASSERT_NE(abrir("C"), nullptr);
+    pulsarCelda(2, 2);
+    ASSERT_EQ(EjecutarComoOtraHerramienta(gEstado().RutaBDMod.toStdString(),
+                                          "CREATE INDEX TSucesoresOtro ON TSucesores (DNI) WHERE json_valid(NOMBRE);"),
+              "");
+    struct Caso {
+        const char *nombre;
+        std::function<void()> accion;
+        const char *pagina;   // on show afterwards; null for the main window alone
+    };
+    const Caso casos[] = {
+        {"open", [&] { QTest::mouseClick(control("cmdVerDeclaracion"), Qt::LeftButton); }, "FrmDecLista"},
+        {"sort", [&] { pulsarCabecera(1); }, "FrmDecLista"},
+        {"search",
+         [&] {
+             QTest::mouseClick(control("cmdBuscar"), Qt::LeftButton);
+             escribirCriterio(2, QStringLiteral("NOMBRE"));
+             QTest::keyClick(control<QLineEdit>("txtBusqueda"), Qt::Key_Return);
+         },
+         "FrmDecLista"},
+        {"back", [&] { QTest::mouseClick(control("CmdAnterior"), Qt::LeftButton); }, nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes_.limpiar();
+        c.accion();
+        ASSERT_EQ(mensajes_.mensajes.size(), 1u);
+        EXPECT_EQ(mensajes_.mensajes[0].texto.toStdString(),
+                  "Beste programa batek aitorpenen datu-basearen egitura aldatu du DTavrin irekita zegoela. Ez da "
+                  "ezer gorde, ez ezabatu. Itxi DTavrin eta abiarazi berriro, aitorpenen datu-basea egiazta dezan.");
+        EXPECT_EQ(mensajes_.mensajes[0].icono, IconoMensaje::Critico);
+        QWidget *pagina = ventana_->PaginaActual();
+        EXPECT_EQ(pagina ? pagina->objectName() : QString(), QString::fromLatin1(c.pagina));
+    }
+    FijarDesplazamientoIdioma(0);
 }
 
 TEST_F(ListaTest, WildcardsInACriterionMatchLiterally)
