@@ -90,6 +90,29 @@ std::string Forma(FormaRepeticion forma)
     return forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada";
 }
 
+// Empties a box each time Return reaches a control, before the control
+// takes the key: a command that fills the box shows each of its runs by
+// filling it again.
+class VaciarAlIntro : public QObject {
+public:
+    VaciarAlIntro(QWidget *control, QLineEdit *caja) : QObject(control), caja_(caja)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return &&
+            caja_ != nullptr)
+            caja_->clear();
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> caja_;
+};
+
 // A page with the other controls whose access key a menu gives up: a label
 // tied to a field and a checkable frame, with the letters of the first two
 // menus in each language.
@@ -701,9 +724,10 @@ TEST_F(TeclasYFocoTest, TheHeldKeyThatAnswersTheDeleteQuestionRunsNothingOnceItH
 
 // Wherever Enter or Space runs a command, a held key runs it once, in
 // either form the window system repeats a held key: the grids' Enter opens
-// one declaration or participant, the search boxes' Enter searches once
-// (and the grid that then has the focus opens nothing), Space presses a
-// page's button once, Return a dialog's button once.
+// one declaration or participant and edits one successor, the search
+// boxes' Enter searches once (and the grid that then has the focus opens
+// nothing), Space presses a page's button once, Return a dialog's button
+// once.
 TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
 {
     const ServicioReal servicio(mensajes_);
@@ -770,6 +794,28 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
              CajaTexto *caja = contarBusqueda("CmdVerParticipe");
              QTest::keyClicks(caja, QStringLiteral("3"));
              return caja;
+         },
+         Qt::Key_Return, "\r"},
+        // Enter edits the row: the frame takes the row's name.
+        {"la rejilla de la lista de sucesores",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             gDatosGenerales().FijarMarcas(QStringLiteral("XXXXXXXXX"));
+             abrir("frmListaSucesores");
+             pulsar("CmdNuevo");
+             escribir("txtDNI", QStringLiteral("00000001R"));
+             escribir("txtNombre", QStringLiteral("SUCESOR UNO"));
+             escribir("cnuPorcentaje", QStringLiteral("100"));
+             pulsar("cmdGuardar");
+             clicFila("flxSucesores");
+             auto *rejilla = control("flxSucesores");
+             auto *nombre = control<QLineEdit>("txtNombre");
+             new VaciarAlIntro(rejilla, nombre);
+             QObject::connect(nombre, &QLineEdit::textChanged, [&](const QString &t) {
+                 if (t == QLatin1String("SUCESOR UNO"))
+                     ++ordenes;
+             });
+             return rejilla;
          },
          Qt::Key_Return, "\r"},
         {"un boton de una pagina, con la barra espaciadora",
