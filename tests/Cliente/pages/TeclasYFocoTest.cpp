@@ -850,6 +850,103 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
     }
 }
 
+// A key held on a command that opens a page, in either form the window
+// system repeats a held key: its repeats go nowhere on the page it opened,
+// neither typing into the box the page gives the focus nor moving the focus
+// on as Enter does from field to field.  Its next fresh press acts there as
+// usual.
+TEST_F(TeclasYFocoTest, TheRepeatsOfAKeyWhosePressOpenedAPageGoNowhere)
+{
+    const ServicioReal servicio(mensajes_);
+    // The participants list of a declaration with annex II marked, whose
+    // Siguiente opens annex II.
+    const auto listaParticipes = [this] {
+        abrirParticipe();
+        MODGENERAL::DescargarPagina(pagina());
+        ColParticipes().push_back(gParticipes());
+        gDeclaraciones().NumParti = 1;
+        gDatosGenerales().NumParti = 1;
+        gDatosGenerales().AnexoII = QStringLiteral("X");
+        abrir("frmListaParticipes");
+    };
+    struct Caso {
+        const char *donde;
+        std::function<QWidget *()> abrir;   // the control the key is held on
+        int tecla;
+        const char *texto;
+        const char *pagina;      // the page its press opens
+        const char *foco;        // where that page puts the focus
+        const char *contenido;   // what that box holds as the page opens it
+    };
+    const Caso casos[] = {
+        {"la barra espaciadora en Siguiente de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             return control("CmdSiguiente");
+         },
+         Qt::Key_Space, " ", "frmAnexoII", "txtDomicilio", ""},
+        {"Intro en Siguiente de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             return control("CmdSiguiente");
+         },
+         Qt::Key_Return, "\r", "frmAnexoII", "txtDomicilio", ""},
+        {"Intro en la rejilla de la lista de declaraciones",
+         [&]() -> QWidget * {
+             guardarDeclaraciones({"00000001R", "00000002W"});
+             ventana_->AbrirLista(QStringLiteral("C"));
+             clicFila("flxDeclaraciones");
+             return control("flxDeclaraciones");
+         },
+         Qt::Key_Return, "\r", "FrmDatGen", "Pestaña", nullptr},
+        {"Intro en la rejilla de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             clicFila("flxParticipes");
+             return control("flxParticipes");
+         },
+         Qt::Key_Return, "\r", "frmDatosParticipe", "txtDNI", "30000001T"},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 6000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
+            ASSERT_TRUE(activar(ventana_.get()));
+            QWidget *destino = c.abrir();
+            ASSERT_NE(destino, nullptr);
+            destino->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(destino->hasFocus());
+            const QString texto = QString::fromLatin1(c.texto);
+            TeclaMantenida(forma, c.tecla, texto, reloj);
+            // Enter moves on from a field by a Tab posted to it.
+            QCoreApplication::sendPostedEvents();
+            ASSERT_EQ(nombrePagina(), QLatin1String(c.pagina));
+            const QString foco = QString::fromUtf8(c.foco);
+            const QWidget *conFoco = QApplication::focusWidget();
+            EXPECT_EQ(conFoco != nullptr ? conFoco->objectName() : QString(), foco);
+            if (c.contenido != nullptr) {
+                EXPECT_EQ(this->texto(c.foco), QString::fromLatin1(c.contenido));
+            }
+
+            // A fresh press where the focus stayed types there, or moves on.
+            if (conFoco != nullptr && conFoco->objectName() == foco) {
+                TeclaPantalla(QEvent::KeyPress, c.tecla, texto, reloj + 2000, false);
+                TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, reloj + 2080, false);
+                QCoreApplication::sendPostedEvents();
+                if (c.tecla == Qt::Key_Space) {
+                    EXPECT_EQ(this->texto(c.foco), QStringLiteral(" "));
+                } else {
+                    EXPECT_NE(QApplication::focusWidget(), conFoco);
+                }
+            }
+            reloj += 10000;
+
+            ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
+        }
+    }
+}
+
 // The keys that type, delete or move go on repeating while held, in either
 // form: only commands run once for a press.
 TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
