@@ -22,9 +22,12 @@ inline bool AtenderTecla(QKeyEvent *evento, const FiltroTecla &filtro, const std
         // Enter runs the page's command (open, delete, search) once for
         // each fresh press: a held key, or the key that answered the
         // command's question held on after the box has closed, would run it
-        // again with every repeat.
-        if (!TeclasSostenidas::EsRepeticion(*evento))
+        // again with every repeat.  The key filter is told first: where the
+        // command takes the focus elsewhere, the repeats go nowhere.
+        if (!TeclasSostenidas::EsRepeticion(*evento)) {
+            TeclasSostenidas::OrdenDeTecla();
             intro();
+        }
         evento->accept();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "TeclasSostenidas.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -18,6 +19,12 @@ TeclasSostenidas::~TeclasSostenidas()
 }
 
 TeclasSostenidas::Juzgado TeclasSostenidas::ultimaPulsacion_;
+quint64 TeclasSostenidas::ordenes_ = 0;
+
+void TeclasSostenidas::OrdenDeTecla()
+{
+    ++ordenes_;
+}
 
 bool TeclasSostenidas::EsRepeticion(const QKeyEvent &evento)
 {
@@ -63,6 +70,12 @@ bool TeclasSostenidas::eventFilter(QObject *objeto, QEvent *evento)
             evento->accept();
             return true;
         }
+        // Let go on a button it holds down, the key clicks it: a command
+        // run by the key (with its repeats unflagged, at the first one).
+        if (evento->type() == QEvent::KeyRelease && PulsaBoton(tecla) && !tecla.isAutoRepeat()) {
+            if (const auto *boton = qobject_cast<QAbstractButton *>(objeto); boton != nullptr && boton->isDown())
+                OrdenDeTecla();
+        }
         break;
     }
     default:
@@ -97,9 +110,13 @@ bool TeclasSostenidas::Retener(const QKeyEvent &evento)
         // Time 0 is an event made by the program itself, whose time says
         // nothing.
         repetida = evento.isAutoRepeat() || (tiempo != 0 && !tecla.abajo && tiempo == tecla.soltada);
-        if (!repetida)
+        if (!repetida) {
             tecla.nuevaTras = dialogos_;
-        retenido = repetida && tecla.nuevaTras != dialogos_;
+            tecla.ordenesTras = ordenes_;
+            tecla.foco = QApplication::focusWidget();
+        }
+        retenido = repetida && (tecla.nuevaTras != dialogos_ ||
+                                (tecla.ordenesTras != ordenes_ && QApplication::focusWidget() != tecla.foco));
         tecla.abajo = true;
         tecla.pulsada = tiempo;
         tecla.retenida = retenido;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QWidget;
@@ -24,6 +25,13 @@ class QWidget;
 // asks EsRepeticion.  That holds as well for the repeats of a press that
 // answered a box, which go on to the window once the box has closed.  The
 // keys that edit or move repeat as ever.
+//
+// A command run by a key may take the focus elsewhere: it opens a page, or
+// searches and leaves the grid with the focus.  The key's repeats then go
+// nowhere until it is let go, or they would type into the box the new page
+// gives the focus, or move it on as Enter does from field to field.  Where
+// the focus stayed, they go on to the control that ran the command, which
+// refuses them as above.
 class TeclasSostenidas : public QObject {
 public:
     TeclasSostenidas();
@@ -34,6 +42,10 @@ public:
     // The press must have come through the filter on its way here; with no
     // filter, only the flag is read.
     static bool EsRepeticion(const QKeyEvent &evento);
+    // Said by whatever runs a command for a fresh key press, before it runs
+    // it: the command may ask, and the answer be a fresh press of its own.
+    // A button that Space clicks is recognised here.
+    static void OrdenDeTecla();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -43,8 +55,11 @@ private:
         bool abajo = false;
         quint64 pulsada = 0;   // time of its last press
         quint64 soltada = 0;   // time of its last release
-        // Boxes and dialogs shown before its last press that began anew.
+        // Boxes and dialogs shown, and commands run by keys, before its
+        // last press that began anew; and where the focus was then.
         quint64 nuevaTras = 0;
+        quint64 ordenesTras = 0;
+        QPointer<QWidget> foco;
         bool retenida = false;   // its last press was kept from the window
         bool repetida = false;   // its last press was a repeat
     };
@@ -57,6 +72,8 @@ private:
     QHash<quint64, Tecla> teclas_;
     // Boxes and dialogs shown so far.
     quint64 dialogos_ = 0;
+    // Commands run by keys so far, in any window.
+    static quint64 ordenes_;
     // The last key event judged: one event climbs from the focused control
     // to its window, and is seen again at each step.
     struct Juzgado {

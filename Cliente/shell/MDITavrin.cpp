@@ -416,9 +416,12 @@ void MDITavrin::keyPressEvent(QKeyEvent *evento)
     if (intro && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && boton != nullptr &&
         area_->isAncestorOf(boton) && boton->isEnabled()) {
         // Only the first press: the key held down would run the command
-        // again, or answer the confirmation the command opened.
-        if (!TeclasSostenidas::EsRepeticion(*evento))
+        // again, or answer the confirmation the command opened; where the
+        // command takes the focus (another page), it would act there.
+        if (!TeclasSostenidas::EsRepeticion(*evento)) {
+            TeclasSostenidas::OrdenDeTecla();
             boton->click();
+        }
         evento->accept();
         return;
     }

@@ -90,6 +90,29 @@ std::string Forma(FormaRepeticion forma)
     return forma == FormaRepeticion::Marcada ? "marcada" : "suelta y pulsada";
 }
 
+// Empties a box each time Return reaches a control, before the control
+// takes the key: a command that fills the box shows each of its runs by
+// filling it again.
+class VaciarAlIntro : public QObject {
+public:
+    VaciarAlIntro(QWidget *control, QLineEdit *caja) : QObject(control), caja_(caja)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return &&
+            caja_ != nullptr)
+            caja_->clear();
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> caja_;
+};
+
 // A page with the other controls whose access key a menu gives up: a label
 // tied to a field and a checkable frame, with the letters of the first two
 // menus in each language.
@@ -701,9 +724,10 @@ TEST_F(TeclasYFocoTest, TheHeldKeyThatAnswersTheDeleteQuestionRunsNothingOnceItH
 
 // Wherever Enter or Space runs a command, a held key runs it once, in
 // either form the window system repeats a held key: the grids' Enter opens
-// one declaration or participant, the search boxes' Enter searches once
-// (and the grid that then has the focus opens nothing), Space presses a
-// page's button once, Return a dialog's button once.
+// one declaration or participant and edits one successor, the search
+// boxes' Enter searches once (and the grid that then has the focus opens
+// nothing), Space presses a page's button once, Return a dialog's button
+// once.
 TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
 {
     const ServicioReal servicio(mensajes_);
@@ -772,6 +796,28 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
              return caja;
          },
          Qt::Key_Return, "\r"},
+        // Enter edits the row: the frame takes the row's name.
+        {"la rejilla de la lista de sucesores",
+         [&]() -> QWidget * {
+             ventana_->NuevaDeclaracion(false);
+             gDatosGenerales().FijarMarcas(QStringLiteral("XXXXXXXXX"));
+             abrir("frmListaSucesores");
+             pulsar("CmdNuevo");
+             escribir("txtDNI", QStringLiteral("00000001R"));
+             escribir("txtNombre", QStringLiteral("SUCESOR UNO"));
+             escribir("cnuPorcentaje", QStringLiteral("100"));
+             pulsar("cmdGuardar");
+             clicFila("flxSucesores");
+             auto *rejilla = control("flxSucesores");
+             auto *nombre = control<QLineEdit>("txtNombre");
+             new VaciarAlIntro(rejilla, nombre);
+             QObject::connect(nombre, &QLineEdit::textChanged, [&](const QString &t) {
+                 if (t == QLatin1String("SUCESOR UNO"))
+                     ++ordenes;
+             });
+             return rejilla;
+         },
+         Qt::Key_Return, "\r"},
         {"un boton de una pagina, con la barra espaciadora",
          [&]() -> QWidget * {
              ventana_->NuevaDeclaracion(false);
@@ -799,6 +845,103 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
 
             if (ventana != nullptr && ventana != ventana_.get())
                 ventana->close();
+            ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
+        }
+    }
+}
+
+// A key held on a command that opens a page, in either form the window
+// system repeats a held key: its repeats go nowhere on the page it opened,
+// neither typing into the box the page gives the focus nor moving the focus
+// on as Enter does from field to field.  Its next fresh press acts there as
+// usual.
+TEST_F(TeclasYFocoTest, TheRepeatsOfAKeyWhosePressOpenedAPageGoNowhere)
+{
+    const ServicioReal servicio(mensajes_);
+    // The participants list of a declaration with annex II marked, whose
+    // Siguiente opens annex II.
+    const auto listaParticipes = [this] {
+        abrirParticipe();
+        MODGENERAL::DescargarPagina(pagina());
+        ColParticipes().push_back(gParticipes());
+        gDeclaraciones().NumParti = 1;
+        gDatosGenerales().NumParti = 1;
+        gDatosGenerales().AnexoII = QStringLiteral("X");
+        abrir("frmListaParticipes");
+    };
+    struct Caso {
+        const char *donde;
+        std::function<QWidget *()> abrir;   // the control the key is held on
+        int tecla;
+        const char *texto;
+        const char *pagina;      // the page its press opens
+        const char *foco;        // where that page puts the focus
+        const char *contenido;   // what that box holds as the page opens it
+    };
+    const Caso casos[] = {
+        {"la barra espaciadora en Siguiente de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             return control("CmdSiguiente");
+         },
+         Qt::Key_Space, " ", "frmAnexoII", "txtDomicilio", ""},
+        {"Intro en Siguiente de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             return control("CmdSiguiente");
+         },
+         Qt::Key_Return, "\r", "frmAnexoII", "txtDomicilio", ""},
+        {"Intro en la rejilla de la lista de declaraciones",
+         [&]() -> QWidget * {
+             guardarDeclaraciones({"00000001R", "00000002W"});
+             ventana_->AbrirLista(QStringLiteral("C"));
+             clicFila("flxDeclaraciones");
+             return control("flxDeclaraciones");
+         },
+         Qt::Key_Return, "\r", "FrmDatGen", "Pestaña", nullptr},
+        {"Intro en la rejilla de la lista de participes",
+         [&]() -> QWidget * {
+             listaParticipes();
+             clicFila("flxParticipes");
+             return control("flxParticipes");
+         },
+         Qt::Key_Return, "\r", "frmDatosParticipe", "txtDNI", "30000001T"},
+    };
+    // The server's clock, in milliseconds, going on from case to case.
+    quint64 reloj = 6000000;
+    for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
+            ASSERT_TRUE(activar(ventana_.get()));
+            QWidget *destino = c.abrir();
+            ASSERT_NE(destino, nullptr);
+            destino->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(destino->hasFocus());
+            const QString texto = QString::fromLatin1(c.texto);
+            TeclaMantenida(forma, c.tecla, texto, reloj);
+            // Enter moves on from a field by a Tab posted to it.
+            QCoreApplication::sendPostedEvents();
+            ASSERT_EQ(nombrePagina(), QLatin1String(c.pagina));
+            const QString foco = QString::fromUtf8(c.foco);
+            const QWidget *conFoco = QApplication::focusWidget();
+            EXPECT_EQ(conFoco != nullptr ? conFoco->objectName() : QString(), foco);
+            if (c.contenido != nullptr) {
+                EXPECT_EQ(this->texto(c.foco), QString::fromLatin1(c.contenido));
+            }
+
+            // A fresh press where the focus stayed types there, or moves on.
+            if (conFoco != nullptr && conFoco->objectName() == foco) {
+                TeclaPantalla(QEvent::KeyPress, c.tecla, texto, reloj + 2000, false);
+                TeclaPantalla(QEvent::KeyRelease, c.tecla, texto, reloj + 2080, false);
+                QCoreApplication::sendPostedEvents();
+                if (c.tecla == Qt::Key_Space) {
+                    EXPECT_EQ(this->texto(c.foco), QStringLiteral(" "));
+                } else {
+                    EXPECT_NE(QApplication::focusWidget(), conFoco);
+                }
+            }
+            reloj += 10000;
+
             ASSERT_NO_FATAL_FAILURE(sinNadaAbierto());
         }
     }
