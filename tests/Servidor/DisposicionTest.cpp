@@ -83,7 +83,7 @@ protected:
     static void SetUpTestSuite() { comun::FijarCarpetaPrograma(DTAVRIN_CARPETA_PROGRAMA); }
     void SetUp() override
     {
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         svr::FijarAviso([this](const std::string &texto, const std::string &) { avisos.push_back(texto); });
     }
     void TearDown() override { svr::FijarAviso(nullptr); }
@@ -108,6 +108,15 @@ protected:
         for (int c = 0; c < 20; ++c)
             p(c, 1) = valores[c];
         llamar("AñadirParticipe", {&p});
+    }
+
+    // The store as the program installs it, in place of whatever a case
+    // before left, beside it too.
+    void baseNueva() const
+    {
+        for (const char *sufijo : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(mod + sufijo);
+        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
     }
 
     // Start-up as the program makes it: through the data server loaded by
@@ -266,8 +275,7 @@ TEST_F(DisposicionTest, UnArchivoMarcadoAlDiaConUnPasoDeMenosSeRepara)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::filesystem::remove(mod);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         {
             BaseDatos bd = BaseDatos::abrir(mod);
             bd.ejecutarScript(c.sql);
@@ -334,8 +342,7 @@ TEST_F(DisposicionTest, UnArchivoManipuladoOAjenoSeRechazaSinTocarlo)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::filesystem::remove(mod);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         otraHerramienta(mod, c.sql + (c.sinMarca ? "PRAGMA application_id = 0; PRAGMA user_version = 0;" : ""));
         const std::string bytes = leerBytes(mod);
         const std::size_t huella = std::hash<std::string>{}(bytes);
@@ -375,8 +382,7 @@ TEST_F(DisposicionTest, NingunDisparadorCorreAlGuardar)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::filesystem::remove(mod);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         const int32_t otra = guardarDeclaracion("OTRA");
         {
             BaseDatos bd = BaseDatos::abrir(mod);
@@ -576,8 +582,7 @@ TEST_F(DisposicionTest, UnCambioDeDisposicionConElProgramaEnMarchaSeRechazaAlGua
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::filesystem::remove(mod);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         arrancar();
         const int32_t primera = guardarConSucesor("PRIMERA", "11111111H");
         ASSERT_EQ(contar("TSucesores WHERE CSDE = " + std::to_string(primera)), 1);
@@ -675,8 +680,7 @@ TEST_F(DisposicionTest, UnaFuncionJsonAnadidaConElProgramaEnMarchaSeRechazaAlLee
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::filesystem::remove(mod);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         arrancar();
         const int32_t primera = guardarConSucesor("PRIMERA", "11111111H");
         for (const Operacion &o : operaciones)
@@ -738,9 +742,7 @@ TEST_F(DisposicionTest, UnArchivoEnModoWalRechazadoNoSeToca)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const char *sufijo : {"", "-wal", "-shm", "-journal"})
-            std::filesystem::remove(mod + sufijo);
-        std::filesystem::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", mod);
+        baseNueva();
         if (c.enMarcha) {
             arrancar();
             guardarConSucesor("PRIMERA", "11111111H");

@@ -189,6 +189,19 @@ protected:
         return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
     }
 
+    // The control a case holds a key on, in the window given the keyboard,
+    // focused as the keyboard focuses it; nullptr when any of that fails.
+    QWidget *enfocar(const std::function<QWidget *()> &abrir)
+    {
+        if (!activar(ventana_.get()))
+            return nullptr;
+        QWidget *destino = abrir();
+        if (destino == nullptr)
+            return nullptr;
+        destino->setFocus(Qt::TabFocusReason);
+        return destino->hasFocus() ? destino : nullptr;
+    }
+
     // A click on the first row of a grid of the page, which gives it the focus.
     void clicFila(const char *rejilla)
     {
@@ -832,11 +845,8 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
-            ASSERT_TRUE(activar(ventana_.get()));
-            QWidget *destino = c.abrir();
+            QWidget *destino = enfocar(c.abrir);
             ASSERT_NE(destino, nullptr);
-            destino->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(destino->hasFocus());
             QPointer<QWidget> ventana = destino->window();
             ordenes = 0;
             TeclaMantenida(forma, c.tecla, QString::fromLatin1(c.texto), reloj);
@@ -912,11 +922,8 @@ TEST_F(TeclasYFocoTest, TheRepeatsOfAKeyWhosePressOpenedAPageGoNowhere)
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
-            ASSERT_TRUE(activar(ventana_.get()));
-            QWidget *destino = c.abrir();
+            QWidget *destino = enfocar(c.abrir);
             ASSERT_NE(destino, nullptr);
-            destino->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(destino->hasFocus());
             const QString texto = QString::fromLatin1(c.texto);
             TeclaMantenida(forma, c.tecla, texto, reloj);
             // Enter moves on from a field by a Tab posted to it.
@@ -992,11 +999,8 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
     for (FormaRepeticion forma : {FormaRepeticion::Marcada, FormaRepeticion::SueltaYPulsada}) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(c.donde) + ", " + Forma(forma));
-            ASSERT_TRUE(activar(ventana_.get()));
-            QWidget *destino = c.abrir();
+            QWidget *destino = enfocar(c.abrir);
             ASSERT_NE(destino, nullptr);
-            destino->setFocus(Qt::TabFocusReason);
-            ASSERT_TRUE(destino->hasFocus());
             TeclaMantenida(forma, c.tecla, QString::fromLatin1(c.texto), reloj);
             reloj += 10000;
             c.comprobar();
