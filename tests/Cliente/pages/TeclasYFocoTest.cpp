@@ -210,6 +210,20 @@ protected:
     }
 
     // The participant page on a participant of a new declaration.
+    // The list of participants of a declaration with one, annex II marked
+    // or not.
+    void abrirListaParticipes(bool anexoII)
+    {
+        abrirParticipe();
+        MODGENERAL::DescargarPagina(pagina());
+        ColParticipes().push_back(gParticipes());
+        gDeclaraciones().NumParti = 1;
+        gDatosGenerales().NumParti = 1;
+        if (anexoII)
+            gDatosGenerales().AnexoII = QStringLiteral("X");
+        abrir("frmListaParticipes");
+    }
+
     QWidget *abrirParticipe()
     {
         ventana_->NuevaDeclaracion(false);
@@ -756,14 +770,7 @@ TEST_F(TeclasYFocoTest, AHeldKeyRunsTheCommandItStandsForOnce)
         contar(control<QAbstractButton>(abrirFila));
         return caja;
     };
-    const auto listaParticipes = [this] {
-        abrirParticipe();
-        MODGENERAL::DescargarPagina(pagina());
-        ColParticipes().push_back(gParticipes());
-        gDeclaraciones().NumParti = 1;
-        gDatosGenerales().NumParti = 1;
-        abrir("frmListaParticipes");
-    };
+    const auto listaParticipes = [this] { abrirListaParticipes(false); };
     struct Caso {
         const char *donde;
         std::function<QWidget *()> abrir;   // the control the key is held on
@@ -870,15 +877,7 @@ TEST_F(TeclasYFocoTest, TheRepeatsOfAKeyWhosePressOpenedAPageGoNowhere)
     const ServicioReal servicio(mensajes_);
     // The participants list of a declaration with annex II marked, whose
     // Siguiente opens annex II.
-    const auto listaParticipes = [this] {
-        abrirParticipe();
-        MODGENERAL::DescargarPagina(pagina());
-        ColParticipes().push_back(gParticipes());
-        gDeclaraciones().NumParti = 1;
-        gDatosGenerales().NumParti = 1;
-        gDatosGenerales().AnexoII = QStringLiteral("X");
-        abrir("frmListaParticipes");
-    };
+    const auto listaParticipes = [this] { abrirListaParticipes(true); };
     struct Caso {
         const char *donde;
         std::function<QWidget *()> abrir;   // the control the key is held on
