@@ -317,8 +317,10 @@ public:
     // complete, so that a failure leaves destino as it was and nothing else
     // behind (a copy killed half-way leaves what BorrarRestosCopia removes).
     // The copy's permissions are no wider than the open file's.  A moment
-    // of another connection writing makes it wait and try again.  Raises
-    // ErrBaseDatos + the engine's code, the reason as description.
+    // of another connection writing makes it wait and try again.  A file at
+    // destino the user may not write is not replaced: ErrBaseSoloLectura
+    // (BaseDatosArchivos.h), before anything is made.  Raises ErrBaseDatos +
+    // the engine's code, the reason as description.
     void copiarEn(const std::string &destino) const;
     // Copies the whole open file over destino, a store other programs may
     // be using, as a restore does: the copy is made beside it first, as
@@ -326,8 +328,9 @@ public:
     // holding destino's write lock, what beside destino could be played
     // back into the file put in its place is settled within the old file
     // (see BaseDatosArchivos.cpp) and the copy renamed over it.  Raises
-    // ErrBaseEnUso when that cannot be done (a save under way, say), with
-    // destino as it was; other failures as copiarEn.  A connection of
+    // ErrBaseEnUso when that cannot be done (a save under way, say), and
+    // ErrBaseSoloLectura when the user may not write destino, with destino
+    // as it was; other failures as copiarEn.  A connection of
     // another copy of the program still open on the old file writes nothing
     // more to it (ErrArchivoSustituido).
     void restaurarEn(const std::string &destino) const;

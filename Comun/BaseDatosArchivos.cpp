@@ -199,16 +199,22 @@ bool sigueEnSuSitio(int padre, const char *nombre, int carpeta, int cerrojo)
 }
 
 // Removes, through the open folder and so wherever it now stands, the
-// program's own files in it (plain files of the user the program runs as,
-// under the names it gives them) and its lock file, then the folder at
-// nombre in padre, if empty and still a folder (never a link's target).
+// program's own files in it (plain files under the names it gives them) and
+// its lock file, then the folder at nombre in padre, if empty and still a
+// folder (never a link's target).  In a folder of the user the program runs
+// as that no one else may write, as the program makes them, every such file
+// is the program's, whoever it was given to (a privileged user's restore
+// gives its new file to the store's owner); elsewhere only those of that
+// user are.
 void vaciarCarpetaPrivada(int carpeta, int padre, const char *nombre)
 {
     const uid_t yo = ::geteuid();
+    struct stat suya {};
+    const bool cerrada = ::fstat(carpeta, &suya) == 0 && suya.st_uid == yo && (suya.st_mode & 0022) == 0;
     const auto borrar = [&](const std::string &archivo) {
         struct stat st {};
         if (::fstatat(carpeta, archivo.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == yo)
+            (cerrada || st.st_uid == yo))
             ::unlinkat(carpeta, archivo.c_str(), 0);
     };
     for (const char *archivo : kArchivosPrivados)
@@ -334,21 +340,22 @@ FalloCopia copiarArchivo(const std::string &desde, const std::string &a)
 // restoring another user's store may), or else no wider than modelo's (a
 // backup of a store its owner keeps from other users is kept from them
 // too).  The group stays modelo's where the user may give it; where not,
-// the group's bits go.
-void darPermisosDe(int fd, const struct stat &modelo, bool exactos)
+// the group's bits go.  Gives the file its owner and group, and returns
+// its permissions.
+mode_t permisosDe(int fd, const struct stat &modelo, bool exactos)
 {
     struct stat st {};
     if (exactos && ::fstat(fd, &st) == 0 && st.st_uid != modelo.st_uid)
         (void)!::fchown(fd, modelo.st_uid, modelo.st_gid);
     if (::fstat(fd, &st) != 0)
-        return;
+        return 0600;
     mode_t modo = modelo.st_mode & 0777;
     if (!exactos)
         modo &= st.st_mode;
     if (st.st_gid != modelo.st_gid && (::fchown(fd, static_cast<uid_t>(-1), modelo.st_gid) != 0 ||
                                        ::fstat(fd, &st) != 0 || st.st_gid != modelo.st_gid))
         modo &= ~mode_t(0070);
-    ::fchmod(fd, modo);
+    return modo;
 }
 
 // A folder of the program's own beside destino for the new file of a copy;
@@ -361,19 +368,22 @@ void exigirCarpeta(const CarpetaPrivada &carpeta)
 }
 
 // Copies the whole file open on origen to the new file nuevo (nothing
-// there yet), in the rollback journal, with the permissions darPermisosDe
+// there yet), in the rollback journal, with the permissions permisosDe
 // gives it from modelo when there is one.  A failure raises ErrBaseDatos +
 // the engine's code, with what it left in place.
 void copiarA(sqlite3 *origen, const std::string &nuevo, const std::optional<struct stat> &modelo, bool exactos)
 {
-    {
-        // The file is made here, so that the engine, which gives its journals
-        // the permissions of the file, finds them already in place.
-        const Descriptor fd(::open(nuevo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (fd.fd < 0)
-            lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente, std::generic_category().message(errno));
-        if (modelo)
-            darPermisosDe(fd.fd, *modelo, exactos);
+    // The file is made here, so that the engine, which gives its journals
+    // the permissions of the file, finds them already in place.  Its owner
+    // may write it until it is complete, whatever it keeps then: the copy
+    // of a store made read-only is written too.
+    const Descriptor fd(::open(nuevo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.fd < 0)
+        lanzar(ErrBaseDatos + SQLITE_CANTOPEN, kFuente, std::generic_category().message(errno));
+    std::optional<mode_t> modo;
+    if (modelo) {
+        modo = permisosDe(fd.fd, *modelo, exactos);
+        ::fchmod(fd.fd, *modo | S_IRUSR | S_IWUSR);
     }
     sqlite3 *db = nullptr;
     std::string motivo;
@@ -411,6 +421,8 @@ void copiarA(sqlite3 *origen, const std::string &nuevo, const std::optional<stru
     sqlite3_close(db);
     if (!motivo.empty())
         lanzar(ErrBaseDatos + codigo, kFuente, motivo);
+    if (modo && ::fchmod(fd.fd, *modo) != 0)
+        lanzar(ErrBaseDatos + SQLITE_IOERR, kFuente, std::generic_category().message(errno));
 }
 
 // Puts the complete new file in destino's place.
@@ -437,6 +449,12 @@ static_assert(ErrBaseEnUso == ErrBaseDatos + SQLITE_BUSY);
     lanzar(ErrBaseEnUso, kFuente, "No se puede sustituir " + citarRuta(destino) + ": " + motivo + ".");
 }
 
+[[noreturn]] void soloLectura(const std::string &destino)
+{
+    lanzar(ErrBaseSoloLectura, kFuente,
+           "No se puede sustituir " + citarRuta(destino) + ": el usuario no puede escribir en el archivo.");
+}
+
 // The store's write lock, held from its making to its end, on a file from
 // which nothing can be played into another one put in its place: no WAL
 // file beside it, and no journal the engine would play back.  A journal
@@ -445,25 +463,27 @@ static_assert(ErrBaseEnUso == ErrBaseDatos + SQLITE_BUSY);
 // and the file set back to the rollback journal; a journal the engine
 // ignores is removed.  A save under way keeps the lock from being taken
 // within the engine's usual wait: ErrBaseEnUso then, and the save goes on
-// to its end.
+// to its end.  A file the user may not write is no damaged one:
+// ErrBaseSoloLectura, as any copy over it fails.
 //
 // The connection runs nothing of the file's schema but the look at it that
 // a change of journal needs, which evaluates no expression: it may trust
 // the schema, so that a store with another tool's index the program's
 // connections refuse to read (JSON functions) is set back to the journal
-// too.  A file the engine does not take for a database (damaged) or that
-// cannot be written takes no writer's lock, so none can be taken on it:
-// then only what lies beside it is looked at (LibreParaSustituir).
+// too.  A file the engine does not take for a database (damaged) takes no
+// writer's lock, so none can be taken on it: then only what lies beside it
+// is looked at (LibreParaSustituir).
 class CerrojoEscritura {
 public:
     explicit CerrojoEscritura(const std::string &ruta) : ruta_(ruta)
     {
         try {
             // Another restore may put its file in the place of the one opened
-            // here while this one waits for the lock: the lock is then that
-            // of a file no longer in place, and nothing beside the store (the
-            // journal of a save into the file now in place, say) is looked
-            // at under it; it is taken again on the file in place.
+            // here while this one waits for the lock, or between the two
+            // takes a file in WAL mode needs: the lock is then that of a file
+            // no longer in place, and nothing beside the store (the journal
+            // of a save into the file now in place, say) is looked at under
+            // it; it is taken again on the file in place.
             for (int intento = 0; intento < kIntentosCerrojo; ++intento) {
                 if (tomar())
                     return;
@@ -486,18 +506,18 @@ private:
         if (sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             return sinCerrojo();
         sqlite3_extended_result_codes(db_, 1);
+        // The engine opens a file it may not write for reading only.
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            soloLectura(ruta_);
         conexionDefensiva(db_);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
         // Another copy of the program may be saving: it is given the wait
         // every connection of the program gives it.
         sqlite3_busy_timeout(db_, detalle::kEsperaOtraCopiaMs);
         const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT || (rc & 0xFF) == SQLITE_READONLY)
+        if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT)
             return sinCerrojo();
-        if (rc != SQLITE_OK)
-            enUso(ruta_, sqlite3_errmsg(db_));
-        int movido = 0;
-        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &movido) == SQLITE_OK && movido != 0)
+        if (!enSuSitio(rc))
             return false;
         const std::string wal = ruta_ + "-wal";
         if (existe(wal)) {
@@ -506,8 +526,8 @@ private:
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             if (!detalle::diarioDeReversion(db_))
                 enUso(ruta_, std::string("no deja el modo WAL (") + sqlite3_errmsg(db_) + ")");
-            if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-                enUso(ruta_, sqlite3_errmsg(db_));
+            if (!enSuSitio(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)))
+                return false;
             if (existe(wal))
                 enUso(ruta_, "hay un archivo " + citarRuta(wal) + " a su lado");
         }
@@ -515,6 +535,19 @@ private:
         if (existe(diario) && !(diarioIgnorado(diario) && ::unlink(diario.c_str()) == 0))
             enUso(ruta_, "hay un diario " + citarRuta(diario) + " a su lado");
         return true;
+    }
+    // Whether the lock that BEGIN IMMEDIATE answered with rc was taken on
+    // the file now in place; raises when it was not taken at all.
+    bool enSuSitio(int rc)
+    {
+        if (rc == SQLITE_READONLY_DBMOVED)
+            return false;
+        if ((rc & 0xFF) == SQLITE_READONLY)
+            soloLectura(ruta_);
+        if (rc != SQLITE_OK)
+            enUso(ruta_, sqlite3_errmsg(db_));
+        int movido = 0;
+        return !(sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &movido) == SQLITE_OK && movido != 0);
     }
     bool sinCerrojo()
     {
@@ -561,6 +594,14 @@ void BorrarRestosCopia(const std::string &destino) noexcept
     }
 }
 
+bool SePuedeSustituir(const std::string &ruta) noexcept
+{
+    if (::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) == 0)
+        return true;
+    // Nothing there, or a path the copy itself will fail on, saying why.
+    return errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY;
+}
+
 bool LibreParaSustituir(const std::string &ruta) noexcept
 {
     try {
@@ -596,6 +637,8 @@ bool LibreParaSustituir(const std::string &ruta) noexcept
 
 void BaseDatos::copiarEn(const std::string &destino) const
 {
+    if (!SePuedeSustituir(destino))
+        soloLectura(destino);
     // What a copy killed half-way left beside destino.
     BorrarRestosCopia(destino);
     const CarpetaPrivada carpeta(destino, kCarpetaNueva);

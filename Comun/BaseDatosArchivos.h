@@ -18,6 +18,18 @@ namespace comun {
 // (ErrBaseDatos + SQLITE_BUSY), with the layer's description.
 inline constexpr int ErrBaseEnUso = ErrBaseDatos + 5;
 
+// A copy could not put its file in destino's place: the user may not write
+// the file there (its permissions, another user's file, a disk that is only
+// read), and a copy over a file one may not write fails.  Nothing was
+// changed.  The engine's number for a file it may only read.
+inline constexpr int ErrBaseSoloLectura = ErrBaseDatos + 8;
+
+// Whether the user may put a copy in the place of the file at ruta
+// (BaseDatos::copiarEn, restaurarEn): there is none, or the user may write
+// it.  A privileged user may write every file the system lets anyone write.
+// Never throws.
+bool SePuedeSustituir(const std::string &ruta) noexcept;
+
 // Removes what a copy to destino (BaseDatos::copiarEn, restaurarEn) or a
 // restore's private copy (CopiaPrivada) that was killed half-way left
 // beside it: the private folders (CarpetaPrivada) that no process holds

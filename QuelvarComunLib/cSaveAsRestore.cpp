@@ -32,7 +32,8 @@ struct Texto {
 
 enum TextoId {
     TituloCopia, TituloRestaurar, CopiaHecha, CopiaFallida, Restaurada, NoSeEncuentra, NoEsDeclaraciones,
-    Danada, EsLaMisma, EnUso, RestauracionFallida, DisposicionAjena, CarpetaFallida,
+    Danada, EsLaMisma, EnUso, RestauracionFallida, DisposicionAjena, CarpetaFallida, SinPermisoBase,
+    SinPermisoArchivo,
 };
 
 // Each text is the start of a sentence that names the file and, where there
@@ -53,6 +54,9 @@ constexpr Texto textos[] = {
     {"No se restaura la copia porque ", "Ez da kopia leheneratzen, arrazoi honengatik: "},
     {"No se ha podido escribir en la carpeta de la base de declaraciones ",
      "Ezin izan da aitorpenen datu-basearen karpetan idatzi: "},
+    {"No tiene permiso para escribir en la base de declaraciones ",
+     "Ez duzu aitorpenen datu-basean idazteko baimenik: "},
+    {"No tiene permiso para escribir en el archivo ", "Ez duzu fitxategi honetan idazteko baimenik: "},
 };
 
 constexpr Texto NadaCambiado = {". No se ha cambiado nada.", ". Ez da ezer aldatu."};
@@ -60,6 +64,11 @@ constexpr Texto NadaCambiado = {". No se ha cambiado nada.", ". Ez da ezer aldat
 const char *texto(TextoId id, int16_t idioma)
 {
     return euskera(idioma) ? textos[id].euskera : textos[id].castellano;
+}
+
+const char *nadaCambiado(int16_t idioma)
+{
+    return euskera(idioma) ? NadaCambiado.euskera : NadaCambiado.castellano;
 }
 
 // A folder and a file name; the folder may use either separator.
@@ -110,6 +119,12 @@ bool cSaveAsRestore::CrearBackup()
         comun::BaseDatos bd = comun::BaseDatos::abrir(origen, comun::ModoApertura::SoloLectura);
         bd.copiarEn(*elegido);
     } catch (const comun::Error &e) {
+        // A file the user may not write is not replaced, as a copy over it
+        // would not write it.
+        if (e.numero() == comun::ErrBaseSoloLectura) {
+            avisar(texto(SinPermisoArchivo, Idioma) + *elegido + nadaCambiado(Idioma), titulo, QuelvarAviso);
+            return false;
+        }
         motivo = e.descripcion();
     }
     if (!motivo.empty()) {
@@ -124,17 +139,22 @@ bool cSaveAsRestore::CrearRestore()
 {
     mensaje_.clear();
     const std::string titulo = texto(TituloRestaurar, Idioma);
-    const std::string nada = euskera(Idioma) ? NadaCambiado.euskera : NadaCambiado.castellano;
+    const std::string nada = nadaCambiado(Idioma);
     const std::string actual = unir(RutaDestino, ArchivoDestino);
     // What a restore killed half-way left beside the current database.
     comun::BorrarRestosCopia(actual);
-    const auto elegido = ElegirArchivo(false, unir(RutaOrigen, ArchivoOrigen), Filtro, Idioma);
-    if (!elegido)
-        return false;
     const auto rehusar = [&](TextoId id, const std::string &ruta) {
         avisar(texto(id, Idioma) + ruta + nada, titulo, QuelvarAviso);
         return false;
     };
+    // A store the user may not write (another user's, or one made
+    // read-only) is not replaced, as a copy over it would not write it: the
+    // user learns it before choosing a backup, and nothing is made beside it.
+    if (!comun::SePuedeSustituir(actual))
+        return rehusar(SinPermisoBase, actual);
+    const auto elegido = ElegirArchivo(false, unir(RutaOrigen, ArchivoOrigen), Filtro, Idioma);
+    if (!elegido)
+        return false;
     if (mismoArchivo(*elegido, actual))
         return rehusar(EsLaMisma, *elegido);
     // A journal left beside the current database would be played back into
@@ -222,6 +242,8 @@ bool cSaveAsRestore::CrearRestore()
     } catch (const comun::Error &e) {
         if (e.numero() == comun::ErrBaseEnUso)
             return rehusar(EnUso, actual);
+        if (e.numero() == comun::ErrBaseSoloLectura)
+            return rehusar(SinPermisoBase, actual);
         return fallar(CarpetaFallida, carpeta, e.descripcion());
     }
     avisar(texto(Restaurada, Idioma) + *elegido, titulo, QuelvarInformacion);

@@ -6,6 +6,7 @@
 #include "DiarioPendiente.h"
 #include "ProcesoHijo.h"
 #include "OtraHerramienta.h"
+#include "ParadaAlReservar.h"
 #include "ParadaEnLaEspera.h"
 #include "Enganches.h"
 #include "Intercambio.h"
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -129,10 +131,10 @@ protected:
         return c;
     }
 
-    bool hacerCopia(const std::string &elegido)
+    bool hacerCopia(const std::string &elegido, int idioma = 0)
     {
         programa.respuesta = elegido;
-        return copiaSeguridad(false)->llamar("CrearBackup", {}).aBooleano();
+        return copiaSeguridad(false, idioma)->llamar("CrearBackup", {}).aBooleano();
     }
     bool restaurar(const std::string &elegido, int idioma = 0)
     {
@@ -1276,6 +1278,55 @@ TEST_F(RestaurarTrasLaPregunta, DosRestauracionesALaVezPonenCadaUnaSuCopia)
     }
 }
 
+// A store in WAL mode is locked twice by a restore: once to see it, then,
+// set back to the rollback journal, again for the swap.  Another restore
+// that puts its backup in place between the two takes, and a save that then
+// begins into it, leave the first holding the lock of a file no longer in
+// place: it takes the lock again on the file in place, so that the save is
+// kept whole and the first restore told the store is in use.
+TEST_F(RestaurarTrasLaPregunta, OtraRestauracionEntreLasDosTomasDelCerrojoNoDejaSinGuardarNada)
+{
+    const std::string otra = carpeta.archivo("backups/otra.mdb");
+    fs::copy_file(DTAVRIN_CARPETA_TABLAS "/DTavrinMod.mdb", otra);
+    ASSERT_EQ(EjecutarComoOtraHerramienta(otra, declaraciones(7)), "");
+    ASSERT_EQ(EjecutarComoOtraHerramienta(actual, "PRAGMA journal_mode = WAL;"), "");
+
+    // It stops at its question, then, once it has said yes, built its file
+    // and set the store back to the rollback journal (writing its header
+    // takes the journal's lock once), before its second take.
+    RestauracionEnOtraCopia primera([&](const std::function<void()> &parar) {
+        programa.alPreguntar = parar;
+        PararAlReservar(actual, 2, parar);
+        return restaurarEInformar(copia);
+    });
+    ASSERT_TRUE(primera.preguntando());
+    ASSERT_TRUE(primera.seguirHastaParar());
+    ASSERT_FALSE(fs::exists(actual + "-wal"));
+    ASSERT_EQ(leerBytes(actual).substr(18, 2), std::string("\1\1"));
+
+    RestauracionEnOtraCopia segunda([&](const std::function<void()> &parar) {
+        programa.alPreguntar = parar;
+        return restaurarEInformar(otra);
+    });
+    ASSERT_TRUE(segunda.preguntando());
+    EXPECT_TRUE(segunda.responder()) << segunda.mensaje();
+    EXPECT_EQ(segunda.mensaje(), "Se ha restaurado la base de declaraciones desde la copia " + otra);
+    GrabacionAjena grabacion(actual);
+    ASSERT_TRUE(grabacion.escribiendo());
+
+    EXPECT_FALSE(primera.responder()) << primera.mensaje();
+    EXPECT_EQ(primera.mensaje(),
+              "La base de declaraciones está en uso o se quedó a medio escribir; cierre el programa, vuelva a abrirlo "
+              "e inténtelo de nuevo: " +
+                  actual + ". No se ha cambiado nada.");
+    EXPECT_TRUE(grabacion.confirmar());
+    EXPECT_EQ(integridad(actual), "ok");
+    EXPECT_EQ(cuantas(actual), 67);
+    EXPECT_EQ(idioma(actual), "G");
+    EXPECT_EQ(arrancar(), "");
+    EXPECT_EQ(archivos(carpeta.ruta() / "Tablas"), std::set<std::string>{"DTavrinMod.mdb"});
+}
+
 // A restore needs room only in the store's folder: when that folder cannot
 // take the restore's files, the user is told which folder, in the language
 // in use, not that the backup could not be restored; nothing changes.
@@ -1347,8 +1398,9 @@ TEST_F(Copia, LaRestauracionNoDependeDeLosCerrojosQueDaElSistema)
 }
 
 // A store its owner keeps from other users stays so: a restore keeps the
-// permissions of the store it replaces, and a backup gets none wider than
-// the store's, whatever the usual umask would give a new file.
+// permissions of the store it replaces, those the usual umask would take
+// from a new file included (the group's write), and a backup gets none
+// wider than the store's nor than that umask gives a new file.
 TEST_F(Copia, LaCopiaYLaRestauracionGuardanLosPermisosDeLaBase)
 {
     struct Mascara {
@@ -1356,17 +1408,25 @@ TEST_F(Copia, LaCopiaYLaRestauracionGuardanLosPermisosDeLaBase)
         ~Mascara() { ::umask(antes); }
     } mascara;
     const auto permisos = [](const std::string &ruta) { return fs::status(ruta).permissions(); };
-    for (const fs::perms modo : {fs::perms(0600), fs::perms(0640), fs::perms(0644)}) {
-        SCOPED_TRACE(static_cast<int>(modo));
+    struct Caso {
+        fs::perms base;
+        fs::perms copia;
+    };
+    const Caso casos[] = {
+        {fs::perms(0600), fs::perms(0600)}, {fs::perms(0640), fs::perms(0640)}, {fs::perms(0644), fs::perms(0644)},
+        {fs::perms(0660), fs::perms(0640)}, {fs::perms(0664), fs::perms(0644)},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(static_cast<int>(caso.base));
         fijarIdioma(actual, "E");
-        fs::permissions(actual, modo);
+        fs::permissions(actual, caso.base);
         ASSERT_TRUE(hacerCopia(copia));
-        EXPECT_EQ(permisos(copia), modo);
+        EXPECT_EQ(permisos(copia), caso.copia);
         fijarIdioma(actual, "C");
         programa.mensajes.clear();
         ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
         EXPECT_EQ(idioma(actual), "E");
-        EXPECT_EQ(permisos(actual), modo);
+        EXPECT_EQ(permisos(actual), caso.base);
     }
 }
 
@@ -1401,6 +1461,197 @@ TEST_F(Copia, UnaRestauracionDelAdministradorDejaLaBaseASuDueno)
     EXPECT_EQ(st.st_uid, nadie->pw_uid);
     EXPECT_EQ(st.st_gid, nadie->pw_gid);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A file's bytes, owner and permissions: what a refused copy leaves as it was.
+struct EstadoArchivo {
+    std::string bytes;
+    uid_t dueno = 0;
+    gid_t grupo = 0;
+    mode_t modo = 0;
+    bool operator==(const EstadoArchivo &) const = default;
+};
+
+EstadoArchivo estadoArchivo(const std::string &ruta)
+{
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0)
+        return {};
+    return {leerBytes(ruta), st.st_uid, st.st_gid, mode_t(st.st_mode & 07777)};
+}
+
+void PrintTo(const EstadoArchivo &e, std::ostream *os)
+{
+    *os << e.bytes.size() << " bytes, " << e.dueno << ":" << e.grupo << " " << std::oct << e.modo << std::dec;
+}
+
+// A user who may write the store's folder but not the store: another user's
+// store in a folder shared with everyone, while that user holds its lock
+// (a save at its start), or the user's own store made read-only, before the
+// restore or while its question is open.  The restore is refused in the
+// user's language, naming the store, before the backup is even chosen where
+// it can be, with nothing made beside the store and the store as it was;
+// the save goes on.  A backup over a file the user may not write is refused
+// alike.  A privileged user, whom permissions do not stop, runs the test's
+// copies as nobody, in a process of their own.
+TEST_F(Copia, NadieSustituyeUnaBaseOUnaCopiaEnLaQueNoPuedeEscribir)
+{
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    const bool privilegiado = ::geteuid() == 0;
+    const passwd *nadie = getpwnam("nobody");
+    ASSERT_NE(nadie, nullptr);
+    // Who copies: nobody for a privileged user, else the user.
+    const uid_t usuario = privilegiado ? nadie->pw_uid : ::geteuid();
+    const gid_t grupoUsuario = privilegiado ? nadie->pw_gid : ::getegid();
+    fs::permissions(carpeta.ruta(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const std::string tablas = carpeta.archivo("Tablas");
+    const std::string backups = carpeta.archivo("backups");
+    const std::string nueva = carpeta.archivo("backups/nueva.mdb");
+    const auto dar = [](const std::string &ruta, uid_t dueno, gid_t grupo, mode_t modo) {
+        return ::chown(ruta.c_str(), dueno, grupo) == 0 && ::chmod(ruta.c_str(), modo) == 0;
+    };
+    struct Caso {
+        const char *nombre;
+        bool ajena;         // the test's own files, in folders open to everyone
+        bool alPreguntar;   // made read-only while the question is open
+    };
+    const Caso casos[] = {
+        {"the user's own store and backup, read-only", false, false},
+        {"the user's own store, made read-only while the question is open", false, true},
+        {"another user's store and backup in shared folders, that user holding the store's lock", true, false},
+    };
+    bool sinAjena = false;
+    for (const Caso &caso : casos) {
+        if (caso.ajena && !privilegiado) {
+            sinAjena = true;
+            continue;
+        }
+        for (int lengua : {0, 10000}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (lengua ? ", eu" : ", es"));
+            if (caso.ajena) {
+                for (const std::string &c : {tablas, backups})
+                    ASSERT_TRUE(dar(c, ::geteuid(), ::getegid(), 0777));
+                for (const std::string &a : {actual, copia})
+                    ASSERT_TRUE(dar(a, ::geteuid(), ::getegid(), 0644));
+            } else {
+                for (const std::string &c : {tablas, backups})
+                    ASSERT_TRUE(dar(c, usuario, grupoUsuario, 0755));
+                ASSERT_TRUE(dar(actual, usuario, grupoUsuario, caso.alPreguntar ? 0644 : 0444));
+                ASSERT_TRUE(dar(copia, usuario, grupoUsuario, 0444));
+            }
+            EstadoArchivo base = estadoArchivo(actual);
+            if (caso.alPreguntar)
+                base.modo = 0444;
+            const EstadoArchivo suya = estadoArchivo(copia);
+            std::optional<GrabacionAjena> cerrojo;
+            if (caso.ajena) {
+                cerrojo.emplace(actual, GrabacionAjena::kCerrojo);
+                ASSERT_TRUE(cerrojo->escribiendo());
+            }
+
+            const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
+                if (privilegiado && (::setgroups(0, nullptr) != 0 || ::setgid(nadie->pw_gid) != 0 ||
+                                     ::setuid(nadie->pw_uid) != 0))
+                    return "could not become nobody";
+                programa.guardar = -1;
+                if (caso.alPreguntar)
+                    programa.alPreguntar = [&] { ::chmod(actual.c_str(), 0444); };
+                std::string informe = restaurar(copia, lengua) ? "1" : "0";
+                informe += programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto;
+                informe += programa.guardar == -1 ? "\nno file chosen" : "\na file chosen";
+                informe += ", " + std::to_string(programa.preguntas.size()) + " question(s)\n";
+                programa.mensajes.clear();
+                informe += hacerCopia(copia, lengua) ? "1" : "0";
+                informe += programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto;
+                // A new backup of the store, read-only or not, goes through.
+                programa.mensajes.clear();
+                informe += hacerCopia(nueva, lengua) ? "\n1" : "\n0";
+                informe += programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto;
+                char modo[8];
+                std::snprintf(modo, sizeof modo, "%o", unsigned(estadoArchivo(nueva).modo));
+                informe += std::string(", mode ") + modo;
+                return informe;
+            });
+            ASSERT_TRUE(WIFEXITED(hijo.estado)) << hijo.informe;
+            const std::string nada = lengua ? ". Ez da ezer aldatu." : ". No se ha cambiado nada.";
+            EXPECT_EQ(hijo.informe,
+                      "0" +
+                          std::string(lengua ? "Ez duzu aitorpenen datu-basean idazteko baimenik: "
+                                             : "No tiene permiso para escribir en la base de declaraciones ") +
+                          actual + nada +
+                          (caso.alPreguntar ? "\na file chosen, 1 question(s)\n" : "\nno file chosen, 0 question(s)\n") +
+                          "0" +
+                          (lengua ? "Ez duzu fitxategi honetan idazteko baimenik: "
+                                  : "No tiene permiso para escribir en el archivo ") +
+                          copia + nada + "\n1" +
+                          (lengua ? "Segurtasun-kopia sortu da: " : "Se ha creado la copia de seguridad ") + nueva +
+                          // The group's bits go where the user may not give the store's group.
+                          (caso.ajena ? ", mode 604" : ", mode 444"));
+            fs::remove(nueva);
+            if (cerrojo) {
+                EXPECT_TRUE(cerrojo->confirmar());
+            }
+            EXPECT_EQ(estadoArchivo(actual), base);
+            EXPECT_EQ(estadoArchivo(copia), suya);
+            EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
+            EXPECT_EQ(archivos(backups), std::set<std::string>{"DTavrinMod_bak.mdb"});
+            EXPECT_EQ(idioma(actual), "C");
+        }
+    }
+    for (const std::string &c : {tablas, backups})
+        ASSERT_TRUE(dar(c, ::geteuid(), ::getegid(), 0755));
+    if (sinAjena) {
+        if (std::getenv("CI") != nullptr)
+            FAIL() << "only a privileged user can make files of another user";
+        GTEST_SKIP() << "only a privileged user can make files of another user: another user's store was not tried";
+    }
+}
+
+// A privileged user's restore gives its new file to the store's owner
+// before putting it in place.  When it then fails (the store in use past
+// every wait) or is killed inside its copy, nothing of it stays beside the
+// store: the file goes with the folder it was built in, whoever it was
+// given to, and the next clearing removes a killed restore's.
+TEST_F(Copia, LoQueUnaRestauracionDelAdministradorDioAlDuenoDeLaBaseNoQuedaASuLado)
+{
+    SOLO_PRIVILEGIADO();
+    const passwd *nadie = getpwnam("nobody");
+    ASSERT_NE(nadie, nullptr);
+    fijarIdioma(actual, "E");
+    ASSERT_TRUE(hacerCopia(copia));
+    fijarIdioma(actual, "C");
+    ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+    ASSERT_EQ(::chmod(actual.c_str(), 0600), 0);
+    const EstadoArchivo antes = estadoArchivo(actual);
+    const fs::path tablas = carpeta.ruta() / "Tablas";
+    {
+        SCOPED_TRACE("the store in use past every wait");
+        GrabacionAjena cerrojo(actual, GrabacionAjena::kCerrojo);
+        ASSERT_TRUE(cerrojo.escribiendo());
+        programa.mensajes.clear();
+        EXPECT_FALSE(restaurar(copia));
+        ASSERT_EQ(programa.mensajes.size(), 1u);
+        EXPECT_NE(programa.mensajes[0].texto.find("está en uso"), std::string::npos) << programa.mensajes[0].texto;
+        EXPECT_TRUE(cerrojo.confirmar());
+        EXPECT_EQ(estadoArchivo(actual), antes);
+        EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
+    }
+    {
+        SCOPED_TRACE("killed inside its copy");
+        const ResultadoHijo cortada = EjecutarEnProcesoHijo([&]() -> std::string {
+            MorirAlEscribirEnUnaBase(2);
+            restaurar(copia);
+            return "the restore ended";
+        });
+        ASSERT_TRUE(WIFSIGNALED(cortada.estado)) << cortada.informe;
+        // Its private copy of the backup, and the folder of its new file.
+        ASSERT_EQ(archivos(tablas).size(), 3u);
+        comun::BorrarRestosCopia(actual);
+        EXPECT_EQ(estadoArchivo(actual), antes);
+        EXPECT_EQ(archivos(tablas), std::set<std::string>{"DTavrinMod.mdb"});
+    }
 }
 
 // Clearing what a killed restore left goes through the folder it locked,
