@@ -40,11 +40,16 @@ inline void RepeticionPantalla(FormaRepeticion forma, int tecla, const QString &
 
 // A key held down from pulsada as the display repeats it: its first press,
 // the first repeat 660 ms later, then 25 a second up to a second and a half;
-// then the key is let go.
+// then the key is let go.  What each press posts (Enter's Tab to the next
+// field) is delivered before the next repeat, as the event loop does
+// between the display's events.
 inline void TeclaMantenida(FormaRepeticion forma, int tecla, const QString &texto, quint64 pulsada)
 {
     TeclaPantalla(QEvent::KeyPress, tecla, texto, pulsada, false);
-    for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40)
+    QCoreApplication::sendPostedEvents();
+    for (quint64 t = pulsada + 660; t <= pulsada + 1500; t += 40) {
         RepeticionPantalla(forma, tecla, texto, t);
+        QCoreApplication::sendPostedEvents();
+    }
     TeclaPantalla(QEvent::KeyRelease, tecla, texto, pulsada + 1520, false);
 }

@@ -973,6 +973,15 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
         QTest::keyClicks(caja, texto);
         return caja;
     };
+    // The first field of a new declaration's general data.
+    const auto primerCampo = [&]() -> QWidget * {
+        ventana_->NuevaDeclaracion(false);
+        return control("txtDNI");
+    };
+    const auto conFoco = [] {
+        const QWidget *foco = QApplication::focusWidget();
+        return foco != nullptr ? foco->objectName() : QString();
+    };
     const Caso casos[] = {
         {"una letra en un campo",
          [&]() -> QWidget * {
@@ -992,6 +1001,17 @@ TEST_F(TeclasYFocoTest, AHeldKeyThatTypesDeletesOrMovesGoesOnRepeating)
              return control("flxDeclaraciones");
          },
          Qt::Key_Down, "", [&] { EXPECT_GE(control<Rejilla>("flxDeclaraciones")->fila(), 3); }},
+        // Its press and each of its 22 repeats move on one control: the
+        // focus leaving the box does not stop them.
+        {"el tabulador en un campo", primerCampo, Qt::Key_Tab, "\t",
+         [&] { EXPECT_EQ(conFoco(), QStringLiteral("cmdAnterior")); }},
+        // Enter goes from field to field up to the page's first command,
+        // which its repeats do not run.
+        {"Intro en un campo", primerCampo, Qt::Key_Return, "\r",
+         [&] {
+             EXPECT_EQ(nombrePagina(), QStringLiteral("FrmDatGen"));
+             EXPECT_EQ(conFoco(), QStringLiteral("cmdAceptar"));
+         }},
     };
     // The server's clock, in milliseconds, going on from case to case.
     quint64 reloj = 5000000;
