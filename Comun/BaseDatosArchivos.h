@@ -35,11 +35,14 @@ bool SePuedeSustituir(const std::string &ruta) noexcept;
 // beside it: the private folders (CarpetaPrivada) that no process holds
 // any more, and the new file and journal an earlier release's copy wrote
 // beside destino.  Only what the program made is removed: files of exactly
-// those names, plain files (never a link) of the user the program runs as,
-// in folders of that user, removed through the folder opened and locked
-// (never through a link put in its place), and an earlier release's new
-// file only empty or starting as a database or a journal does, and held by
-// no other process.  Never throws.
+// those names, plain files (never a link), in folders of the user the
+// program runs as, removed through the folder opened and locked (never
+// through a link put in its place); in a folder no one else may write, as
+// the program makes them, whoever the file was given to (a privileged
+// user's restore gives its new file to the store's owner), elsewhere only
+// the user's own; and an earlier release's new file only empty or starting
+// as a database or a journal does, and held by no other process.  Never
+// throws.
 void BorrarRestosCopia(const std::string &destino) noexcept;
 
 // Whether the file at ruta may be replaced whole by another one (a
