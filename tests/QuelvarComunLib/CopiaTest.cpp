@@ -162,6 +162,19 @@ protected:
         auto bd = comun::BaseDatos::abrir(ruta);
         bd.ejecutar("UPDATE TGENERAL SET idioma = ?", {Variant(codigo)});
     }
+    // A backup of the store in Basque, the store then back in Spanish and
+    // given to nobody, for that user alone, as only a privileged user can
+    // give it; nadie: that user's entry.
+    void copiaYBaseDeNadie(const passwd *&nadie)
+    {
+        nadie = getpwnam("nobody");
+        ASSERT_NE(nadie, nullptr);
+        fijarIdioma(actual, "E");
+        ASSERT_TRUE(hacerCopia(copia));
+        fijarIdioma(actual, "C");
+        ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+        ASSERT_EQ(::chmod(actual.c_str(), 0600), 0);
+    }
     // The files of a folder: nothing may be left beside a database.
     static std::set<std::string> archivos(const fs::path &carpeta)
     {
@@ -1446,13 +1459,8 @@ TEST_F(Copia, LaCopiaYLaRestauracionGuardanLosPermisosDeLaBase)
 TEST_F(Copia, UnaRestauracionDelAdministradorDejaLaBaseASuDueno)
 {
     SOLO_PRIVILEGIADO();
-    const passwd *nadie = getpwnam("nobody");
-    ASSERT_NE(nadie, nullptr);
-    fijarIdioma(actual, "E");
-    ASSERT_TRUE(hacerCopia(copia));
-    fijarIdioma(actual, "C");
-    fs::permissions(actual, fs::perms(0600));
-    ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
+    const passwd *nadie = nullptr;
+    ASSERT_NO_FATAL_FAILURE(copiaYBaseDeNadie(nadie));
     programa.mensajes.clear();
     ASSERT_TRUE(restaurar(copia)) << (programa.mensajes.empty() ? "" : programa.mensajes[0].texto);
     EXPECT_EQ(idioma(actual), "E");
@@ -1617,13 +1625,8 @@ TEST_F(Copia, NadieSustituyeUnaBaseOUnaCopiaEnLaQueNoPuedeEscribir)
 TEST_F(Copia, LoQueUnaRestauracionDelAdministradorDioAlDuenoDeLaBaseNoQuedaASuLado)
 {
     SOLO_PRIVILEGIADO();
-    const passwd *nadie = getpwnam("nobody");
-    ASSERT_NE(nadie, nullptr);
-    fijarIdioma(actual, "E");
-    ASSERT_TRUE(hacerCopia(copia));
-    fijarIdioma(actual, "C");
-    ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
-    ASSERT_EQ(::chmod(actual.c_str(), 0600), 0);
+    const passwd *nadie = nullptr;
+    ASSERT_NO_FATAL_FAILURE(copiaYBaseDeNadie(nadie));
     const EstadoArchivo antes = estadoArchivo(actual);
     const fs::path tablas = carpeta.ruta() / "Tablas";
     {
