@@ -1500,42 +1500,37 @@ void PrintTo(const EstadoArchivo &e, std::ostream *os)
 // user's language, naming the store, before the backup is even chosen where
 // it can be, with nothing made beside the store and the store as it was;
 // the save goes on.  A backup over a file the user may not write is refused
-// alike.  A privileged user, whom permissions do not stop, runs the test's
-// copies as nobody, in a process of their own.
-TEST_F(Copia, NadieSustituyeUnaBaseOUnaCopiaEnLaQueNoPuedeEscribir)
-{
-    fijarIdioma(actual, "E");
-    ASSERT_TRUE(hacerCopia(copia));
-    fijarIdioma(actual, "C");
-    const bool privilegiado = ::geteuid() == 0;
-    const passwd *nadie = getpwnam("nobody");
-    ASSERT_NE(nadie, nullptr);
-    // Who copies: nobody for a privileged user, else the user.
-    const uid_t usuario = privilegiado ? nadie->pw_uid : ::geteuid();
-    const gid_t grupoUsuario = privilegiado ? nadie->pw_gid : ::getegid();
-    fs::permissions(carpeta.ruta(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-    const std::string tablas = carpeta.archivo("Tablas");
-    const std::string backups = carpeta.archivo("backups");
-    const std::string nueva = carpeta.archivo("backups/nueva.mdb");
-    const auto dar = [](const std::string &ruta, uid_t dueno, gid_t grupo, mode_t modo) {
-        return ::chown(ruta.c_str(), dueno, grupo) == 0 && ::chmod(ruta.c_str(), modo) == 0;
-    };
+// alike; a new one is made, read-only if the store is.  A privileged user,
+// whom permissions do not stop, runs the copies as nobody, in a process of
+// their own.
+class SinPermisoDeEscritura : public Copia {
+protected:
+    void SetUp() override
+    {
+        Copia::SetUp();
+        fijarIdioma(actual, "E");
+        ASSERT_TRUE(hacerCopia(copia));
+        fijarIdioma(actual, "C");
+        ASSERT_NE(nadie, nullptr);
+        fs::permissions(carpeta.ruta(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
+    void TearDown() override
+    {
+        for (const std::string &c : {tablas, backups})
+            dar(c, ::geteuid(), ::getegid(), 0755);
+        Copia::TearDown();
+    }
+
     struct Caso {
         const char *nombre;
         bool ajena;         // the test's own files, in folders open to everyone
         bool alPreguntar;   // made read-only while the question is open
     };
-    const Caso casos[] = {
-        {"the user's own store and backup, read-only", false, false},
-        {"the user's own store, made read-only while the question is open", false, true},
-        {"another user's store and backup in shared folders, that user holding the store's lock", true, false},
-    };
-    bool sinAjena = false;
-    for (const Caso &caso : casos) {
-        if (caso.ajena && !privilegiado) {
-            sinAjena = true;
-            continue;
-        }
+    void probar(const Caso &caso)
+    {
+        // Who copies: nobody for a privileged user, else the user.
+        const uid_t usuario = privilegiado ? nadie->pw_uid : ::geteuid();
+        const gid_t grupoUsuario = privilegiado ? nadie->pw_gid : ::getegid();
         for (int lengua : {0, 10000}) {
             SCOPED_TRACE(std::string(caso.nombre) + (lengua ? ", eu" : ", es"));
             if (caso.ajena) {
@@ -1573,14 +1568,12 @@ TEST_F(Copia, NadieSustituyeUnaBaseOUnaCopiaEnLaQueNoPuedeEscribir)
                 programa.mensajes.clear();
                 informe += hacerCopia(copia, lengua) ? "1" : "0";
                 informe += programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto;
-                // A new backup of the store, read-only or not, goes through.
                 programa.mensajes.clear();
                 informe += hacerCopia(nueva, lengua) ? "\n1" : "\n0";
                 informe += programa.mensajes.empty() ? std::string() : programa.mensajes.back().texto;
                 char modo[8];
                 std::snprintf(modo, sizeof modo, "%o", unsigned(estadoArchivo(nueva).modo));
-                informe += std::string(", mode ") + modo;
-                return informe;
+                return informe + ", mode " + modo;
             });
             ASSERT_TRUE(WIFEXITED(hijo.estado)) << hijo.informe;
             const std::string nada = lengua ? ". Ez da ezer aldatu." : ". No se ha cambiado nada.";
@@ -1608,13 +1601,33 @@ TEST_F(Copia, NadieSustituyeUnaBaseOUnaCopiaEnLaQueNoPuedeEscribir)
             EXPECT_EQ(idioma(actual), "C");
         }
     }
-    for (const std::string &c : {tablas, backups})
-        ASSERT_TRUE(dar(c, ::geteuid(), ::getegid(), 0755));
-    if (sinAjena) {
-        if (std::getenv("CI") != nullptr)
-            FAIL() << "only a privileged user can make files of another user";
-        GTEST_SKIP() << "only a privileged user can make files of another user: another user's store was not tried";
+
+    static bool dar(const std::string &ruta, uid_t dueno, gid_t grupo, mode_t modo)
+    {
+        return ::chown(ruta.c_str(), dueno, grupo) == 0 && ::chmod(ruta.c_str(), modo) == 0;
     }
+
+    const bool privilegiado = ::geteuid() == 0;
+    const passwd *nadie = getpwnam("nobody");
+    const std::string tablas = carpeta.archivo("Tablas");
+    const std::string backups = carpeta.archivo("backups");
+    const std::string nueva = carpeta.archivo("backups/nueva.mdb");
+};
+
+TEST_F(SinPermisoDeEscritura, NadieSustituyeSuBaseNiSuCopiaDeSoloLectura)
+{
+    const Caso casos[] = {
+        {"the user's own store and backup, read-only", false, false},
+        {"the user's own store, made read-only while the question is open", false, true},
+    };
+    for (const Caso &caso : casos)
+        ASSERT_NO_FATAL_FAILURE(probar(caso));
+}
+
+TEST_F(SinPermisoDeEscritura, NadieSustituyeLaBaseNiLaCopiaDeOtroUsuario)
+{
+    SOLO_PRIVILEGIADO();
+    probar({"another user's store and backup in shared folders, that user holding the store's lock", true, false});
 }
 
 // A privileged user's restore gives its new file to the store's owner
