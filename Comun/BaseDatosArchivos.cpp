@@ -506,7 +506,9 @@ private:
         if (sqlite3_open_v2(ruta_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
             return sinCerrojo();
         sqlite3_extended_result_codes(db_, 1);
-        // The engine opens a file it may not write for reading only.
+        // The engine opens a file it may not write for reading only; asked
+        // before the lock, so that a damaged file the user may not write is
+        // refused as such too, never replaced.
         if (sqlite3_db_readonly(db_, "main") == 1)
             soloLectura(ruta_);
         conexionDefensiva(db_);

@@ -175,6 +175,12 @@ protected:
         ASSERT_EQ(::chown(actual.c_str(), nadie->pw_uid, nadie->pw_gid), 0);
         ASSERT_EQ(::chmod(actual.c_str(), 0600), 0);
     }
+    // The process, a child of the test's, goes on as that user, with that
+    // user's group alone; false when the system refuses.
+    static bool pasarAUsuario(const passwd &usuario)
+    {
+        return ::setgroups(0, nullptr) == 0 && ::setgid(usuario.pw_gid) == 0 && ::setuid(usuario.pw_uid) == 0;
+    }
     // The files of a folder: nothing may be left beside a database.
     static std::set<std::string> archivos(const fs::path &carpeta)
     {
@@ -844,8 +850,7 @@ TEST_F(Copia, UnaCopiaEnModoWalSeLeeSinTocarNadaASuLado)
             if (!privilegiado)
                 bloqueo.emplace(backups.string(), SinEscritura::Carpeta);
             const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
-                if (privilegiado && (::setgroups(0, nullptr) != 0 || ::setgid(nadie->pw_gid) != 0 ||
-                                     ::setuid(nadie->pw_uid) != 0))
+                if (privilegiado && !pasarAUsuario(*nadie))
                     return "could not become nobody";
                 if (::access(backups.c_str(), W_OK) == 0)
                     return "the backups folder can be written";
@@ -1555,8 +1560,7 @@ protected:
             }
 
             const ResultadoHijo hijo = EjecutarEnProcesoHijo([&]() -> std::string {
-                if (privilegiado && (::setgroups(0, nullptr) != 0 || ::setgid(nadie->pw_gid) != 0 ||
-                                     ::setuid(nadie->pw_uid) != 0))
+                if (privilegiado && !pasarAUsuario(*nadie))
                     return "could not become nobody";
                 programa.guardar = -1;
                 if (caso.alPreguntar)
